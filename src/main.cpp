@@ -1,0 +1,124 @@
+#include <unistd.h>
+
+#include <clocale>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/plain_front_end.h"
+#include "platform/random.h"
+#include "platform/term/terminal.h"
+#include "shell/game.h"
+#include "shell/start_game.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: ravoliiga [--seed N]\n"
+    "       ravoliiga --help | --version\n"
+    "\n"
+    "RAVOLIIGA'26, a single-player ice-hockey manager for the terminal.\n"
+    "\n"
+    "  --seed N     play a reproducible game: the random generator is seeded once from N\n"
+    "               (0..4294967295) and never from the clock\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "With standard input and output on a terminal the game takes the whole screen (80 x 25\n"
+    "at least); otherwise it reads answers line by line and writes a plain transcript.\n"
+    "The data files are looked up in the working folder, then in the installed data folder.\n";
+
+std::optional<std::uint32_t> parse_seed(const char* text) {
+  if (text == nullptr || *text == '\0') {
+    return std::nullopt;
+  }
+  for (const char* p = text; *p; ++p) {
+    if (*p < '0' || *p > '9') {
+      return std::nullopt;
+    }
+  }
+  errno = 0;
+  const unsigned long long v = std::strtoull(text, nullptr, 10);
+  if (errno != 0 || v > 0xFFFFFFFFull) {
+    return std::nullopt;
+  }
+  return static_cast<std::uint32_t>(v);
+}
+
+int usage_error(const char* what) {
+  std::fprintf(stderr, "ravoliiga: %s\n%s", what, kUsage);
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::optional<std::uint32_t> seed;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
+    if (arg == "--version") {
+      std::printf("ravoliiga %s (RAVOLIIGA'26 v0.99B)\n", RAVOLIIGA_VERSION);
+      return 0;
+    }
+    if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
+      const char* value = arg == "--seed" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 7;
+      seed = parse_seed(value);
+      if (!seed) {
+        return usage_error("--seed takes a whole number from 0 to 4294967295");
+      }
+      continue;
+    }
+    return usage_error(("unknown argument: " + arg).c_str());
+  }
+
+  std::setlocale(LC_ALL, "");
+
+  rl::FileLocator files;
+  rl::SystemClock clock;
+  rl::ClassicRandom random(clock, seed);
+
+  std::unique_ptr<rl::FrontEnd> front_end;
+  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+    front_end = rl::make_terminal_front_end();
+  }
+  if (!front_end) {
+    front_end = std::make_unique<rl::PlainFrontEnd>(stdin, stdout);
+  }
+
+  rl::Console console(*front_end);
+  rl::Game game(console, random, files);
+
+  int status = 0;
+  std::string message;
+  try {
+    rl::start_game(game);
+  } catch (const rl::ProgramExit& e) {
+    status = e.status;
+  } catch (const rl::InputClosed&) {
+    status = 1;
+    message = "end of input: the game ends";
+  } catch (const rl::DataFileError& e) {
+    status = 1;
+    message = e.problem() + ": " + e.file();
+  } catch (const std::exception& e) {
+    status = 1;
+    message = std::string("error: ") + e.what();
+  }
+  front_end->finish(console.screen());
+  front_end.reset();  // gives the terminal back before anything is said on standard error
+  if (!message.empty()) {
+    std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());
+  }
+  return status;
+}

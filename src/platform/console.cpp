@@ -1,0 +1,61 @@
+#include "platform/console.h"
+
+#include <algorithm>
+
+#include "platform/errors.h"
+#include "platform/numbers.h"
+
+namespace rl {
+
+void Console::print_number(float value) { screen_.print(format_number(value)); }
+
+std::string Console::read_raw(std::string_view prompt, bool question_mark) {
+  screen_.print(prompt);
+  if (question_mark) {
+    screen_.print("? ");
+  }
+  if (screen_.col() > Screen::kCols - 8) {
+    screen_.newline();
+  }
+  const int room = Screen::kCols - screen_.col();  // the last column stays free for the cursor
+  auto line = front_end_.read_line(screen_, std::min(kMaxAnswer, room));
+  if (!line) {
+    throw InputClosed{};
+  }
+  screen_.newline();
+  return *line;
+}
+
+namespace {
+std::string trim_blanks(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t");
+  if (first == std::string::npos) {
+    return {};
+  }
+  const auto last = s.find_last_not_of(" \t");
+  return s.substr(first, last - first + 1);
+}
+}  // namespace
+
+std::string Console::input_text(std::string_view prompt, bool question_mark) {
+  return trim_blanks(read_raw(prompt, question_mark));
+}
+
+float Console::input_number(std::string_view prompt, bool question_mark) {
+  for (;;) {
+    const std::string line = read_raw(prompt, question_mark);
+    if (auto value = parse_number(line)) {
+      return *value;
+    }
+    screen_.print("Redo from start");
+    screen_.newline();
+  }
+}
+
+void Console::wait_key() {
+  if (!front_end_.wait_key(screen_)) {
+    throw InputClosed{};
+  }
+}
+
+}  // namespace rl

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/front_end.h"
+#include "platform/screen.h"
+
+namespace rl {
+
+struct Picture;
+
+// What the game draws with and asks through: the classic console operations on the
+// virtual screen, with answers read through a front end.
+class Console {
+ public:
+  static constexpr int kMaxAnswer = 60;
+
+  explicit Console(FrontEnd& front_end) : front_end_(front_end) {}
+
+  Screen& screen() { return screen_; }
+  const Screen& screen() const { return screen_; }
+  FrontEnd& front_end() { return front_end_; }
+
+  void cls() { screen_.clear(); }
+  void color(int c) { screen_.set_color(c); }
+  void locate(int row, int col) { screen_.locate(row, col); }
+  // One item, the line left open.
+  void print(std::string_view text) { screen_.print(text); }
+  // One item, then the end of the line.
+  void print_line(std::string_view text = {}) {
+    screen_.print(text);
+    screen_.newline();
+  }
+  void newline() { screen_.newline(); }
+  void next_zone() { screen_.next_zone(); }
+  // A number in the game's printed form (sign or blank, digits, blank).
+  void print_number(float value);
+
+  // A text answer: prompt, "? " unless question_mark is false, the line as typed with
+  // leading and trailing blanks removed.
+  std::string input_text(std::string_view prompt, bool question_mark = true);
+  // A numeric answer: empty is 0; anything that is no number gets "Redo from start" and
+  // the question again.
+  float input_number(std::string_view prompt, bool question_mark = true);
+  // A wait for RETURN: "? " and a line that is thrown away.
+  void wait_return() { (void)input_text(""); }
+  // Any key, no echo (the picture screens).
+  void wait_key();
+  // One frame of an animation has been drawn.
+  void frame() { front_end_.frame(screen_); }
+  // Graphics mode with the picture, and back to the text screen.
+  void show_picture(const Picture& picture) { front_end_.show_picture(picture); }
+  void text_mode() { front_end_.text_mode(screen_); }
+
+ private:
+  std::string read_raw(std::string_view prompt, bool question_mark);
+
+  FrontEnd& front_end_;
+  Screen screen_;
+};
+
+}  // namespace rl

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rl {
+
+// Finds the game's data and picture files: the working folder first, then the installed
+// data folder, then the build tree's.
+class FileLocator {
+ public:
+  FileLocator();  // the standard search order
+  explicit FileLocator(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
+
+  std::optional<std::filesystem::path> find(const std::string& name) const;
+  // The whole file as bytes; DataFileError "File not found" when no folder has it.
+  std::string read(const std::string& name) const;
+  const std::vector<std::filesystem::path>& folders() const { return folders_; }
+
+ private:
+  std::vector<std::filesystem::path> folders_;
+};
+
+// Reads values in the classic comma-delimited sequential-file syntax: fields separated by
+// commas or line ends (CR LF or LF); blanks and line ends before a field skipped; a text in
+// double quotes keeps blanks and commas; a number ends at a comma, a blank or a line end.
+// Text that is not valid UTF-8 is read as code page 437.
+class FieldReader {
+ public:
+  FieldReader(std::string file, const std::string& bytes);
+
+  std::string next_text();
+  float next_number();
+  bool at_end();
+
+ private:
+  void skip_leading();
+  void end_field();
+  [[noreturn]] void past_end() const;
+
+  std::string file_;
+  std::u32string text_;
+  size_t pos_ = 0;
+};
+
+}  // namespace rl

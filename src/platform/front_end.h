@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/screen.h"
+
+namespace rl {
+
+struct Picture;
+
+// Presents the virtual screen and collects answers. Game code never sees one directly;
+// it goes through the Console.
+class FrontEnd {
+ public:
+  virtual ~FrontEnd() = default;
+
+  // Reads one line at the screen's cursor, echoing what is accepted onto the screen.
+  // At most max_chars characters; no control characters. nullopt at end of input.
+  virtual std::optional<std::string> read_line(Screen& screen, int max_chars) = 0;
+  // Waits for any key, without echo. false at end of input.
+  virtual bool wait_key(Screen& screen) = 0;
+  // One frame of an animation has been drawn on the screen.
+  virtual void frame(const Screen&) {}
+  // Shows a picture full-screen (graphics mode); the text screen comes back on text_mode.
+  virtual void show_picture(const Picture&) {}
+  virtual void text_mode(const Screen&) {}
+  // The game is over: whatever is still unshown goes out.
+  virtual void finish(const Screen&) {}
+  // True where pictures and key waits mean nothing (pipes).
+  virtual bool is_plain() const { return false; }
+};
+
+// Echo of a whole answer line as typed: control characters dropped, at most max_chars.
+std::string echo_answer(Screen& screen, const std::string& typed, int max_chars);
+
+}  // namespace rl

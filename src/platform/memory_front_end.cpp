@@ -1,0 +1,28 @@
+#include "platform/memory_front_end.h"
+
+#include "platform/picture.h"
+
+namespace rl {
+
+std::optional<std::string> MemoryFrontEnd::read_line(Screen& screen, int max_chars) {
+  ++inputs_;
+  prompts_.push_back(screen.row_text(screen.row()));
+  if (keep_snapshots_) {
+    snapshots_.push_back(screen);
+  }
+  if (answers_.empty()) {
+    return std::nullopt;
+  }
+  std::string line = std::move(answers_.front());
+  answers_.pop_front();
+  return echo_answer(screen, line, max_chars);
+}
+
+bool MemoryFrontEnd::wait_key(Screen&) {
+  ++key_waits_;
+  return true;
+}
+
+void MemoryFrontEnd::show_picture(const Picture& picture) { pictures_.push_back(picture.name); }
+
+}  // namespace rl

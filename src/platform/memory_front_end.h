@@ -1,0 +1,55 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/front_end.h"
+
+namespace rl {
+
+// The front end of the tests: answers come from a script, the screen is read back cell by
+// cell. When the script runs out, input ends.
+class MemoryFrontEnd : public FrontEnd {
+ public:
+  MemoryFrontEnd() = default;
+  explicit MemoryFrontEnd(std::deque<std::string> answers) : answers_(std::move(answers)) {}
+
+  void answer(std::string line) { answers_.push_back(std::move(line)); }
+  template <typename... T>
+  void answer(std::string line, T... rest) {
+    answer(std::move(line));
+    answer(rest...);
+  }
+
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override;
+  bool wait_key(Screen& screen) override;
+  void frame(const Screen&) override { ++frames_; }
+  void show_picture(const Picture& picture) override;
+  void text_mode(const Screen&) override { ++text_modes_; }
+
+  size_t answers_left() const { return answers_.size(); }
+  int inputs() const { return inputs_; }
+  int key_waits() const { return key_waits_; }
+  int frames() const { return frames_; }
+  int text_modes() const { return text_modes_; }
+  const std::vector<std::string>& pictures() const { return pictures_; }
+  // Every screen row that held the cursor when an input began, with its prompt.
+  const std::vector<std::string>& prompts() const { return prompts_; }
+  // The screen as it was when each input began (a screenshot per question).
+  const std::vector<Screen>& snapshots() const { return snapshots_; }
+  void keep_snapshots(bool on) { keep_snapshots_ = on; }
+
+ private:
+  std::deque<std::string> answers_;
+  std::vector<std::string> pictures_;
+  std::vector<std::string> prompts_;
+  std::vector<Screen> snapshots_;
+  bool keep_snapshots_ = false;
+  int inputs_ = 0;
+  int key_waits_ = 0;
+  int frames_ = 0;
+  int text_modes_ = 0;
+};
+
+}  // namespace rl

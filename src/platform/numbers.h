@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rl {
+
+// Nearest whole number, an exact half going to the even neighbour, on single precision.
+float cint(float x);
+
+// Whole-number index from a game number (slots, seasons, days).
+int to_index(float x);
+
+// The classic console form of a number: sign or blank, digits (at most seven significant),
+// one trailing blank. 99000000 gives " 9.9E+07 ", one half " .5 ".
+std::string format_number(float value);
+
+// Reads a typed numeric answer: optional blanks, sign, digits with at most one point,
+// an optional exponent (E or D), optional blanks. An empty or all-blank line is 0.
+// Anything else is no number.
+std::optional<float> parse_number(std::string_view text);
+
+}  // namespace rl

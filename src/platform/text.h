@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rl {
+
+// Code points of a UTF-8 text; a byte that is not valid UTF-8 is read as one code point
+// of the DOS code page 437.
+std::u32string decode_utf8(std::string_view text);
+std::string encode_utf8(std::u32string_view text);
+void append_utf8(std::string& out, char32_t c);
+bool is_valid_utf8(std::string_view text);
+// The whole text read as code page 437 bytes.
+std::u32string decode_cp437(std::string_view bytes);
+// Length in screen cells (code points).
+size_t text_width(std::string_view text);
+
+}  // namespace rl

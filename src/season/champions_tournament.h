@@ -1,0 +1,10 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace rl {
+
+// Last season's champion against European clubs at mid-season.
+void champions_tournament(Game& g);
+
+}  // namespace rl

@@ -1,0 +1,18 @@
+#include "shell/pictures.h"
+
+#include "platform/picture.h"
+
+namespace rl {
+
+void show_picture(Game& g, const std::string& base) {
+  const Picture picture = load_picture(g.files, base);
+  g.con.show_picture(picture);
+}
+
+void show_end_picture(Game& g) {
+  show_picture(g, "zadazu");
+  g.con.wait_key();
+  g.con.text_mode();
+}
+
+}  // namespace rl

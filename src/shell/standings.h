@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/game.h"
+
+namespace rl {
+
+void rank_league(Game& g);
+void rank_division(Game& g);
+// Draw the table and wait for RETURN; with menu_choice "6" only the positions are computed.
+void show_league_table(Game& g);
+void show_division_table(Game& g);
+void show_next_fixtures(Game& g);
+void league_mid_season_summary(Game& g);
+void division_mid_season_summary(Game& g);
+void show_all_strengths(Game& g);
+
+}  // namespace rl

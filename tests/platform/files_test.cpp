@@ -1,0 +1,140 @@
+#include "platform/files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/errors.h"
+#include "platform/picture.h"
+
+namespace rl {
+namespace {
+
+TEST(FieldReader, QuotesCommasLineEndsAndExtraValues) {
+  FieldReader r("x.lst", "\"Ilves  \", \"a, b\"\r\nplain text,  next\r\n\r\n  last\n\"ignored\"\n");
+  EXPECT_EQ(r.next_text(), "Ilves  ");
+  EXPECT_EQ(r.next_text(), "a, b");
+  EXPECT_EQ(r.next_text(), "plain text");
+  EXPECT_EQ(r.next_text(), "next");
+  EXPECT_EQ(r.next_text(), "last");
+  // A value after the last one wanted is simply not read.
+}
+
+TEST(FieldReader, NumbersEndAtCommaBlankOrLineEnd) {
+  FieldReader r("n.lge", "150,160 170\r\n  180\n-5,,7\n");
+  for (float want : {150.0f, 160.0f, 170.0f, 180.0f, -5.0f, 0.0f, 7.0f}) {
+    EXPECT_EQ(r.next_number(), want);
+  }
+  EXPECT_THROW(r.next_number(), DataFileError);
+}
+
+TEST(FieldReader, TooFewValuesIsInputPastEndOfFile) {
+  FieldReader r("teams.lge", "\"A\"\n\"B\"\n");
+  r.next_text();
+  r.next_text();
+  try {
+    r.next_text();
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.problem(), "Input past end of file");
+    EXPECT_EQ(e.file(), "teams.lge");
+  }
+}
+
+TEST(FieldReader, ANumberFieldThatIsNoNumberNamesFileAndValue) {
+  FieldReader r("strenght.lge", "150\nsata\n");
+  r.next_number();
+  try {
+    r.next_number();
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.file(), "strenght.lge");
+    EXPECT_NE(std::string(e.what()).find("sata"), std::string::npos);
+  }
+}
+
+TEST(FieldReader, OldCodePageTextStillShowsUmlauts) {
+  // "Kärpät" and "Ässät" as code page 437 bytes.
+  FieldReader r("teams.div", std::string("\"K\x84rp\x84t  \"\r\n\"\x8Ess\x84t   \"\r\n\x1A"));
+  EXPECT_EQ(r.next_text(), "Kärpät  ");
+  EXPECT_EQ(r.next_text(), "Ässät   ");
+  EXPECT_TRUE(r.at_end());
+}
+
+class FileLocatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = std::filesystem::temp_directory_path() /
+            ("ravoliiga_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(root_ / "first");
+    std::filesystem::create_directories(root_ / "second");
+  }
+  void TearDown() override { std::filesystem::remove_all(root_); }
+  void write(const std::string& folder, const std::string& name, const std::string& text) {
+    std::ofstream(root_ / folder / name, std::ios::binary) << text;
+  }
+  std::filesystem::path root_;
+};
+
+TEST_F(FileLocatorTest, EarlierFolderWinsAndMissingFileIsReported) {
+  write("first", "halli.lst", "first");
+  write("second", "halli.lst", "second");
+  write("second", "manager.lst", "only here");
+  FileLocator files({root_ / "first", root_ / "second"});
+  EXPECT_EQ(files.read("halli.lst"), "first");
+  EXPECT_EQ(files.read("manager.lst"), "only here");
+  try {
+    files.read("teams.lge");
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    EXPECT_EQ(e.problem(), "File not found");
+    EXPECT_EQ(e.file(), "teams.lge");
+  }
+}
+
+TEST(Picture, PaletteKeepsOnlyTheLowSixBits) {
+  std::string text;
+  for (int i = 0; i < 768; ++i) {
+    text += std::to_string(i == 0 ? 64 : i == 1 ? 127 : i == 2 ? 63 : 5) + "\r\n";
+  }
+  auto pal = parse_palette("t.pal", text);
+  EXPECT_EQ(pal[0], 0);
+  EXPECT_EQ(pal[1], 63);
+  EXPECT_EQ(pal[2], 63);
+  EXPECT_EQ(pal[767], 5);
+  EXPECT_THROW(parse_palette("t.pal", "1,2,3"), DataFileError);
+}
+
+TEST(Picture, ShortImageLeavesTheRestBlack) {
+  std::string bytes = {'\xFD', '\x00', '\xA0', '\x00', '\x00', '\x03', '\x00', '\x07', '\x08', '\x09'};
+  Picture p;
+  parse_image("t.kuv", bytes, p);
+  EXPECT_EQ(p.pixels[0], 7);
+  EXPECT_EQ(p.pixels[2], 9);
+  EXPECT_EQ(p.pixels[3], 0);
+  EXPECT_EQ(p.pixels[63999], 0);
+  // The header's length counts; bytes beyond it are not pixels.
+  bytes[5] = '\x02';
+  Picture q;
+  parse_image("t.kuv", bytes, q);
+  EXPECT_EQ(q.pixels[2], 0);
+  EXPECT_THROW(parse_image("t.kuv", "abc", q), DataFileError);
+}
+
+TEST(Picture, RgbExpandsSixBitIntensities) {
+  Picture p;
+  p.palette[3] = 63;
+  p.palette[4] = 32;
+  p.palette[5] = 0;
+  p.pixels[1] = 1;
+  auto rgb = p.to_rgb();
+  EXPECT_EQ(rgb[3], 255);
+  EXPECT_EQ(rgb[4], 130);
+  EXPECT_EQ(rgb[5], 0);
+  EXPECT_EQ(rgb[0], 0);
+}
+
+}  // namespace
+}  // namespace rl

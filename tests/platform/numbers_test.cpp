@@ -1,0 +1,81 @@
+#include "platform/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace rl {
+namespace {
+
+TEST(FormatNumber, ReferenceTable) {
+  struct Case {
+    float value;
+    const char* printed;
+  };
+  const Case cases[] = {
+      {0.0f, " 0 "},
+      {-0.0f, " 0 "},
+      {1.0f, " 1 "},
+      {-1.0f, "-1 "},
+      {0.5f, " .5 "},
+      {-0.5f, "-.5 "},
+      {2.5f, " 2.5 "},
+      {1500000.0f, " 1500000 "},
+      {9999999.0f, " 9999999 "},
+      {10000000.0f, " 1E+07 "},
+      {16777217.0f, " 1.677722E+07 "},
+      {99000000.0f, " 9.9E+07 "},
+      {123456789.0f, " 1.234568E+08 "},
+      {1234567.5f, " 1234568 "},
+      {1234568.5f, " 1234568 "},
+      {123456.25f, " 123456.2 "},
+      {2.0f / 3.0f, " .6666667 "},
+      {1.0f / 3.0f, " .3333333 "},
+      {0.1f + 0.2f, " .3 "},
+      {12345.678f, " 12345.68 "},
+      {0.001f, " .001 "},
+      {1e-7f, " .0000001 "},
+      {1.1e-7f, " 1.1E-07 "},
+      {1e-8f, " 1E-08 "},
+      {0.01234567f, " 1.234567E-02 "},
+      {-0.0025f, "-.0025 "},
+      {1e38f, " 1E+38 "},
+      {9999999.6f, " 1E+07 "},
+      {-500000.0f, "-500000 "},
+      {-9999999.0f, "-9999999 "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(format_number(c.value), c.printed) << "value " << c.value;
+  }
+}
+
+TEST(Cint, HalvesGoToEven) {
+  const std::pair<float, float> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {-0.5f, 0},
+                                           {-2.5f, -2}, {-3.5f, -4}, {3.49f, 3},  {3.51f, 4},
+                                           {60.0f, 60}, {120.0f, 120}, {99000000.0f, 99000000}};
+  for (auto [in, out] : cases) {
+    EXPECT_EQ(cint(in), out) << in;
+  }
+  // Single precision is the arithmetic of the game: 0.33 * 100 is 33.000001 and rounds to 33.
+  const float product = 0.33f * 100.0f;
+  EXPECT_EQ(cint(-product), -33.0f);
+  EXPECT_FALSE(std::signbit(cint(0.4f)) && cint(0.4f) != 0);
+}
+
+TEST(ParseNumber, AcceptsTheClassicForms) {
+  const std::pair<const char*, float> ok[] = {{"", 0},       {"   ", 0},     {"12", 12},
+                                              {" 12 ", 12},  {"-3", -3},     {"+4", 4},
+                                              {".5", 0.5f},  {"1.", 1},      {"1E3", 1000},
+                                              {"2d2", 200},  {"1e-1", 0.1f}, {"007", 7}};
+  for (auto [text, value] : ok) {
+    auto parsed = parse_number(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    EXPECT_FLOAT_EQ(*parsed, value) << text;
+  }
+  for (const char* bad : {"12abc", "abc", "1,2", "--1", "1 2", "&H10", "1.2.3", ".", "-", "1E", "k"}) {
+    EXPECT_FALSE(parse_number(bad).has_value()) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace rl

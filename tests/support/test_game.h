@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/files.h"
+#include "platform/memory_front_end.h"
+#include "platform/random.h"
+#include "shell/game.h"
+
+namespace rl::test {
+
+// A game wired to the in-memory front end, scripted randomness and the shipped data files.
+struct TestGame {
+  TestGame();
+
+  MemoryFrontEnd fe;
+  Console con{fe};
+  ScriptedRandom rng;
+  FileLocator files;
+  Game g{con, rng, files};
+
+  GameState& s() { return g.s; }
+  const Screen& screen() const { return con.screen(); }
+  std::string row(int r) const { return con.screen().row_text(r); }
+  // The colour of the first cell of the text on row r (0 when the row is blank).
+  int color_at(int r, int c) const { return con.screen().cell(r, c).color; }
+  // Every row of the screen joined with newlines, for searching.
+  std::string text() const;
+  // The clubs and names of the shipped data files, read as the game reads them.
+  void load_data();
+};
+
+// Folder with the shipped text data files (source tree).
+std::string source_data_dir();
+
+}  // namespace rl::test
