@@ -11,7 +11,11 @@ std::optional<std::string> MemoryFrontEnd::read_line(Screen& screen, int max_cha
     snapshots_.push_back(screen);
   }
   if (answers_.empty()) {
-    return std::nullopt;
+    if (default_left_ <= 0) {
+      return std::nullopt;
+    }
+    --default_left_;
+    return echo_answer(screen, default_answer_, max_chars);
   }
   std::string line = std::move(answers_.front());
   answers_.pop_front();

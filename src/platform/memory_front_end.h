@@ -28,6 +28,13 @@ class MemoryFrontEnd : public FrontEnd {
   void show_picture(const Picture& picture) override;
   void text_mode(const Screen&) override { ++text_modes_; }
 
+  // After the scripted answers, keep answering with line, at most limit times more; then
+  // input ends. Lets a test play a whole game on RETURNs without looping forever.
+  void answer_forever(std::string line, long limit) {
+    default_answer_ = std::move(line);
+    default_left_ = limit;
+  }
+
   size_t answers_left() const { return answers_.size(); }
   int inputs() const { return inputs_; }
   int key_waits() const { return key_waits_; }
@@ -46,6 +53,8 @@ class MemoryFrontEnd : public FrontEnd {
   std::vector<std::string> prompts_;
   std::vector<Screen> snapshots_;
   bool keep_snapshots_ = false;
+  std::string default_answer_;
+  long default_left_ = 0;
   int inputs_ = 0;
   int key_waits_ = 0;
   int frames_ = 0;

@@ -72,3 +72,19 @@ TEST(Console, PrintNumberUsesTheGameFormat) {
 
 }  // namespace
 }  // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(MemoryFrontEnd, AnswersForeverOnlyUpToItsLimit) {
+  MemoryFrontEnd fe({"first"});
+  fe.answer_forever("", 2);
+  Console con(fe);
+  EXPECT_EQ(con.input_text(""), "first");
+  EXPECT_EQ(con.input_number(""), 0.0f);
+  EXPECT_EQ(con.input_text(""), "");
+  EXPECT_THROW(con.wait_return(), InputClosed);
+}
+
+}  // namespace
+}  // namespace rl
