@@ -31,6 +31,8 @@ void run_daily_event(Game& g, std::span<const EventRow> rows) {
   g.con.wait_return();
 }
 
-void daily_event(Game& g) { run_daily_event(g, event_catalogue()); }
+void daily_event(Game& g) {
+  run_daily_event(g, event_catalogue());
+}
 
 }  // namespace rl

@@ -46,8 +46,12 @@ void book_day(Game& g, int series) {
 
 }  // namespace
 
-void update_league_table(Game& g) { book_day(g, kLeague); }
+void update_league_table(Game& g) {
+  book_day(g, kLeague);
+}
 
-void update_division_table(Game& g) { book_day(g, kDivision); }
+void update_division_table(Game& g) {
+  book_day(g, kDivision);
+}
 
 }  // namespace rl

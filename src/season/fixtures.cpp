@@ -37,7 +37,8 @@ void set_day_fixtures(Game& g) {
     return;
   }
   for (int k = 0; k < 6; ++k) {
-    g.s.day_pairs[static_cast<size_t>(k + 1)] = kFixtures[static_cast<size_t>(day)][static_cast<size_t>(k)];
+    g.s.day_pairs[static_cast<size_t>(k + 1)] =
+        kFixtures[static_cast<size_t>(day)][static_cast<size_t>(k)];
   }
 }
 

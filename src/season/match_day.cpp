@@ -12,7 +12,9 @@ namespace rl {
 
 namespace {
 
-bool is_own(const Game& g, int series) { return to_index(g.s.own_series) == series; }
+bool is_own(const Game& g, int series) {
+  return to_index(g.s.own_series) == series;
+}
 
 bool shows_screens(const Game& g, int series) {
   return is_own(g, series) || g.s.opt_other_series == 1;
@@ -90,9 +92,9 @@ void microphone_check(Game& g, int series) {
   const bool league = series == kLeague;
   const float r = g.rng.rnd();
   if (is_own(g, series) && s.microphone_planted == 1 && r * 100 < (league ? 6.0f : 10.0f)) {
-    g.con.print_line(league
-                         ? "Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!"
-                         : "Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!");
+    g.con.print_line(
+        league ? "Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!"
+               : "Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!");
     own_table(s).points[own_slot_index(s)] -= 4;
     s.money -= league ? 50000.0f : 25000.0f;
   }
@@ -158,7 +160,8 @@ void show_fixtures(Game& g, int series) {
   }
   g.con.print("JA KIERROKSEN ");
   g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? " OTTELUT RAVO-LIIGASSA OVAT:" : " OTTELUT 1. DIVISIOONASSA OVAT:");
+  g.con.print_line(series == kLeague ? " OTTELUT RAVO-LIIGASSA OVAT:"
+                                     : " OTTELUT 1. DIVISIOONASSA OVAT:");
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {

@@ -18,7 +18,8 @@ void adjust_own_game(GameState& s, int series) {
   const bool league = series == kLeague;
   MatchWork& m = s.match;
   float& own = m.performance[to_index(s.own_slot)];
-  own = own + s.morale * (league ? 2.0f : 1.0f) - s.day_penalty - s.lasting_penalty + s.training_form;
+  own =
+      own + s.morale * (league ? 2.0f : 1.0f) - s.day_penalty - s.lasting_penalty + s.training_form;
   if (s.supporters_hired == 1) {
     own = own + (league ? 6.0f : 3.0f);
   }
@@ -42,8 +43,10 @@ void play_games(Game& g, int series) {
   for (int k = 1; k <= 6; ++k) {
     const int home = s.day_pairs[k][0];
     const int away = s.day_pairs[k][1];
-    m.performance[home] = cint(t.strength[home] * g.rng.rnd()) + t.temp_modifier[home] + m.home_advantage;
-    m.performance[away] = cint(t.strength[away] * g.rng.rnd()) + t.temp_modifier[away] - m.home_advantage;
+    m.performance[home] =
+        cint(t.strength[home] * g.rng.rnd()) + t.temp_modifier[home] + m.home_advantage;
+    m.performance[away] =
+        cint(t.strength[away] * g.rng.rnd()) + t.temp_modifier[away] - m.home_advantage;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
     floor_at_zero(m.performance[slot]);

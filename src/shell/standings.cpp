@@ -97,8 +97,12 @@ void draw_table(Game& g, const TableLayout& layout) {
   g.con.wait_return();
 }
 
-int league_band(int p) { return p <= 8 ? 10 : (p <= 11 ? 2 : 4); }
-int division_band(int p) { return p <= 6 ? 13 : 5; }
+int league_band(int p) {
+  return p <= 8 ? 10 : (p <= 11 ? 2 : 4);
+}
+int division_band(int p) {
+  return p <= 6 ? 13 : 5;
+}
 
 void fixture_lines(Game& g, const TeamTable& t, int first_row) {
   for (int k = 1; k <= 6; ++k) {
@@ -207,9 +211,13 @@ void strengths_of(Game& g, int series, std::string_view heading) {
 
 }  // namespace
 
-void rank_league(Game& g) { rank(g.s.league); }
+void rank_league(Game& g) {
+  rank(g.s.league);
+}
 
-void rank_division(Game& g) { rank(g.s.division); }
+void rank_division(Game& g) {
+  rank(g.s.division);
+}
 
 void show_league_table(Game& g) {
   rank_league(g);

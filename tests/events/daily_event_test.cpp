@@ -23,8 +23,12 @@ std::vector<EventRow> recording_rows(std::integer_sequence<int, I...>) {
   return {EventRow{{I + 1}, record<I + 1>}...};
 }
 
-void story_a(Game& g) { g.con.print_line("tarina A"); }
-void story_b(Game& g) { g.con.print_line("tarina B"); }
+void story_a(Game& g) {
+  g.con.print_line("tarina A");
+}
+void story_b(Game& g) {
+  g.con.print_line("tarina B");
+}
 
 TEST(DailyEvent, CalmWeekEndsEveryDay) {
   for (const float r : {0.0f, 0.5f, 0.9999f}) {
@@ -49,8 +53,8 @@ TEST(DailyEvent, DrawRangeOneTo321) {
     int n;
   };
   // CINT(RND * 320) + 1, halves to even.
-  const Case cases[] = {{0.0f, 1}, {0.5f / 320, 1}, {1.5f / 320, 3}, {0.5f, 161},
-                        {217.0f / 320, 218}, {0.9999f, 321}};
+  const Case cases[] = {{0.0f, 1},   {0.5f / 320, 1},     {1.5f / 320, 3},
+                        {0.5f, 161}, {217.0f / 320, 218}, {0.9999f, 321}};
   const std::vector<EventRow> rows = recording_rows(std::make_integer_sequence<int, 321>{});
   for (const Case& c : cases) {
     test::TestGame t;

@@ -32,11 +32,11 @@ struct SeasonEndGame : test::TestGame {
     }
     s().match_day = 46;
     s().cycle_day = 1;
-    for (float* f : {&s().pranks_this_season, &s().christmas_cup, &s().new_season_pending,
-                     &s().loss_streak, &s().win_streak, &s().morale, &s().lasting_penalty_days,
-                     &s().day_penalty, &s().lasting_penalty, &s().strategy_peak,
-                     &s().strategy_all_in, &s().opening_done, &s().training_form,
-                     &s().boom_league, &s().boom_division, &s().star_event}) {
+    for (float* f :
+         {&s().pranks_this_season, &s().christmas_cup, &s().new_season_pending, &s().loss_streak,
+          &s().win_streak, &s().morale, &s().lasting_penalty_days, &s().day_penalty,
+          &s().lasting_penalty, &s().strategy_peak, &s().strategy_all_in, &s().opening_done,
+          &s().training_form, &s().boom_league, &s().boom_division, &s().star_event}) {
       *f = 1;
     }
     s().opponent_bonus = 7;
@@ -56,19 +56,18 @@ TEST(StartSeason, ClearsTheSeasonAndKeepsWhatLastsTheGame) {
   for (const TeamTable* table : {&s.league, &s.division}) {
     for (int slot = 1; slot <= 12; ++slot) {
       for (const float v : {table->wins[slot], table->ties[slot], table->losses[slot],
-                            table->goals_for[slot], table->goals_against[slot],
-                            table->points[slot], table->temp_modifier[slot],
-                            table->temp_modifier_days[slot]}) {
+                            table->goals_for[slot], table->goals_against[slot], table->points[slot],
+                            table->temp_modifier[slot], table->temp_modifier_days[slot]}) {
         EXPECT_EQ(v, 0) << "slot " << slot;
       }
       EXPECT_EQ(table->position[slot], 13 - slot);  // left to the table screens
     }
   }
-  for (const float v : {s.pranks_this_season, s.christmas_cup, s.new_season_pending,
-                        s.loss_streak, s.win_streak, s.morale, s.lasting_penalty_days,
-                        s.day_penalty, s.lasting_penalty, s.strategy_peak, s.strategy_all_in,
-                        s.opening_done, s.training_form, s.boom_league, s.boom_division,
-                        s.star_event, s.gate_adjust}) {
+  for (const float v :
+       {s.pranks_this_season, s.christmas_cup, s.new_season_pending, s.loss_streak, s.win_streak,
+        s.morale, s.lasting_penalty_days, s.day_penalty, s.lasting_penalty, s.strategy_peak,
+        s.strategy_all_in, s.opening_done, s.training_form, s.boom_league, s.boom_division,
+        s.star_event, s.gate_adjust}) {
     EXPECT_EQ(v, 0);
   }
   EXPECT_EQ(s.opponent_bonus, 7);

@@ -117,9 +117,10 @@ TEST(OwnResult, MoneyByResultArenaAndGateAdjustInBothSeries) {
     t.s().arena_level = c.arena;
     t.s().gate_adjust = c.gate;
     t.play(c.result);
-    EXPECT_EQ(t.s().money, c.money) << "series " << c.series << " result "
-                                    << static_cast<int>(c.result);
-    const float games = c.series == kLeague ? t.s().career_league_games : t.s().career_division_games;
+    EXPECT_EQ(t.s().money, c.money)
+        << "series " << c.series << " result " << static_cast<int>(c.result);
+    const float games =
+        c.series == kLeague ? t.s().career_league_games : t.s().career_division_games;
     EXPECT_EQ(games, 1);
   }
 }
@@ -150,8 +151,8 @@ TEST(Microphone, FoundBelowTheSeriesChanceWithFineAndPoints) {
     bool found;
   };
   const Case cases[] = {
-      {kLeague, 1, 0.05f, true},    {kLeague, 1, 0.06f, false},  {kDivision, 1, 0.09f, true},
-      {kDivision, 1, 0.10f, false}, {kLeague, 0, 0.0f, false},   {kDivision, 0, 0.0f, false},
+      {kLeague, 1, 0.05f, true},    {kLeague, 1, 0.06f, false}, {kDivision, 1, 0.09f, true},
+      {kDivision, 1, 0.10f, false}, {kLeague, 0, 0.0f, false},  {kDivision, 0, 0.0f, false},
   };
   for (const Case& c : cases) {
     DayGame t(c.series);
@@ -216,27 +217,45 @@ TEST(Countdowns, EventEffectsActForTheirDaysAndThenClear) {
 }
 
 TEST(OtherSeries, HiddenDayChangesNoOwnValueAndWaitsForNothing) {
-  // Manager in the league: the division day clears the screen, counts down its clubs and
-  // advances the counters; a planted microphone cannot be found there.
-  DayGame t(kLeague);
-  t.s().microphone_planted = 1;
-  t.s().money = 1000;
-  t.s().division.temp_modifier[3] = 40;
-  t.s().division.temp_modifier_days[3] = 1;
-  t.s().day_penalty = 5;
-  t.con.print_line("menu");
-  t.rng.push(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f);
-  division_match_day(t.g);
-  EXPECT_EQ(t.fe.inputs(), 0);
-  EXPECT_EQ(t.text().find_first_not_of(" \n"), std::string::npos) << t.text();
-  EXPECT_EQ(t.s().money, 1000);
-  EXPECT_EQ(t.own().points[1], 0);
-  EXPECT_EQ(t.s().day_penalty, 5);
-  EXPECT_EQ(t.s().division.temp_modifier[3], 0);
-  EXPECT_EQ(t.s().career_division_games, 0);
-  EXPECT_EQ(t.s().match_day, 2);
-  EXPECT_EQ(t.s().cycle_day, 2);
-  EXPECT_EQ(t.rng.draws(), 13);  // twelve games and the microphone, no event
+  // The day of the series the manager is not in shows nothing (the division day clears the
+  // screen), waits for nothing, counts down its own clubs, and a planted microphone cannot
+  // be found there. Only the division day advances the counters.
+  for (const int own_series : {kLeague, kDivision}) {
+    const int other = own_series == kLeague ? kDivision : kLeague;
+    DayGame t(own_series);
+    t.s().microphone_planted = 1;
+    t.s().supporters_hired = 1;
+    t.s().money = 1000;
+    t.s().morale = 1;
+    t.s().strategy_all_in = 1;
+    team_table(t.s(), other).temp_modifier[3] = 40;
+    team_table(t.s(), other).temp_modifier_days[3] = 1;
+    t.s().day_penalty = 5;
+    t.s().lasting_penalty = 5;
+    t.s().lasting_penalty_days = 1;
+    t.con.print_line("VALIKKO");
+    t.rng.push(0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.0f);
+    if (other == kLeague) {
+      league_match_day(t.g);
+      EXPECT_EQ(t.row(1), "VALIKKO");
+      EXPECT_EQ(t.s().match_day, 1);
+    } else {
+      division_match_day(t.g);
+      EXPECT_EQ(t.text().find_first_not_of(" \n"), std::string::npos) << t.text();
+      EXPECT_EQ(t.s().match_day, 2);
+      EXPECT_EQ(t.s().cycle_day, 2);
+    }
+    EXPECT_EQ(t.fe.inputs(), 0);
+    EXPECT_EQ(t.s().money, 1000);
+    EXPECT_EQ(t.s().morale, 1);
+    EXPECT_EQ(t.s().training_form, 0);
+    EXPECT_EQ(t.own().points[1], 0);
+    EXPECT_EQ(t.s().day_penalty, 5);
+    EXPECT_EQ(t.s().lasting_penalty_days, 1);
+    EXPECT_EQ(team_table(t.s(), other).temp_modifier[3], 0);
+    EXPECT_EQ(t.s().career_league_games + t.s().career_division_games, 0);
+    EXPECT_EQ(t.rng.draws(), 13);  // twelve games and the microphone, no event
+  }
 }
 
 TEST(OtherSeries, ShownWhenAskedWithAWaitAfterTheOwnDay) {

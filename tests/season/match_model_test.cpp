@@ -101,7 +101,7 @@ TEST(PlayGames, NegativeDrawIsFlooredBeforeTheOwnAdjustment) {
   t.s().own_series = kLeague;
   t.s().own_slot = 2;  // away: 0 - 10 = -10, floored to 0
   t.s().own_opponent = 1;
-  t.s().morale = 5;  // + 10 after the floor
+  t.s().morale = 5;                     // + 10 after the floor
   t.s().league.temp_modifier[4] = -50;  // another away club far below 0
   play_games(t.g, kLeague);
   EXPECT_EQ(t.s().match.performance[2], 10);
@@ -178,14 +178,18 @@ TEST(TrainingForm, StrategiesByMatchDay) {
     float peak, all_in, day, form;
   };
   const Case cases[] = {
-      {kLeague, 1, 0, 1, -26},    {kDivision, 1, 0, 27, 0},    {kLeague, 1, 0, 44, 17},
-      {kLeague, 0, 1, 1, 30},     {kLeague, 0, 1, 12, 30},     {kLeague, 0, 1, 13, 25},
-      {kLeague, 0, 1, 22, 16},    {kLeague, 0, 1, 23, 10},     {kLeague, 0, 1, 30, 3},
-      {kLeague, 0, 1, 31, -7},    {kLeague, 0, 1, 36, -12},    {kLeague, 0, 1, 37, -25},
-      {kLeague, 0, 1, 40, -28},   {kLeague, 0, 1, 41, -44},    {kLeague, 0, 1, 44, -47},
-      {kDivision, 0, 1, 12, 25},  {kDivision, 0, 1, 13, 20},   {kDivision, 0, 1, 22, 11},
-      {kDivision, 0, 1, 23, 6},   {kDivision, 0, 1, 30, -1},   {kDivision, 0, 1, 31, -7},
-      {kDivision, 0, 1, 36, -12}, {kDivision, 0, 1, 37, -19},  {kDivision, 0, 1, 40, -22},
+      {kLeague, 1, 0, 1, -26},    {kDivision, 1, 0, 27, 0},
+      {kLeague, 1, 0, 44, 17},    {kLeague, 0, 1, 1, 30},
+      {kLeague, 0, 1, 12, 30},    {kLeague, 0, 1, 13, 25},
+      {kLeague, 0, 1, 22, 16},    {kLeague, 0, 1, 23, 10},
+      {kLeague, 0, 1, 30, 3},     {kLeague, 0, 1, 31, -7},
+      {kLeague, 0, 1, 36, -12},   {kLeague, 0, 1, 37, -25},
+      {kLeague, 0, 1, 40, -28},   {kLeague, 0, 1, 41, -44},
+      {kLeague, 0, 1, 44, -47},   {kDivision, 0, 1, 12, 25},
+      {kDivision, 0, 1, 13, 20},  {kDivision, 0, 1, 22, 11},
+      {kDivision, 0, 1, 23, 6},   {kDivision, 0, 1, 30, -1},
+      {kDivision, 0, 1, 31, -7},  {kDivision, 0, 1, 36, -12},
+      {kDivision, 0, 1, 37, -19}, {kDivision, 0, 1, 40, -22},
       {kDivision, 0, 1, 41, -30}, {kDivision, 0, 1, 44, -33},
       {kLeague, 0, 0, 20, 7},  // steady work keeps what it had (7, from an event)
   };
@@ -196,8 +200,8 @@ TEST(TrainingForm, StrategiesByMatchDay) {
     t.s().match_day = c.day;
     t.s().training_form = 7;
     update_training_form(t.g, c.series);
-    EXPECT_EQ(t.s().training_form, c.form) << "series " << c.series << " day " << c.day
-                                           << " peak " << c.peak;
+    EXPECT_EQ(t.s().training_form, c.form)
+        << "series " << c.series << " day " << c.day << " peak " << c.peak;
   }
 }
 

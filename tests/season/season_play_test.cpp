@@ -58,10 +58,10 @@ TEST(RegularSeason, FortyFourDaysKeepTheTablesConsistent) {
     }
     const GameState& s = t.s();
     const float games = own_series == kLeague ? s.career_league_games : s.career_division_games;
-    const float results = own_series == kLeague
-                              ? s.career_league_wins + s.career_league_ties + s.career_league_losses
-                              : s.career_division_wins + s.career_division_ties +
-                                    s.career_division_losses;
+    const float results =
+        own_series == kLeague
+            ? s.career_league_wins + s.career_league_ties + s.career_league_losses
+            : s.career_division_wins + s.career_division_ties + s.career_division_losses;
     EXPECT_EQ(games, 44);
     EXPECT_EQ(results, 44);
     const TeamTable& own = own_table(t.s());

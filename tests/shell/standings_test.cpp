@@ -22,11 +22,14 @@ TEST(Ranking, PointsAloneAndTiesToTheLowerSlot) {
     std::array<float, 13> position;
   };
   const Case cases[] = {
-      {"all level: slot order", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {"all level: slot order",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
-      {"reverse", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+      {"reverse",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
        {0, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
-      {"level pairs and deductions", {0, 5, 9, -4, 9, 0, -3, 5, 5, 1, 1, 2, 0},
+      {"level pairs and deductions",
+       {0, 5, 9, -4, 9, 0, -3, 5, 5, 1, 1, 2, 0},
        {0, 3, 1, 12, 2, 9, 11, 4, 5, 7, 8, 6, 10}},
   };
   for (const Case& c : cases) {
@@ -199,17 +202,16 @@ struct SummaryGame : test::TestGame {
 };
 
 TEST(MidSeasonSummary, PointsPerGameLines) {
-  const char* lines[] = {"Olemme hävinneet useammin kuin voittaneet!",
-                         "Olemme voittaneet useammin kuin hävinneet!",
-                         "Olemme voittaneet tasan yhtä paljon kuin hävinneet!",
-                         "Olemme voittaneet TODELLA PALJON otteluita!",
-                         "Olemme hävinneet TODELLA PALJON otteluita!"};
+  const char* lines[] = {
+      "Olemme hävinneet useammin kuin voittaneet!", "Olemme voittaneet useammin kuin hävinneet!",
+      "Olemme voittaneet tasan yhtä paljon kuin hävinneet!",
+      "Olemme voittaneet TODELLA PALJON otteluita!", "Olemme hävinneet TODELLA PALJON otteluita!"};
   struct Case {
     float points;
     std::set<int> shown;
   };
-  const Case cases[] = {{22, {2}}, {21, {0}}, {23, {1}}, {33, {1}}, {34, {1, 3}},
-                        {11, {0}}, {10, {0, 4}}, {-3, {0, 4}}};
+  const Case cases[] = {{22, {2}},    {21, {0}}, {23, {1}},    {33, {1}},
+                        {34, {1, 3}}, {11, {0}}, {10, {0, 4}}, {-3, {0, 4}}};
   for (const Case& c : cases) {
     SummaryGame t(c.points, 1);
     league_mid_season_summary(t.g);
@@ -265,8 +267,9 @@ TEST(MidSeasonSummary, PositionMoneyAndStrengthLines) {
     EXPECT_EQ(t.row(8), c.line) << "position " << c.position;
     EXPECT_EQ(contains(t.summary(), "Konkurssi uhkaa! Myykää pelaajia tai tehkää jotakin!"),
               c.money < 0);
-    EXPECT_EQ(contains(t.summary(), "Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!"),
-              c.strength < 155);
+    EXPECT_EQ(
+        contains(t.summary(), "Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!"),
+        c.strength < 155);
     EXPECT_FALSE(contains(t.summary(), "Christmas Cup"));
     EXPECT_EQ(t.s().money, c.money);
   }
@@ -286,7 +289,8 @@ TEST(MidSeasonSummary, DivisionLeaderAndNoLeagueLines) {
     division_mid_season_summary(t.g);
     ASSERT_EQ(t.fe.inputs(), 2);
     EXPECT_EQ(t.fe.snapshots()[0].row_text(1), "1. DIVISIOONAN TILANNE KIERROKSEN  22  jälkeen:");
-    EXPECT_EQ(t.row(1), "Joukkueen pisteet / sijoitus divisioonassa:  30  " + std::to_string(position));
+    EXPECT_EQ(t.row(1),
+              "Joukkueen pisteet / sijoitus divisioonassa:  30  " + std::to_string(position));
     EXPECT_EQ(t.row(8), position == 1 ? "Olemme kiinni nousussa LIIGAAN!!!" : "");
     EXPECT_FALSE(contains(t.summary(), "Konkurssi"));
     EXPECT_FALSE(contains(t.summary(), "materiaali"));
@@ -315,8 +319,10 @@ TEST(AllStrengths, OneScreenPerSeries) {
     EXPECT_EQ(screen.cell(1, 1).color, 14);
     EXPECT_EQ(screen.cell(3, 1).color, 12);
     for (int slot : {1, 12}) {
-      const std::string strength = std::to_string(static_cast<int>(screens[k].table.strength[slot]));
-      EXPECT_EQ(screen.row_text(2 + slot), screens[k].table.name[slot] + std::string(6, ' ') + " " + strength);
+      const std::string strength =
+          std::to_string(static_cast<int>(screens[k].table.strength[slot]));
+      EXPECT_EQ(screen.row_text(2 + slot),
+                screens[k].table.name[slot] + std::string(6, ' ') + " " + strength);
     }
     EXPECT_EQ(screen.row_text(16), "?");
   }
