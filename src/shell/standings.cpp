@@ -1,0 +1,294 @@
+#include "shell/standings.h"
+
+#include <string_view>
+
+#include "platform/numbers.h"
+#include "season/champions_tournament.h"
+
+namespace rl {
+
+namespace {
+
+constexpr std::string_view kSeparator = "------------------------------------------------";
+
+// Points alone decide; of two clubs level on points the lower slot stands higher.
+void rank(TeamTable& t) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.position[slot] = 1;
+  }
+  for (int a = 1; a <= kSlots - 1; ++a) {
+    for (int b = a + 1; b <= kSlots; ++b) {
+      if (t.points[a] >= t.points[b]) {
+        t.position[b] += 1;
+      } else {
+        t.position[a] += 1;
+      }
+    }
+  }
+}
+
+void table_line(Game& g, const TeamTable& t, int slot) {
+  g.con.print(t.name[slot]);
+  g.con.print_number(g.s.match_day - 1);
+  g.con.print_number(t.wins[slot]);
+  g.con.print_number(t.ties[slot]);
+  g.con.print_number(t.losses[slot]);
+  g.con.next_zone();
+  g.con.print_number(t.goals_for[slot]);
+  g.con.print("-");
+  g.con.print_number(t.goals_against[slot]);
+  g.con.next_zone();
+  g.con.print_number(t.points[slot]);
+  g.con.newline();
+}
+
+struct TableLayout {
+  int series;
+  std::string_view heading;
+  // Positions before which a separator is drawn (0 = none).
+  int separator_1;
+  int separator_2;
+  // Colour of position p.
+  int (*band)(int p);
+};
+
+void draw_table(Game& g, const TableLayout& layout) {
+  GameState& s = g.s;
+  const TeamTable& t = team_table(s, layout.series);
+  g.con.cls();
+  g.con.color(14);
+  g.con.print(layout.heading);
+  g.con.print_number(s.match_day - 1);
+  g.con.print_line(" jälkeen:");
+  int separators = 0;
+  const bool own_here = to_index(s.own_series) == layout.series;
+  for (int p = 1; p <= kSlots; ++p) {
+    if (p == layout.separator_1 || p == layout.separator_2) {
+      g.con.color(8);
+      g.con.print_line(kSeparator);
+      separators += 1;
+    }
+    g.con.color(layout.band(p));
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      if (to_index(t.position[slot]) != p) {
+        continue;
+      }
+      g.con.locate(p + 2 + separators, 2);
+      table_line(g, t, slot);
+    }
+    if (own_here && to_index(t.position[own_slot_index(s)]) == p) {
+      g.con.color(15);
+      g.con.locate(p + 2 + separators, 2);
+      table_line(g, t, own_slot_index(s));
+    }
+  }
+  g.con.color(8);
+  g.con.locate(18, 2);
+  if (s.match_day == 23) {
+    g.con.print("Puolet sarjasta pelattu!!");
+  } else if (s.match_day >= 35 && s.match_day <= 44) {
+    g.con.print("Enää ");
+    g.con.print_number(45 - s.match_day);
+    g.con.print(" kierrosta jäljellä!");
+  } else if (s.match_day == 45) {
+    g.con.print("Runkosarja on pelattu!");
+  }
+  g.con.locate(19, 2);
+  g.con.wait_return();
+}
+
+int league_band(int p) {
+  return p <= 8 ? 10 : (p <= 11 ? 2 : 4);
+}
+int division_band(int p) {
+  return p <= 6 ? 13 : 5;
+}
+
+void fixture_lines(Game& g, const TeamTable& t, int first_row) {
+  for (int k = 1; k <= 6; ++k) {
+    const int home = g.s.day_pairs[k][0];
+    const int away = g.s.day_pairs[k][1];
+    g.con.locate(first_row + k - 1, 41);
+    g.con.print(t.name[home]);
+    g.con.print("(");
+    g.con.print_number(t.position[home]);
+    g.con.print(")");
+    g.con.print(" - ");
+    g.con.print(t.name[away]);
+    g.con.print("(");
+    g.con.print_number(t.position[away]);
+    g.con.print(")");
+    g.con.newline();
+  }
+}
+
+// The lines on points, the share of wins and goals per game that both summaries share.
+void summary_figures(Game& g, std::string_view first_line) {
+  const GameState& s = g.s;
+  const TeamTable& t = team_table(s, to_index(s.own_series));
+  const int own = own_slot_index(s);
+  g.con.print(first_line);
+  g.con.print_number(t.points[own]);
+  g.con.print_number(t.position[own]);
+  g.con.newline();
+  const float q = t.points[own] / 22;
+  g.con.print("Pisteitä / ottelu: ");
+  g.con.print_number(q);
+  g.con.newline();
+  if (q < 1) {
+    g.con.print_line("Olemme hävinneet useammin kuin voittaneet!");
+  }
+  if (q > 1) {
+    g.con.print_line("Olemme voittaneet useammin kuin hävinneet!");
+  }
+  if (q == 1) {
+    g.con.print_line("Olemme voittaneet tasan yhtä paljon kuin hävinneet!");
+  }
+  if (q > 1.5f) {
+    g.con.print_line("Olemme voittaneet TODELLA PALJON otteluita!");
+  }
+  if (q < 0.5f) {
+    g.con.print_line("Olemme hävinneet TODELLA PALJON otteluita!");
+  }
+  g.con.print("Tehdyt maalit - Päästetyt maalit: ");
+  g.con.print_number(t.goals_for[own]);
+  g.con.print(" - ");
+  g.con.print_number(t.goals_against[own]);
+  g.con.newline();
+  g.con.print("Tehdyt maalit / ottelu: ");
+  g.con.print_number(t.goals_for[own] / 22);
+  g.con.newline();
+  g.con.print("Päästetyt maalit / ottelu: ");
+  g.con.print_number(t.goals_against[own] / 22);
+  g.con.newline();
+  g.con.print_line();
+}
+
+std::string_view league_position_line(int position) {
+  switch (position) {
+    case 1:
+      return "Johdamme sarjaa!!! Lllllloistavaa!";
+    case 2:
+      return "Olemme toisena kiinni runkosarjabonuksessa.";
+    case 3:
+      return "Kolmas sija toisi rahaa ja kotiedun pudotuspeleihin!";
+    case 4:
+      return "Olemme kiinni kotiedussa 1. kierrokselle.";
+    case 5:
+      return "Play-offeihin olemme menossa, mutta kotietu olisi kiva!";
+    case 6:
+    case 7:
+      return "Olemme tiukasti matkalla pleijareihin!";
+    case 8:
+      return "Meitä uhkaa putoaminen playoffeista... Pitäkää sijanne?";
+    case 9:
+    case 10:
+      return "Olemme tipahtamassa ulos jatkopeleistä...";
+    case 11:
+      return "Divisioonan tippuminen hengittää niskaan! HUI!!!";
+    default:
+      return "Olemme tipahtamassa divariin! KIRISTÄKÄÄ TAHTIA!";
+  }
+}
+
+void strengths_of(Game& g, int series, std::string_view heading) {
+  const TeamTable& t = team_table(g.s, series);
+  g.con.cls();
+  g.con.color(14);
+  g.con.print_line(heading);
+  g.con.print_line();
+  g.con.color(12);
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    g.con.print(t.name[slot]);
+    g.con.next_zone();
+    g.con.print_number(t.strength[slot]);
+    g.con.newline();
+  }
+  g.con.print_line();
+  g.con.color(8);
+  g.con.wait_return();
+}
+
+}  // namespace
+
+void rank_league(Game& g) {
+  rank(g.s.league);
+}
+
+void rank_division(Game& g) {
+  rank(g.s.division);
+}
+
+void show_league_table(Game& g) {
+  rank_league(g);
+  if (g.s.menu_choice == "6") {
+    return;
+  }
+  draw_table(g, {kLeague, "RAVOLIIGAN TILANNE KIERROKSEN ", 9, 12, league_band});
+}
+
+void show_division_table(Game& g) {
+  rank_division(g);
+  if (g.s.menu_choice == "6") {
+    return;
+  }
+  draw_table(g, {kDivision, "1. DIVISIOONAN TILANNE KIERROKSEN ", 7, 0, division_band});
+}
+
+void show_next_fixtures(Game& g) {
+  g.con.locate(1, 41);
+  g.con.color(5);
+  g.con.print("Seuraavat liigaottelut:");
+  g.con.color(4);
+  fixture_lines(g, g.s.league, 2);
+  g.con.locate(14, 41);
+  g.con.color(5);
+  g.con.print("Seuraavat divariottelut:");
+  g.con.color(4);
+  fixture_lines(g, g.s.division, 15);
+}
+
+void league_mid_season_summary(Game& g) {
+  GameState& s = g.s;
+  champions_tournament(g);
+  show_league_table(g);
+  g.con.cls();
+  summary_figures(g, "Joukkueen pisteet / sijoitus liigassa: ");
+  const int own = own_slot_index(s);
+  g.con.print_line(league_position_line(to_index(s.league.position[own])));
+  if (s.money < 0) {
+    g.con.print_line("Konkurssi uhkaa! Myykää pelaajia tai tehkää jotakin!");
+  }
+  if (s.league.strength[own] < 155) {
+    g.con.print_line("Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!");
+  }
+  s.mid_season_due = 0;
+  g.con.print_line();
+  if (s.christmas_cup == 1) {
+    g.con.print_line("Osallistuimme Christmas Cupiin Tukholmassa!!");
+    s.money += 300000;
+  }
+  g.con.wait_return();
+}
+
+void division_mid_season_summary(Game& g) {
+  GameState& s = g.s;
+  champions_tournament(g);
+  show_division_table(g);
+  g.con.cls();
+  summary_figures(g, "Joukkueen pisteet / sijoitus divisioonassa: ");
+  if (to_index(s.division.position[own_slot_index(s)]) == 1) {
+    g.con.print_line("Olemme kiinni nousussa LIIGAAN!!!");
+  }
+  s.mid_season_due = 0;
+  g.con.print_line();
+  g.con.wait_return();
+}
+
+// Each series gets a screen of its own: both lists together would not fit on 25 rows.
+void show_all_strengths(Game& g) {
+  strengths_of(g, kLeague, "Liigajoukkueiden voimat:");
+  strengths_of(g, kDivision, "Divisioonajoukkueiden voimat:");
+}
+
+}  // namespace rl

@@ -1,0 +1,96 @@
+#include "events/daily_event.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "events/event_table.h"
+#include "support/test_game.h"
+
+namespace rl {
+namespace {
+
+std::vector<int> drawn;  // what the recording rows saw, in order
+
+// A row for every number 1..321 that records its own number.
+template <int N>
+void record(Game&) {
+  drawn.push_back(N);
+}
+template <int... I>
+std::vector<EventRow> recording_rows(std::integer_sequence<int, I...>) {
+  return {EventRow{{I + 1}, record<I + 1>}...};
+}
+
+void story_a(Game& g) {
+  g.con.print_line("tarina A");
+}
+void story_b(Game& g) {
+  g.con.print_line("tarina B");
+}
+
+TEST(DailyEvent, CalmWeekEndsEveryDay) {
+  for (const float r : {0.0f, 0.5f, 0.9999f}) {
+    test::TestGame t;
+    t.con.color(6);
+    t.con.print_line("Voitto tuli!!");
+    t.rng.push(r);
+    t.fe.answer("");
+    daily_event(t.g);
+    EXPECT_EQ(t.rng.draws(), 1);
+    EXPECT_EQ(t.row(1), "Voitto tuli!!");  // no clear: the day's output stays above
+    EXPECT_EQ(t.row(2), "Viikko jatkuu rauhallisesti...");
+    EXPECT_EQ(t.color_at(2, 1), 8);
+    EXPECT_EQ(t.row(3), "?");
+    EXPECT_EQ(t.fe.inputs(), 1);
+  }
+}
+
+TEST(DailyEvent, DrawRangeOneTo321) {
+  struct Case {
+    float r;
+    int n;
+  };
+  // CINT(RND * 320) + 1, halves to even.
+  const Case cases[] = {{0.0f, 1},   {0.5f / 320, 1},     {1.5f / 320, 3},
+                        {0.5f, 161}, {217.0f / 320, 218}, {0.9999f, 321}};
+  const std::vector<EventRow> rows = recording_rows(std::make_integer_sequence<int, 321>{});
+  for (const Case& c : cases) {
+    test::TestGame t;
+    drawn.clear();
+    t.rng.push(c.r);
+    t.fe.answer("");
+    run_daily_event(t.g, rows);
+    EXPECT_EQ(drawn, std::vector<int>{c.n}) << "RND " << c.r;
+  }
+}
+
+TEST(DailyEvent, RowsRunInTableOrderInYellowAndANumberMayRunTwo) {
+  const EventRow rows[] = {{{5, 218}, story_a}, {{17}, story_b}, {{218, 300}, story_b}};
+  struct Case {
+    float r;
+    std::vector<const char*> lines;
+  };
+  const Case cases[] = {{217.0f / 320, {"tarina A", "tarina B"}},
+                        {16.0f / 320, {"tarina B"}},
+                        {4.0f / 320, {"tarina A"}},
+                        {100.0f / 320, {}}};
+  for (const Case& c : cases) {
+    test::TestGame t;
+    t.rng.push(c.r);
+    t.fe.answer("");
+    run_daily_event(t.g, rows);
+    int row = 1;
+    for (const char* line : c.lines) {
+      EXPECT_EQ(t.row(row), line);
+      EXPECT_EQ(t.color_at(row, 1), 14);
+      ++row;
+    }
+    EXPECT_EQ(t.row(row), "Viikko jatkuu rauhallisesti...");
+    EXPECT_EQ(t.color_at(row, 1), 8);
+  }
+}
+
+}  // namespace
+}  // namespace rl

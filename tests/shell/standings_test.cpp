@@ -1,0 +1,332 @@
+#include "shell/standings.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "season/fixtures.h"
+#include "support/test_game.h"
+
+namespace rl {
+namespace {
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(Ranking, PointsAloneAndTiesToTheLowerSlot) {
+  struct Case {
+    const char* what;
+    std::array<float, 13> points;
+    std::array<float, 13> position;
+  };
+  const Case cases[] = {
+      {"all level: slot order",
+       {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+      {"reverse",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+       {0, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},
+      {"level pairs and deductions",
+       {0, 5, 9, -4, 9, 0, -3, 5, 5, 1, 1, 2, 0},
+       {0, 3, 1, 12, 2, 9, 11, 4, 5, 7, 8, 6, 10}},
+  };
+  for (const Case& c : cases) {
+    test::TestGame t;
+    t.s().league.points = c.points;
+    t.s().division.points = c.points;
+    // Goals never count: the higher slot has far better goals.
+    t.s().league.goals_for[12] = 99;
+    rank_league(t.g);
+    rank_division(t.g);
+    for (int slot = 1; slot <= 12; ++slot) {
+      EXPECT_EQ(t.s().league.position[slot], c.position[slot]) << c.what << " slot " << slot;
+      EXPECT_EQ(t.s().division.position[slot], c.position[slot]) << c.what << " slot " << slot;
+    }
+  }
+}
+
+// Slot s has s points, so slot 13 - p is on position p; the manager is in league slot 1.
+struct TableGame : test::TestGame {
+  TableGame() {
+    load_data();
+    for (int slot = 1; slot <= 12; ++slot) {
+      s().league.points[slot] = static_cast<float>(slot);
+      s().division.points[slot] = static_cast<float>(slot);
+    }
+    s().own_series = kLeague;
+    s().own_slot = 1;
+    s().match_day = 45;
+    fe.answer("");
+  }
+};
+
+TEST(LeagueTable, RowsBandsSeparatorsAndTheOwnLine) {
+  TableGame t;
+  TeamTable& l = t.s().league;
+  l.wins[12] = 20;
+  l.ties[12] = 4;
+  l.losses[12] = 20;
+  l.goals_for[12] = 150;
+  l.goals_against[12] = 140;
+  l.points[12] = 44;
+  show_league_table(t.g);
+  EXPECT_EQ(t.row(1), "RAVOLIIGAN TILANNE KIERROKSEN  44  jälkeen:");
+  EXPECT_EQ(t.color_at(1, 1), 14);
+  EXPECT_EQ(t.row(3), " " + l.name[12] + " 44  20  4  20      150 - 140     44");
+  const int band_rows[] = {3, 10, 12, 14, 16};
+  const int band_colours[] = {10, 10, 2, 2, 15};
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_EQ(t.color_at(band_rows[k], 2), band_colours[k]) << "row " << band_rows[k];
+  }
+  const std::string separator(48, '-');
+  for (const int r : {11, 15}) {
+    EXPECT_EQ(t.row(r), separator);
+    EXPECT_EQ(t.color_at(r, 1), 8);
+  }
+  EXPECT_EQ(t.row(12), " " + l.name[4] + " 44  0  0  0        0 - 0         4");
+  EXPECT_TRUE(t.row(16).starts_with(" " + l.name[1]));  // the own club on position 12
+  EXPECT_EQ(t.row(17), "");
+  EXPECT_EQ(t.row(18), " Runkosarja on pelattu!");
+  EXPECT_EQ(t.row(19), " ?");
+  EXPECT_EQ(t.fe.inputs(), 1);
+}
+
+TEST(LeagueTable, PositionTwelveOfAnotherClubStaysRed) {
+  TableGame t;
+  t.s().own_slot = 2;
+  show_league_table(t.g);
+  EXPECT_EQ(t.color_at(16, 2), 4);
+  EXPECT_EQ(t.color_at(14, 2), 15);  // slot 2 on position 11
+}
+
+TEST(DivisionTable, BandsOneSeparatorAndTheOwnLine) {
+  TableGame t;
+  t.s().own_series = kDivision;
+  t.s().own_slot = 9;  // position 4
+  show_division_table(t.g);
+  EXPECT_EQ(t.row(1), "1. DIVISIOONAN TILANNE KIERROKSEN  44  jälkeen:");
+  EXPECT_TRUE(t.row(3).starts_with(" " + t.s().division.name[12]));
+  EXPECT_EQ(t.color_at(3, 2), 13);
+  EXPECT_EQ(t.color_at(8, 2), 13);
+  EXPECT_EQ(t.color_at(6, 2), 15);
+  EXPECT_EQ(t.row(9), std::string(48, '-'));
+  EXPECT_EQ(t.color_at(10, 2), 5);
+  EXPECT_TRUE(t.row(15).starts_with(" " + t.s().division.name[1]));
+  EXPECT_EQ(t.color_at(15, 2), 5);
+  EXPECT_EQ(t.row(16), "");
+  EXPECT_EQ(t.row(18), " Runkosarja on pelattu!");
+}
+
+TEST(StandingsTables, FooterByMatchDay) {
+  struct Case {
+    float match_day;
+    const char* footer;
+  };
+  const Case cases[] = {{22, ""},
+                        {23, " Puolet sarjasta pelattu!!"},
+                        {24, ""},
+                        {34, ""},
+                        {35, " Enää  10  kierrosta jäljellä!"},
+                        {44, " Enää  1  kierrosta jäljellä!"},
+                        {45, " Runkosarja on pelattu!"}};
+  for (const Case& c : cases) {
+    for (const int series : {kLeague, kDivision}) {
+      TableGame t;
+      t.s().match_day = c.match_day;
+      if (series == kLeague) {
+        show_league_table(t.g);
+      } else {
+        show_division_table(t.g);
+      }
+      EXPECT_EQ(t.row(18), c.footer) << "day " << c.match_day << " series " << series;
+    }
+  }
+}
+
+TEST(StandingsTables, ComputeOnlyModeDrawsNothingAndWaitsForNothing) {
+  TableGame t;
+  t.s().menu_choice = "6";
+  t.con.print_line("VALIKKO");
+  show_league_table(t.g);
+  show_division_table(t.g);
+  EXPECT_EQ(t.fe.inputs(), 0);
+  EXPECT_EQ(t.row(1), "VALIKKO");
+  EXPECT_EQ(t.row(2), "");
+  EXPECT_EQ(t.s().league.position[12], 1);
+  EXPECT_EQ(t.s().division.position[1], 12);
+}
+
+TEST(NextFixtures, PanelOfBothSeriesWithPositions) {
+  test::TestGame t;
+  t.load_data();
+  t.s().cycle_day = 1;
+  set_day_fixtures(t.g);
+  for (int slot = 1; slot <= 12; ++slot) {
+    t.s().league.position[slot] = static_cast<float>(13 - slot);
+    t.s().division.position[slot] = static_cast<float>(slot);
+  }
+  show_next_fixtures(t.g);
+  const TeamTable& l = t.s().league;
+  const TeamTable& d = t.s().division;
+  EXPECT_EQ(t.row(1).substr(40), "Seuraavat liigaottelut:");
+  EXPECT_EQ(t.color_at(1, 41), 5);
+  EXPECT_EQ(t.row(2).substr(40), l.name[1] + "( 12 ) - " + l.name[2] + "( 11 )");
+  EXPECT_EQ(t.color_at(2, 41), 4);
+  EXPECT_EQ(t.row(7).substr(40), l.name[11] + "( 2 ) - " + l.name[12] + "( 1 )");
+  EXPECT_EQ(t.row(14).substr(40), "Seuraavat divariottelut:");
+  EXPECT_EQ(t.row(15).substr(40), d.name[1] + "( 1 ) - " + d.name[2] + "( 2 )");
+  EXPECT_EQ(t.row(20).substr(40), d.name[11] + "( 11 ) - " + d.name[12] + "( 12 )");
+  EXPECT_EQ(t.row(21), "");
+}
+
+// The summary lines of a manager in league slot 1 after match day 22.
+struct SummaryGame : test::TestGame {
+  SummaryGame(float points, int position) {
+    load_data();
+    s().own_series = kLeague;
+    s().own_slot = 1;
+    s().match_day = 23;
+    s().league.points[1] = points;
+    s().league.strength[1] = 200;
+    s().money = 1000;
+    s().mid_season_due = 1;
+    for (int slot = 2; slot <= position; ++slot) {
+      s().league.points[slot] = points + 1;
+    }
+    fe.keep_snapshots(true);
+    fe.answer("", "");
+  }
+  std::string summary() const { return text(); }
+};
+
+TEST(MidSeasonSummary, PointsPerGameLines) {
+  const char* lines[] = {
+      "Olemme hävinneet useammin kuin voittaneet!", "Olemme voittaneet useammin kuin hävinneet!",
+      "Olemme voittaneet tasan yhtä paljon kuin hävinneet!",
+      "Olemme voittaneet TODELLA PALJON otteluita!", "Olemme hävinneet TODELLA PALJON otteluita!"};
+  struct Case {
+    float points;
+    std::set<int> shown;
+  };
+  const Case cases[] = {{22, {2}},    {21, {0}}, {23, {1}},    {33, {1}},
+                        {34, {1, 3}}, {11, {0}}, {10, {0, 4}}, {-3, {0, 4}}};
+  for (const Case& c : cases) {
+    SummaryGame t(c.points, 1);
+    league_mid_season_summary(t.g);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(contains(t.summary(), lines[k]), c.shown.count(k) == 1)
+          << c.points << " points: " << lines[k];
+    }
+  }
+}
+
+TEST(MidSeasonSummary, LeagueFiguresTableFirstAndChristmasCupMoney) {
+  SummaryGame t(22, 1);
+  t.s().league.goals_for[1] = 33;
+  t.s().league.goals_against[1] = 11;
+  t.s().christmas_cup = 1;
+  league_mid_season_summary(t.g);
+  ASSERT_EQ(t.fe.inputs(), 2);
+  EXPECT_EQ(t.fe.snapshots()[0].row_text(1), "RAVOLIIGAN TILANNE KIERROKSEN  22  jälkeen:");
+  EXPECT_EQ(t.fe.snapshots()[0].row_text(18), " Puolet sarjasta pelattu!!");
+  EXPECT_EQ(t.row(1), "Joukkueen pisteet / sijoitus liigassa:  22  1");
+  EXPECT_EQ(t.color_at(1, 1), 8);
+  EXPECT_EQ(t.row(2), "Pisteitä / ottelu:  1");
+  EXPECT_EQ(t.row(4), "Tehdyt maalit - Päästetyt maalit:  33  -  11");
+  EXPECT_EQ(t.row(5), "Tehdyt maalit / ottelu:  1.5");
+  EXPECT_EQ(t.row(6), "Päästetyt maalit / ottelu:  .5");
+  EXPECT_EQ(t.row(7), "");
+  EXPECT_EQ(t.row(8), "Johdamme sarjaa!!! Lllllloistavaa!");
+  EXPECT_EQ(t.row(9), "");
+  EXPECT_EQ(t.row(10), "Osallistuimme Christmas Cupiin Tukholmassa!!");
+  EXPECT_EQ(t.s().money, 301000);
+  EXPECT_EQ(t.s().mid_season_due, 0);
+}
+
+TEST(MidSeasonSummary, PositionMoneyAndStrengthLines) {
+  struct Case {
+    int position;
+    float money, strength, christmas_cup;
+    const char* line;
+  };
+  const Case cases[] = {
+      {2, 1000, 200, 2, "Olemme toisena kiinni runkosarjabonuksessa."},
+      {7, 1000, 200, 0, "Olemme tiukasti matkalla pleijareihin!"},
+      {8, -1, 200, 0, "Meitä uhkaa putoaminen playoffeista... Pitäkää sijanne?"},
+      {11, 1000, 154, 0, "Divisioonan tippuminen hengittää niskaan! HUI!!!"},
+      {12, -1, 155, 0, "Olemme tipahtamassa divariin! KIRISTÄKÄÄ TAHTIA!"},
+  };
+  for (const Case& c : cases) {
+    SummaryGame t(20, c.position);
+    t.s().money = c.money;
+    t.s().league.strength[1] = c.strength;
+    t.s().christmas_cup = c.christmas_cup;
+    league_mid_season_summary(t.g);
+    EXPECT_EQ(t.row(8), c.line) << "position " << c.position;
+    EXPECT_EQ(contains(t.summary(), "Konkurssi uhkaa! Myykää pelaajia tai tehkää jotakin!"),
+              c.money < 0);
+    EXPECT_EQ(
+        contains(t.summary(), "Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!"),
+        c.strength < 155);
+    EXPECT_FALSE(contains(t.summary(), "Christmas Cup"));
+    EXPECT_EQ(t.s().money, c.money);
+  }
+}
+
+TEST(MidSeasonSummary, DivisionLeaderAndNoLeagueLines) {
+  for (const int position : {1, 2}) {
+    SummaryGame t(22, 1);
+    t.s().own_series = kDivision;
+    t.s().division.points[1] = 30;
+    for (int slot = 2; slot <= position; ++slot) {
+      t.s().division.points[slot] = 31;
+    }
+    t.s().division.strength[1] = 50;
+    t.s().money = -5;
+    t.s().christmas_cup = 1;
+    division_mid_season_summary(t.g);
+    ASSERT_EQ(t.fe.inputs(), 2);
+    EXPECT_EQ(t.fe.snapshots()[0].row_text(1), "1. DIVISIOONAN TILANNE KIERROKSEN  22  jälkeen:");
+    EXPECT_EQ(t.row(1),
+              "Joukkueen pisteet / sijoitus divisioonassa:  30  " + std::to_string(position));
+    EXPECT_EQ(t.row(8), position == 1 ? "Olemme kiinni nousussa LIIGAAN!!!" : "");
+    EXPECT_FALSE(contains(t.summary(), "Konkurssi"));
+    EXPECT_FALSE(contains(t.summary(), "materiaali"));
+    EXPECT_FALSE(contains(t.summary(), "Christmas"));
+    EXPECT_EQ(t.s().money, -5);
+    EXPECT_EQ(t.s().mid_season_due, 0);
+  }
+}
+
+TEST(AllStrengths, OneScreenPerSeries) {
+  test::TestGame t;
+  t.load_data();
+  t.fe.keep_snapshots(true);
+  t.fe.answer("", "");
+  show_all_strengths(t.g);
+  ASSERT_EQ(t.fe.inputs(), 2);
+  struct Expect {
+    const char* heading;
+    const TeamTable& table;
+  };
+  const Expect screens[] = {{"Liigajoukkueiden voimat:", t.s().league},
+                            {"Divisioonajoukkueiden voimat:", t.s().division}};
+  for (int k = 0; k < 2; ++k) {
+    const Screen& screen = t.fe.snapshots()[k];
+    EXPECT_EQ(screen.row_text(1), screens[k].heading);
+    EXPECT_EQ(screen.cell(1, 1).color, 14);
+    EXPECT_EQ(screen.cell(3, 1).color, 12);
+    for (int slot : {1, 12}) {
+      const std::string strength =
+          std::to_string(static_cast<int>(screens[k].table.strength[slot]));
+      EXPECT_EQ(screen.row_text(2 + slot),
+                screens[k].table.name[slot] + std::string(6, ' ') + " " + strength);
+    }
+    EXPECT_EQ(screen.row_text(16), "?");
+  }
+}
+
+}  // namespace
+}  // namespace rl
