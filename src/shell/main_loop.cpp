@@ -184,7 +184,8 @@ void draw_main_menu(Game& g, const LoopSteps& steps) {
 
   g.con.color(15);
   g.con.locate(12, 45);
-  g.con.print(s.match_day == kPostSeasonDay ? "RETURN: Play-Offit / Kauden loppu" : "RETURN: Pelipäivä");
+  g.con.print(s.match_day == kPostSeasonDay ? "RETURN: Play-Offit / Kauden loppu"
+                                            : "RETURN: Pelipäivä");
   if (s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay) {
     g.con.color(13);
     g.con.locate(9, 45);
@@ -207,8 +208,9 @@ void draw_main_menu(Game& g, const LoopSteps& steps) {
   g.con.print_line();
 
   g.con.color(8);
-  for (std::string_view item : {"1. Liigan sarjataulukko", "2. Divisioonan sarjataulukko", "3. Jäähalli",
-                                "4. Pelaajapörssi", "5. Statistiikka", "6. Jäynät", "7. Erikoistoimenpiteet"}) {
+  for (std::string_view item :
+       {"1. Liigan sarjataulukko", "2. Divisioonan sarjataulukko", "3. Jäähalli",
+        "4. Pelaajapörssi", "5. Statistiikka", "6. Jäynät", "7. Erikoistoimenpiteet"}) {
     g.con.print_line(item);
   }
   if (s.morale < -2) {

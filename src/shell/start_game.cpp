@@ -1,6 +1,7 @@
 #include "shell/start_game.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "shell/data_files.h"
@@ -158,7 +159,8 @@ void ask_rivalries(Game& g) {
   }
 
   g.con.cls();
-  if (ask_yes_no(g, "Haluatko aloittaa liigasta", "millä joukkueella haluatkin? 1=KYLLÄ, muu=EI") == 1.0f) {
+  if (ask_yes_no(g, "Haluatko aloittaa liigasta", "millä joukkueella haluatkin? 1=KYLLÄ, muu=EI") ==
+      1.0f) {
     g.s.own_series = kLeague;
     // A club of one's own choosing comes with a better arena, whatever the club.
     g.s.arena_level = 4;
@@ -177,11 +179,9 @@ void choose_team(Game& g) {
     g.con.print_line();
     g.con.print_line("Minkä joukkueen haluat?");
     const float answer = g.con.input_number("");
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      if (answer == static_cast<float>(slot)) {
-        g.s.own_slot = answer;
-        return;
-      }
+    if (answer >= 1 && answer <= kSlots && answer == std::trunc(answer)) {
+      g.s.own_slot = answer;
+      return;
     }
   }
 }
@@ -190,17 +190,26 @@ void ask_settings(Game& g) {
   g.con.cls();
   g.con.color(14);
   g.s.opt_other_series =
-      ask_yes_no(g, "Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?", kYesNo) == 1.0f ? 1 : 0;
+      ask_yes_no(g, "Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?",
+                 kYesNo) == 1.0f
+          ? 1
+          : 0;
   g.con.print_line();
   g.s.opt_auto_table =
-      ask_yes_no(g, "Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?", kYesNo) == 1.0f ? 1 : 0;
+      ask_yes_no(g, "Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?",
+                 kYesNo) == 1.0f
+          ? 1
+          : 0;
   g.con.print_line();
   // This one is asked the other way round: 1 hides the panel.
   g.s.opt_next_fixtures =
-      ask_yes_no(g, "Haluatko seuraavat ottelut näkyviin päävalikossa?", "1=EI, muu=KYLLÄ!") == 1.0f ? 0 : 1;
+      ask_yes_no(g, "Haluatko seuraavat ottelut näkyviin päävalikossa?", "1=EI, muu=KYLLÄ!") == 1.0f
+          ? 0
+          : 1;
   g.con.print_line();
   g.s.opt_auto_betting =
-      ask_yes_no(g, "Haluatko veikata tulokset automaattisesti joka kerta?", kYesNo) == 1.0f ? 1 : 0;
+      ask_yes_no(g, "Haluatko veikata tulokset automaattisesti joka kerta?", kYesNo) == 1.0f ? 1
+                                                                                             : 0;
 }
 
 void run_start_up(Game& g) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,15 +104,16 @@ std::array<MenuRow, sizeof...(I)> recorded_rows(std::index_sequence<I...>) {
 }
 
 const std::array<MenuRow, kRowCount>& recorder_rows() {
-  static const std::array<MenuRow, kRowCount> rows = recorded_rows(std::make_index_sequence<kRowCount>{});
+  static const std::array<MenuRow, kRowCount> rows =
+      recorded_rows(std::make_index_sequence<kRowCount>{});
   return rows;
 }
 
 LoopSteps recorder_steps() {
-  return LoopSteps{season_start_recorder,   fixtures_recorder,         opening_recorder,
-                   statistics_recorder,     league_summary_recorder,   division_summary_recorder,
-                   league_table_recorder,   division_table_recorder,   next_fixtures_recorder,
-                   strengths_recorder,      recorder_rows()};
+  return LoopSteps{season_start_recorder, fixtures_recorder,       opening_recorder,
+                   statistics_recorder,   league_summary_recorder, division_summary_recorder,
+                   league_table_recorder, division_table_recorder, next_fixtures_recorder,
+                   strengths_recorder,    recorder_rows()};
 }
 
 class MainLoop : public ::testing::Test {
@@ -130,25 +132,41 @@ class MainLoop : public ::testing::Test {
   // Runs the loop with recorders until the scripted answers run out.
   void run_until_input_ends() { EXPECT_THROW(run_main_loop(t.g, recorder_steps()), InputClosed); }
 
-  size_t count(const std::string& what) const { return static_cast<size_t>(std::count(g_log.begin(), g_log.end(), what)); }
+  size_t count(const std::string& what) const {
+    return static_cast<size_t>(std::count(g_log.begin(), g_log.end(), what));
+  }
 
   TestGame t;
 };
 
-const std::vector<std::string> kMenuPass{"fixtures", "league table 6", "division table 6", "next fixtures"};
+// What every pass draws before the prompt: positions first, then the fixtures panel.
+const std::vector<std::string> kMenuDraw{"league table 6", "division table 6", "next fixtures"};
+
+std::vector<std::string> joined(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> out;
+  for (const auto& part : parts) {
+    out.insert(out.end(), part.begin(), part.end());
+  }
+  return out;
+}
 
 TEST_F(MainLoop, OnePassPerMenuInItsOrder) {
   t.fe.answer("", "1", "zzz");
   run_until_input_ends();
-  const std::vector<std::string> expected{
-      "season start", "fixtures", "opening", "league table 6", "division table 6", "next fixtures",
+  const std::vector<std::string> expected = joined({
+      {"season start", "fixtures", "opening"},
+      kMenuDraw,
       // RETURN: betting first (automatic betting is on), then both series play.
-      "row 7", "row 9", "row 10",
-      "fixtures", "league table 6", "division table 6", "next fixtures",
-      "row 1",
-      "fixtures", "league table 6", "division table 6", "next fixtures",
+      {"row 7", "row 9", "row 10"},
+      {"fixtures"},
+      kMenuDraw,
+      {"row 1"},
+      {"fixtures"},
+      kMenuDraw,
       // "zzz" matches nothing: the menu comes again.
-      "fixtures", "league table 6", "division table 6", "next fixtures"};
+      {"fixtures"},
+      kMenuDraw,
+  });
   EXPECT_EQ(g_log, expected);
   EXPECT_EQ(t.s().match_day, 2);
   EXPECT_EQ(t.fe.inputs(), 4);
@@ -161,7 +179,8 @@ TEST_F(MainLoop, MenuPromptHasNoQuestionMarkAndTheChoiceIsStored) {
   static const std::array<MenuRow, 1> rows{{{"1", nullptr, [](Game& g) {
                                                const Screen& screen = g.con.screen();
                                                echo = screen.row_text(screen.row() - 1);
-                                               color_prompt = screen.cell(screen.row() - 1, 1).color;
+                                               color_prompt =
+                                                   screen.cell(screen.row() - 1, 1).color;
                                                color_after = screen.color();
                                              }}}};
   LoopSteps steps = recorder_steps();
@@ -215,9 +234,9 @@ TEST_F(MainLoop, PostSeasonLeadsToTheNextSeasonWithoutTheMenu) {
   // season start; the menu of season 1 is not drawn again.
   const auto post = std::find(g_log.begin(), g_log.end(), "row 8");
   const std::vector<std::string> after(post, g_log.end());
-  const std::vector<std::string> expected{"row 8",           "fixtures",         "season start",
-                                          "fixtures",        "opening",          "league table 6",
-                                          "division table 6", "next fixtures"};
+  const std::vector<std::string> expected{
+      "row 8",   "fixtures",       "season start",     "fixtures",
+      "opening", "league table 6", "division table 6", "next fixtures"};
   EXPECT_EQ(after, expected);
   // 45 answers and the first menu of season 2.
   EXPECT_EQ(t.fe.inputs(), 46);
@@ -312,7 +331,8 @@ TEST_F(MainLoop, HiddenCodes) {
       {{"pelti", "jykev", "vuhu", "zorak", "tupsu", "833"}, 4, 50000, 150, 4, 2, "Jäämonttu", 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.typed.front() + " at difficulty " + std::to_string(static_cast<int>(c.difficulty)));
+    SCOPED_TRACE(c.typed.front() + " at difficulty " +
+                 std::to_string(static_cast<int>(c.difficulty)));
     g_log.clear();
     TestGame game;
     GameState& s = game.s();
@@ -403,7 +423,8 @@ TEST(MenuDispatch, RowsRunInOrderAgainstTheSameChoice) {
       {" ", 10, 2, 0, 1, {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("'" + c.choice + "' at match day " + std::to_string(static_cast<int>(c.match_day)));
+    SCOPED_TRACE("'" + c.choice + "' at match day " +
+                 std::to_string(static_cast<int>(c.match_day)));
     g_log.clear();
     TestGame t;
     GameState& s = t.s();
@@ -425,12 +446,24 @@ TEST(MenuDispatch, GameRowsCallTheirScreensInOrder) {
     void (*action)(Game&);  // null: the quit, shown by its own test
   };
   const Expected expected[] = {
-      {"1", false, show_league_table},  {"2", false, show_division_table}, {"3", false, arena_screen},
-      {"4", false, player_market},      {"5", false, show_statistics},     {"7", false, special_measures},
-      {"", true, result_betting},       {"", true, run_post_season},       {"", true, league_match_day},
-      {"", true, division_match_day},   {"6", false, pranks},              {"8", true, crisis_meeting},
-      {"9", true, christmas_cup},       {"9", true, christmas_cup},        {"9", true, christmas_cup},
-      {"66", false, ask_settings},      {"22", true, result_betting},      {"99", false, nullptr},
+      {"1", false, show_league_table},
+      {"2", false, show_division_table},
+      {"3", false, arena_screen},
+      {"4", false, player_market},
+      {"5", false, show_statistics},
+      {"7", false, special_measures},
+      {"", true, result_betting},
+      {"", true, run_post_season},
+      {"", true, league_match_day},
+      {"", true, division_match_day},
+      {"6", false, pranks},
+      {"8", true, crisis_meeting},
+      {"9", true, christmas_cup},
+      {"9", true, christmas_cup},
+      {"9", true, christmas_cup},
+      {"66", false, ask_settings},
+      {"22", true, result_betting},
+      {"99", false, nullptr},
   };
   const std::span<const MenuRow> rows = menu_rows();
   ASSERT_EQ(rows.size(), std::size(expected));
@@ -488,18 +521,35 @@ TEST(BeforeMenuChecks, MoraleFloorCeilingAndBoomPins) {
     float difficulty, morale, boom_division, boom_league, expected;
   };
   const Case cases[] = {
-      {1, -7, 0, 0, -6},   {1, -6, 0, 0, -6},   {1, -5, 0, 0, -5},    {2, -11, 0, 0, -10},
-      {2, -9, 0, 0, -9},   {3, -15, 0, 0, -14}, {3, -14, 0, 0, -14},  {4, -19, 0, 0, -18},
-      {4, -17, 0, 0, -17}, {1, 13, 0, 0, 12},   {3, 12, 0, 0, 12},    {2, 9, 0, 0, 9},
-      {4, 9, 0, 0, 8},     {4, 13, 0, 0, 8},    {4, 8, 0, 0, 8},      {4, -30, 0, 0, -18},
+      {1, -7, 0, 0, -6},
+      {1, -6, 0, 0, -6},
+      {1, -5, 0, 0, -5},
+      {2, -11, 0, 0, -10},
+      {2, -9, 0, 0, -9},
+      {3, -15, 0, 0, -14},
+      {3, -14, 0, 0, -14},
+      {4, -19, 0, 0, -18},
+      {4, -17, 0, 0, -17},
+      {1, 13, 0, 0, 12},
+      {3, 12, 0, 0, 12},
+      {2, 9, 0, 0, 9},
+      {4, 9, 0, 0, 8},
+      {4, 13, 0, 0, 8},
+      {4, 8, 0, 0, 8},
+      {4, -30, 0, 0, -18},
       // A boom pins morale above the ceiling, whatever the matches did.
-      {1, -20, 1, 0, 33},  {3, 5, 0, 1, 33},    {2, 40, 1, 1, 33},    {4, 0, 1, 0, 15},
-      {4, -30, 0, 1, 15},  {4, 20, 1, 1, 15},
+      {1, -20, 1, 0, 33},
+      {3, 5, 0, 1, 33},
+      {2, 40, 1, 1, 33},
+      {4, 0, 1, 0, 15},
+      {4, -30, 0, 1, 15},
+      {4, 20, 1, 1, 15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(static_cast<int>(c.difficulty)) + ", morale " +
                  std::to_string(static_cast<int>(c.morale)) + ", boom " +
-                 std::to_string(static_cast<int>(c.boom_division)) + std::to_string(static_cast<int>(c.boom_league)));
+                 std::to_string(static_cast<int>(c.boom_division)) +
+                 std::to_string(static_cast<int>(c.boom_league)));
     TestGame t;
     GameState& s = t.s();
     s.difficulty = c.difficulty;
@@ -537,8 +587,10 @@ TEST(BeforeMenuChecks, SeasonOpeningOnlyOnTheFirstDayOnce) {
     float match_day, opening_done;
     bool opened;
   };
-  for (const Case c : {Case{1, 0, true}, Case{1, 1, false}, Case{2, 0, false}, Case{45, 0, false}}) {
-    SCOPED_TRACE(std::to_string(static_cast<int>(c.match_day)) + "/" + std::to_string(static_cast<int>(c.opening_done)));
+  for (const Case c :
+       {Case{1, 0, true}, Case{1, 1, false}, Case{2, 0, false}, Case{45, 0, false}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.match_day)) + "/" +
+                 std::to_string(static_cast<int>(c.opening_done)));
     g_log.clear();
     TestGame t;
     t.s().difficulty = 3;
@@ -650,13 +702,18 @@ TEST_F(MenuScreen, VariantsByState) {
   const Case cases[] = {
       {"plain day", 10, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "", " 230", true},
       {"division club", 10, 2, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "", " 111", true},
-      {"betting on request", 44, 1, 0, 0, 1, "22. VEIKKAUS", "RETURN: Pelipäivä", "", "", "", " 230", true},
-      {"post-season due", 45, 1, 0, 0, 1, "", "RETURN: Play-Offit / Kauden loppu", "", "", "", " 230", false},
+      {"betting on request", 44, 1, 0, 0, 1, "22. VEIKKAUS", "RETURN: Pelipäivä", "", "", "",
+       " 230", true},
+      {"post-season due", 45, 1, 0, 0, 1, "", "RETURN: Play-Offit / Kauden loppu", "", "", "",
+       " 230", false},
       {"panel off", 10, 1, 0, 1, 0, "", "RETURN: Pelipäivä", "", "", "", " 230", false},
       {"morale -2", 10, 1, -2, 1, 1, "", "RETURN: Pelipäivä", "", "", "", " 230", true},
-      {"crisis late", 43, 1, -10, 1, 1, "", "RETURN: Pelipäivä", "8. Kriisipalaveri", "", "", " 230", true},
-      {"cup day 13", 13, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "9. Christmas Cup (Tukholma)", " 230", true},
-      {"cup day 14", 14, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "9. Christmas Cup (Tukholma)", " 230", true},
+      {"crisis late", 43, 1, -10, 1, 1, "", "RETURN: Pelipäivä", "8. Kriisipalaveri", "", "",
+       " 230", true},
+      {"cup day 13", 13, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "9. Christmas Cup (Tukholma)",
+       " 230", true},
+      {"cup day 14", 14, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "9. Christmas Cup (Tukholma)",
+       " 230", true},
       {"no cup on day 15", 15, 1, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "", " 230", true},
       {"no cup in the division", 12, 2, 0, 1, 1, "", "RETURN: Pelipäivä", "", "", "", " 111", true},
   };

@@ -83,11 +83,8 @@ TEST(StartUp, DifficultyTable) {
     float level, money, events_easy, events_easiest, crisis_bonus;
   };
   const Case cases[] = {
-      {"1", 1, 1000000, 1, 1, 1},
-      {"2", 2, 500000, 1, 0, 0},
-      {"3", 3, 0, 0, 0, 0},
-      {"", 3, 0, 0, 0, 0},
-      {"4", 4, -500000, 0, 0, -1},
+      {"1", 1, 1000000, 1, 1, 1}, {"2", 2, 500000, 1, 0, 0},   {"3", 3, 0, 0, 0, 0},
+      {"", 3, 0, 0, 0, 0},        {"4", 4, -500000, 0, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("answer '" + c.answer + "'");
@@ -123,7 +120,8 @@ TEST(StartUp, HardestLevelGoesFromTheDifficultyStraightToTheSettings) {
   EXPECT_EQ(t.s().league.name[2], "Pääkaup.");
   // The question after the difficulty is the first settings question on a cleared screen.
   const Screen& after_difficulty = t.fe.snapshots().at(3);
-  EXPECT_EQ(after_difficulty.row_text(1), "Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?");
+  EXPECT_EQ(after_difficulty.row_text(1),
+            "Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?");
 }
 
 TEST(StartUp, DifficultyScreenIsRedrawnUntilTheAnswerIsValid) {
@@ -155,12 +153,9 @@ TEST(StartUp, MoneyCheatNameIsCaseSensitive) {
     float money;
   };
   const Case cases[] = {
-      {"Vovor Zivezevor", "3", 99000000},
-      {"Vovor Zivezevor", "1", 99000000},
-      {"Vovor Zivezevor", "4", 99000000},
-      {"vovor zivezevor", "3", 0},
-      {"VOVOR ZIVEZEVOR", "2", 500000},
-      {"Vovor  Zivezevor", "1", 1000000},
+      {"Vovor Zivezevor", "3", 99000000}, {"Vovor Zivezevor", "1", 99000000},
+      {"Vovor Zivezevor", "4", 99000000}, {"vovor zivezevor", "3", 0},
+      {"VOVOR ZIVEZEVOR", "2", 500000},   {"Vovor  Zivezevor", "1", 1000000},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name + " at " + c.difficulty);
@@ -192,9 +187,7 @@ TEST(StartUp, AtMostOneRivalryAndTheLaterQuestionsAreSkipped) {
     std::string name;
   };
   const Case cases[] = {
-      {{"1"}, 2, "Nikerit "},
-      {{"", "1"}, 3, "Pursis. "},
-      {{"2", "0", "1"}, 6, "P-Hiiret"},
+      {{"1"}, 2, "Nikerit "},          {{"", "1"}, 3, "Pursis. "}, {{"2", "0", "1"}, 6, "P-Hiiret"},
       {{"kyllä", "1"}, 2, "Nikerit "},  // refused with "Redo from start", then a yes
       {{"", "", ""}, 0, ""},
   };
@@ -305,7 +298,8 @@ TEST(StartUp, FreeChoiceGivesTheBetterArenaWhateverTheClub) {
 
 TEST(StartUp, EndOfInputAtAnyQuestionEndsTheGame) {
   // A path through every question, with a refused answer at each kind of question.
-  const std::vector<std::string> full{"", "", "9", "2", "x", "", "", "", "1", "13", "5", "y", "1", "1", "1", "1"};
+  const std::vector<std::string> full{"",  "",   "9", "2", "x", "",  "",  "",
+                                      "1", "13", "5", "y", "1", "1", "1", "1"};
   for (size_t n = 0; n < full.size(); ++n) {
     SCOPED_TRACE(n);
     TestGame t;
@@ -431,10 +425,8 @@ TEST(Settings, AnswersAndStoredValues) {
     float other_series, auto_table, next_fixtures, auto_betting;
   };
   const Case cases[] = {
-      {{"", "", "", ""}, 0, 0, 1, 0},
-      {{"1", "1", "1", "1"}, 1, 1, 0, 1},
-      {{"2", "0", "2", "2"}, 0, 0, 1, 0},
-      {{"1", "", "0", "1"}, 1, 0, 1, 1},
+      {{"", "", "", ""}, 0, 0, 1, 0},     {{"1", "1", "1", "1"}, 1, 1, 0, 1},
+      {{"2", "0", "2", "2"}, 0, 0, 1, 0}, {{"1", "", "0", "1"}, 1, 0, 1, 1},
       {{"", "1", "-1", ""}, 0, 1, 1, 0},
   };
   for (const Case& c : cases) {
