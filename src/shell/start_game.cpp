@@ -45,6 +45,25 @@ constexpr std::array<Rivalry, 3> kRivalries{{
 }};
 constexpr float kRivalStrength = 100.0f;
 
+struct Setting {
+  std::string_view question;
+  std::string_view legend;
+  float GameState::*field;
+  float value_for_one;  // the value stored for the answer 1; anything else stores the other
+};
+
+constexpr std::array<Setting, 4> kSettings{{
+    {"Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?", kYesNo,
+     &GameState::opt_other_series, 1},
+    {"Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?", kYesNo,
+     &GameState::opt_auto_table, 1},
+    // Asked the other way round: 1 hides the panel.
+    {"Haluatko seuraavat ottelut näkyviin päävalikossa?", "1=EI, muu=KYLLÄ!",
+     &GameState::opt_next_fixtures, 0},
+    {"Haluatko veikata tulokset automaattisesti joka kerta?", kYesNo, &GameState::opt_auto_betting,
+     1},
+}};
+
 // The banner flickers through the colours this many times before the credits settle.
 constexpr int kBannerFrames = 1000;
 
@@ -159,8 +178,8 @@ void ask_rivalries(Game& g) {
   }
 
   g.con.cls();
-  if (ask_yes_no(g, "Haluatko aloittaa liigasta", "millä joukkueella haluatkin? 1=KYLLÄ, muu=EI") ==
-      1.0f) {
+  if (ask_yes_no(g, "Haluatko aloittaa liigasta",
+                 "millä joukkueella haluatkin? " + std::string(kYesNo)) == 1.0f) {
     g.s.own_series = kLeague;
     // A club of one's own choosing comes with a better arena, whatever the club.
     g.s.arena_level = 4;
@@ -189,27 +208,14 @@ void choose_team(Game& g) {
 void ask_settings(Game& g) {
   g.con.cls();
   g.con.color(14);
-  g.s.opt_other_series =
-      ask_yes_no(g, "Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?",
-                 kYesNo) == 1.0f
-          ? 1
-          : 0;
-  g.con.print_line();
-  g.s.opt_auto_table =
-      ask_yes_no(g, "Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?",
-                 kYesNo) == 1.0f
-          ? 1
-          : 0;
-  g.con.print_line();
-  // This one is asked the other way round: 1 hides the panel.
-  g.s.opt_next_fixtures =
-      ask_yes_no(g, "Haluatko seuraavat ottelut näkyviin päävalikossa?", "1=EI, muu=KYLLÄ!") == 1.0f
-          ? 0
-          : 1;
-  g.con.print_line();
-  g.s.opt_auto_betting =
-      ask_yes_no(g, "Haluatko veikata tulokset automaattisesti joka kerta?", kYesNo) == 1.0f ? 1
-                                                                                             : 0;
+  for (size_t i = 0; i < kSettings.size(); ++i) {
+    const Setting& setting = kSettings[i];
+    const bool one = ask_yes_no(g, setting.question, setting.legend) == 1.0f;
+    g.s.*setting.field = one ? setting.value_for_one : 1 - setting.value_for_one;
+    if (i + 1 < kSettings.size()) {
+      g.con.print_line();
+    }
+  }
 }
 
 void run_start_up(Game& g) {
