@@ -1,6 +1,7 @@
 #include "shell/main_loop.h"
 
 #include <array>
+#include <string>
 
 #include "actions/actions.h"
 #include "postseason/post_season.h"
