@@ -1,0 +1,273 @@
+#include "shell/main_loop.h"
+
+#include <array>
+#include <string>
+
+#include "actions/actions.h"
+#include "postseason/post_season.h"
+#include "postseason/season_opening.h"
+#include "postseason/season_start.h"
+#include "season/betting.h"
+#include "season/fixtures.h"
+#include "season/match_day.h"
+#include "shell/main_menu.h"
+#include "shell/pictures.h"
+#include "shell/standings.h"
+#include "shell/start_game.h"
+#include "shell/statistics.h"
+
+namespace rl {
+
+namespace {
+
+// The day after the last regular-season match day: the post-season is due.
+constexpr float kPostSeasonDay = 45;
+// The crisis meeting can be called until this match day (exclusive).
+constexpr float kLastCrisisDay = 42;
+constexpr float kLastSeason = 100;
+
+bool regular_season_with_auto_betting(const GameState& s) {
+  return s.match_day < kPostSeasonDay && s.opt_auto_betting == 1;
+}
+bool post_season_due(const GameState& s) { return s.match_day == kPostSeasonDay; }
+bool regular_season(const GameState& s) { return s.match_day < kPostSeasonDay; }
+bool crisis_allowed(const GameState& s) { return s.morale < -2 && s.match_day < kLastCrisisDay; }
+bool league_day_13(const GameState& s) { return s.own_series == kLeague && s.match_day == 13; }
+bool league_day_14(const GameState& s) { return s.own_series == kLeague && s.match_day == 14; }
+bool league_day_15(const GameState& s) { return s.own_series == kLeague && s.match_day == 15; }
+bool betting_on_request(const GameState& s) {
+  return s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay;
+}
+
+[[noreturn]] void quit_game(Game& g) {
+  show_end_picture(g);
+  end_program(g, 0);
+}
+
+constexpr std::array<MenuRow, 18> kMenuRows{{
+    {"1", nullptr, show_league_table},
+    {"2", nullptr, show_division_table},
+    {"3", nullptr, arena_screen},
+    {"4", nullptr, player_market},
+    {"5", nullptr, show_statistics},
+    {"7", nullptr, special_measures},
+    {"", regular_season_with_auto_betting, result_betting},
+    {"", post_season_due, run_post_season},
+    {"", regular_season, league_match_day},
+    {"", regular_season, division_match_day},
+    {"6", nullptr, pranks},
+    {"8", crisis_allowed, crisis_meeting},
+    {"9", league_day_13, christmas_cup},
+    {"9", league_day_14, christmas_cup},
+    {"9", league_day_15, christmas_cup},
+    {"66", nullptr, ask_settings},
+    {"22", betting_on_request, result_betting},
+    {"99", nullptr, quit_game},
+}};
+
+const LoopSteps kStandardSteps{
+    start_season,
+    set_day_fixtures,
+    season_opening,
+    show_statistics,
+    league_mid_season_summary,
+    division_mid_season_summary,
+    show_league_table,
+    show_division_table,
+    show_next_fixtures,
+    show_all_strengths,
+    kMenuRows,
+};
+
+float& own_strength(GameState& s) { return own_table(s).strength[own_slot_index(s)]; }
+float& own_points(GameState& s) { return own_table(s).points[own_slot_index(s)]; }
+
+void print_value_line(Game& g, std::string_view label, float value) {
+  g.con.print(label);
+  g.con.print_number(value);
+  g.con.newline();
+}
+
+void print_offer_line(Game& g, std::string_view text) {
+  g.con.color(11);
+  g.con.print_line(text);
+  g.con.color(4);
+}
+
+}  // namespace
+
+std::span<const MenuRow> menu_rows() { return kMenuRows; }
+
+const LoopSteps& standard_loop_steps() { return kStandardSteps; }
+
+void run_menu_rows(Game& g, std::span<const MenuRow> rows) {
+  for (const MenuRow& row : rows) {
+    // menu_choice itself is compared for every row: the Christmas Cup sets it to "6" for its
+    // table, and the rows after the cup must then no longer match.
+    if (g.s.menu_choice == row.choice && (row.condition == nullptr || row.condition(g.s))) {
+      row.action(g);
+    }
+  }
+}
+
+void apply_hidden_codes(Game& g, const LoopSteps& steps) {
+  const std::string& code = g.s.menu_choice;
+  if (code == "pelti") {
+    g.s.money += 1000000;
+  }
+  if (code == "tupsu") {
+    g.con.print_line("Hallisi on nyt PARAS mahdollinen!");
+    g.con.wait_return();
+    g.s.arena_name = "Cheatti Areena";
+    g.s.arena_level = 10;
+  }
+  if (code == "jykev") {
+    own_strength(g.s) += 10;
+  }
+  if (code == "833") {
+    steps.show_all_strengths(g);
+  }
+  if (code == "vuhu") {
+    own_points(g.s) += 2;
+  }
+  if (code == "zorak") {
+    g.s.arena_level = 1;
+    g.s.money = -9999999;
+    own_strength(g.s) = 10;
+  }
+}
+
+void run_before_menu_checks(Game& g, const LoopSteps& steps) {
+  GameState& s = g.s;
+  if (s.match_day == 1 && s.opening_done == 0) {
+    steps.season_opening(g);
+  }
+
+  static constexpr std::array<float, 5> kMoraleFloor{0, -6, -10, -14, -18};
+  for (int level = 1; level <= 4; ++level) {
+    if (s.difficulty == static_cast<float>(level) && s.morale < kMoraleFloor[level]) {
+      s.morale = kMoraleFloor[level];
+    }
+  }
+  if (s.morale > 12) {
+    s.morale = 12;
+  }
+  if (s.difficulty == 4 && s.morale > 8) {
+    s.morale = 8;
+  }
+  // A hockey boom lifts the team above the ceiling for as long as it lasts.
+  const float boom_morale = s.difficulty == 4 ? 15.0f : 33.0f;
+  if (s.boom_division == 1) {
+    s.morale = boom_morale;
+  }
+  if (s.boom_league == 1) {
+    s.morale = boom_morale;
+  }
+
+  s.points_before_day = own_points(s);
+
+  if (s.season == kLastSeason + 1) {
+    steps.show_statistics(g);
+    show_end_picture(g);
+    end_program(g, 0);
+  }
+}
+
+void draw_main_menu(Game& g, const LoopSteps& steps) {
+  GameState& s = g.s;
+  // With "6" the table screens only bring the positions up to date.
+  s.menu_choice = "6";
+  steps.show_league_table(g);
+  steps.show_division_table(g);
+  if (s.opt_next_fixtures == 1 && s.match_day < kPostSeasonDay) {
+    steps.show_next_fixtures(g);
+  }
+
+  g.con.color(15);
+  g.con.locate(12, 45);
+  g.con.print(s.match_day == kPostSeasonDay ? "RETURN: Play-Offit / Kauden loppu"
+                                            : "RETURN: Pelipäivä");
+  if (s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay) {
+    g.con.color(13);
+    g.con.locate(9, 45);
+    g.con.print("22. VEIKKAUS");
+  }
+  g.con.color(13);
+  g.con.locate(10, 45);
+  g.con.print("66. ASETUKSET");
+  g.con.locate(11, 45);
+  g.con.print("99. LOPETA PELI");
+
+  g.con.locate(1, 1);
+  g.con.color(14);
+  g.con.print_line("RAVOLIIGA'26 v0.99B");
+  g.con.color(12);
+  print_value_line(g, "Tämänhetkinen kausi...", s.season);
+  print_value_line(g, "Rahatilanteesi........", s.money);
+  print_value_line(g, "Joukkueen voima.......", own_strength(s));
+  print_value_line(g, "Joukkueen moraali.....", s.morale);
+  g.con.print_line();
+
+  g.con.color(8);
+  for (std::string_view item :
+       {"1. Liigan sarjataulukko", "2. Divisioonan sarjataulukko", "3. Jäähalli",
+        "4. Pelaajapörssi", "5. Statistiikka", "6. Jäynät", "7. Erikoistoimenpiteet"}) {
+    g.con.print_line(item);
+  }
+  if (s.morale < -2) {
+    print_offer_line(g, "8. Kriisipalaveri");
+  } else {
+    g.con.print_line();
+  }
+
+  // The cup is listed one match day earlier than the choice accepts it (13 to 15).
+  constexpr std::string_view kCup = "9. Christmas Cup (Tukholma)";
+  const bool in_league = s.own_series == kLeague;
+  if (s.match_day == 12 && in_league) {
+    print_offer_line(g, kCup);
+  } else {
+    g.con.print_line();
+  }
+  if (s.match_day == 13 && in_league) {
+    print_offer_line(g, kCup);
+  }
+  if (s.match_day == 14 && in_league) {
+    print_offer_line(g, kCup);
+  }
+  g.con.print_line();
+}
+
+void run_main_loop(Game& g, const LoopSteps& steps) {
+  for (;;) {
+    steps.start_season(g);
+    for (;;) {
+      steps.set_day_fixtures(g);
+      run_before_menu_checks(g, steps);
+      if (g.s.new_season_pending == 1) {
+        break;
+      }
+      if (g.s.mid_season_due == 1) {
+        if (g.s.own_series == kLeague) {
+          steps.league_mid_season_summary(g);
+        } else if (g.s.own_series == kDivision) {
+          steps.division_mid_season_summary(g);
+        }
+      }
+      g.con.cls();
+      draw_main_menu(g, steps);
+      g.con.color(7);
+      g.s.menu_choice = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+      g.con.color(8);
+      if (g.s.difficulty != 4) {
+        apply_hidden_codes(g, steps);
+      }
+      run_menu_rows(g, steps.rows);
+    }
+  }
+}
+
+void main_loop(Game& g) { run_main_loop(g, standard_loop_steps()); }
+void before_menu_checks(Game& g) { run_before_menu_checks(g, standard_loop_steps()); }
+void show_main_menu(Game& g) { draw_main_menu(g, standard_loop_steps()); }
+
+}  // namespace rl
