@@ -43,6 +43,16 @@ void PlainFrontEnd::flush(const Screen& screen, bool leave_cursor_row_open) {
     }
   }
   if (open_row != 0) {
+    // What stands on the prompt row right of the cursor (a panel beside the menu) gets a
+    // line of its own, so that the prompt can end the transcript's last line.
+    const std::string whole = screen.row_text(open_row);
+    const std::string head = row_up_to(screen, open_row, screen.col());
+    if (whole.size() > head.size() && whole.compare(0, head.size(), head) == 0 &&
+        whole.find_first_not_of(' ', head.size()) != std::string::npos) {
+      const std::string tail = std::string(text_width(head), ' ') + whole.substr(head.size());
+      std::fputs(tail.c_str(), out_);
+      std::fputc('\n', out_);
+    }
     // The prompt row comes last, written up to the cursor; the answer follows on its line.
     std::fputs(row_up_to(screen, open_row, screen.col()).c_str(), out_);
   }

@@ -78,3 +78,21 @@ TEST(PlainFrontEnd, EndOfInputIsReported) {
 
 }  // namespace
 }  // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(PlainFrontEnd, TextRightOfThePromptIsNotLost) {
+  Pipes p("7\n");
+  PlainFrontEnd fe(p.in, p.out);
+  Console con(fe);
+  con.locate(3, 41);
+  con.print("Kotkat  ( 5 ) - Tiikerit( 6 )");
+  con.locate(3, 1);
+  EXPECT_EQ(con.input_text("TEE VALINTASI, MANAGERI... ", false), "7");
+  EXPECT_EQ(p.output(), std::string(40, ' ') + "Kotkat  ( 5 ) - Tiikerit( 6 )\n" +
+                            "TEE VALINTASI, MANAGERI... 7\n");
+}
+
+}  // namespace
+}  // namespace rl
