@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -245,8 +246,7 @@ Mask text_mask(const std::u32string& text, int left, int top, int sx, int sy, in
         }
         // The dots of Ä and Ö sit in a shorter row just above the letter.
         const int y0 = row < 2 ? top - sy * 2 + sy / 3 : top + (row - 2) * sy;
-        const int h = row < 2 ? sy : sy;
-        for (int sy2 = y0 * kSub; sy2 < (y0 + h) * kSub; ++sy2) {
+        for (int sy2 = y0 * kSub; sy2 < (y0 + sy) * kSub; ++sy2) {
           for (int sx2 = (x + col * sx) * kSub; sx2 < (x + col * sx + sx) * kSub; ++sx2) {
             m.set(sx2, sy2);
           }
@@ -965,7 +965,7 @@ Canvas end_picture() {
     }
   }
   draw_trophy(c, cx, base_y);
-  draw_title_text(c, U"KIITOS PELISTÄ!", 16, 4, 4, 4, hex(0xfff2a0), hex(0xf08a10), hex(0x1a0c30));
+  draw_title_text(c, U"KIITOS PELISTÄ!", 20, 4, 4, 4, hex(0xfff2a0), hex(0xf08a10), hex(0x1a0c30));
   draw_title_text(c, U"PELI PÄÄTTYI", 164, 4, 4, 4, hex(0xff5a5a), hex(0xa00c1c), hex(0x10142a));
   return c;
 }
