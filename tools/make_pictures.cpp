@@ -538,9 +538,10 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
   }
   glass.paint(c, hex(0x9ad0ff), 0.22f);
   wall.paint(c, [](int x, int) {
-    // Advertising panels along the boards, in alternating club colours.
-    const int panel = (x / 27) % 4;
-    const Rgb colours[] = {hex(0xeef1f6), hex(0xeef1f6), hex(0xd8dde8), hex(0xeef1f6)};
+    // Advertising panels along the boards, most of them white, some in strong colours.
+    const int panel = (x / 24) % 6;
+    const Rgb colours[] = {hex(0xeef1f6), hex(0x2a5cc0), hex(0xeef1f6),
+                           hex(0xc0302a), hex(0xeef1f6), hex(0xe0b020)};
     return colours[panel];
   });
   kick.paint(c, hex(0xf0c020));
@@ -578,12 +579,12 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     Mask net;
     net.fill(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1) + 2,
              static_cast<int>(y1) + 2, [&](float x, float y) {
-               // Inside the convex hull of the projected box: test against the box's
-               // silhouette by checking the floor point under the sample at any height.
+               // The sample belongs to the net when some point of the net's body, at a
+               // height between the ice and the sloping top, projects onto it: drop the
+               // sample by each height in turn and test the floor point below it.
                for (float up = 0; up <= height; up += 0.05f) {
                  float u = 0;
                  float v = 0;
-                 // Lift the sample back down to the floor at that height.
                  const float yy = y + up * view.f / view.depth(0);
                  if (!view.floor(x, yy, u, v)) {
                    continue;
