@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ struct Shipped {
   int letter_rows_from;  // terminal rows (0-based) covered by the big gold lettering
   int letter_rows_to;
 };
+
+void PrintTo(const Shipped& shipped, std::ostream* out) { *out << shipped.base; }
 
 class ShippedPicture : public ::testing::TestWithParam<Shipped> {};
 
