@@ -16,6 +16,18 @@ bool is_own(const Game& g, int series) {
   return to_index(g.s.own_series) == series;
 }
 
+// The table shown right after the own games counts the day just played: its heading and
+// games column read match_day - 1, and the day counters advance only at the end of the
+// division day, so without this it would show every club one game short.
+void show_table_after_day(Game& g, void (*show_table)(Game&)) {
+  struct Restore {
+    float& day;
+    ~Restore() { day -= 1; }
+  } restore{g.s.match_day};
+  g.s.match_day += 1;
+  show_table(g);
+}
+
 bool shows_screens(const Game& g, int series) {
   return is_own(g, series) || g.s.opt_other_series == 1;
 }
@@ -247,7 +259,7 @@ void league_match_day(Game& g) {
     g.con.wait_return();
   }
   if (own && s.opt_auto_table == 1) {
-    show_league_table(g);
+    show_table_after_day(g, show_league_table);
   }
 }
 
@@ -277,7 +289,7 @@ void division_match_day(Game& g) {
     g.con.wait_return();
   }
   if (own && s.opt_auto_table == 1) {
-    show_division_table(g);
+    show_table_after_day(g, show_division_table);
   }
   if (s.cycle_day == 22) {
     s.cycle_day = 0;

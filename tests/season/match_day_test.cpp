@@ -317,8 +317,13 @@ TEST(MatchDayScreens, FixturesResultsAndTheClosingLineOfTheOwnDay) {
   EXPECT_EQ(day.cell(12, 1).color, 8);
   EXPECT_EQ(day.row_text(13), "?");
 
-  // The automatic table follows the closing wait.
-  EXPECT_EQ(t.fe.snapshots()[2].row_text(1), "RAVOLIIGAN TILANNE KIERROKSEN  6  jälkeen:");
+  // The automatic table follows the closing wait and counts the day just played: every club
+  // shows the 7 games it has now.
+  const Screen& table = t.fe.snapshots()[2];
+  EXPECT_EQ(table.row_text(1), "RAVOLIIGAN TILANNE KIERROKSEN  7  jälkeen:");
+  EXPECT_NE(table.row_text(3).find(t.s().league.name[1] + " 7 "), std::string::npos)
+      << table.row_text(3);
+  EXPECT_EQ(t.s().match_day, 7);
 }
 
 }  // namespace
