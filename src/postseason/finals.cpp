@@ -30,7 +30,9 @@ void print_final_status(Game& g, const BracketTable<2>& t) {
   g.con.newline();
 }
 
-size_t this_season(const Game& g) { return static_cast<size_t>(season_index(g.s)); }
+size_t this_season(const Game& g) {
+  return static_cast<size_t>(season_index(g.s));
+}
 
 }  // namespace
 
@@ -254,9 +256,10 @@ void crown_champion(Game& g) {
     s.own_silver_mark[season] = silver_name;
   }
   const int bet_slot = to_index(s.champion_bet_team);
-  if (bet_slot >= 1 && bet_slot <= kSlots && s.league.name[static_cast<size_t>(bet_slot)] == champion_name &&
-      s.champion_bet_stake > 0) {
-    const float winnings = s.champion_bet_odds[static_cast<size_t>(bet_slot)] * s.champion_bet_stake;
+  if (bet_slot >= 1 && bet_slot <= kSlots &&
+      s.league.name[static_cast<size_t>(bet_slot)] == champion_name && s.champion_bet_stake > 0) {
+    const float winnings =
+        s.champion_bet_odds[static_cast<size_t>(bet_slot)] * s.champion_bet_stake;
     g.con.color(15);
     g.con.print("VOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON ");
     g.con.print_number(winnings);

@@ -82,19 +82,22 @@ void league_chance_items(Game& g, int slot) {
   item(strength < 160 && place >= 1 && place <= 8, 20,
        ":n nuori joukkue saa rutkasti kokemusta Play-offeista!");
   r = g.rng.rnd();
-  item(strength < 150 && r * 10 < 7, 12, " saa uuden sponsorin joka ostaa joukkueelle uusia pelaajia!");
+  item(strength < 150 && r * 10 < 7, 12,
+       " saa uuden sponsorin joka ostaa joukkueelle uusia pelaajia!");
   r = g.rng.rnd();
   item(strength < 135 && r * 10 < 7, 23,
        " saa uuden, RIKKAAN sponsorin joka ostaa joukkueelle uusia pelaajia!");
   r = g.rng.rnd();
-  item(strength < 140 && r * 20 > 14, 60, " lähtee tosissaan mukaan mestaruustaistoon rahan voimalla!");
+  item(strength < 140 && r * 20 > 14, 60,
+       " lähtee tosissaan mukaan mestaruustaistoon rahan voimalla!");
   r = g.rng.rnd();
   item(r * 10 < 5, -10, ":n veteraanipelaajia siirtyy eläkkeelle.");
   r = g.rng.rnd();
   item(r * 10 > 5, 7, ":n juniorityö tuottaa lupaavan nuoren tähden!");
   r = g.rng.rnd();
   if (r * 10 > 7) {
-    item(true, -(cint(g.rng.rnd() * 15) + 5), ":n pelaajia siirtyy muihin joukkueisiin rahan voimalla!");
+    item(true, -(cint(g.rng.rnd() * 15) + 5),
+         ":n pelaajia siirtyy muihin joukkueisiin rahan voimalla!");
   }
   r = g.rng.rnd();
   item(r * 30 > 26, 55, " antaa rahan palaa kunnolla!");
@@ -113,8 +116,10 @@ void division_chance_items(Game& g, int slot) {
       g.con.print_line(after);
     }
   };
-  item(strength > 120 && !came_down, -20, "Nousua tavoitellut ", " ei onnistunut-pelaajat lähtevät!");
-  item(strength > 140 && !came_down, -40, "Nousua tavoitellut ", " ei onnistunut-pelaajat lähtevät!");
+  item(strength > 120 && !came_down, -20, "Nousua tavoitellut ",
+       " ei onnistunut-pelaajat lähtevät!");
+  item(strength > 140 && !came_down, -40, "Nousua tavoitellut ",
+       " ei onnistunut-pelaajat lähtevät!");
   float r = g.rng.rnd();
   item(strength < 82 && r * 10 > 6, 8, "", "saa uuden sponsorin!");
   r = g.rng.rnd();

@@ -8,7 +8,10 @@ namespace rl {
 namespace {
 
 template <int N>
-BracketView view_of(BracketTable<N>& t, int series_count, int wins_needed, float home_bonus,
+BracketView view_of(BracketTable<N>& t,
+                    int series_count,
+                    int wins_needed,
+                    float home_bonus,
                     float divisor) {
   return BracketView{t.name, t.strength, t.wins, series_count, wins_needed, home_bonus, divisor};
 }
@@ -19,20 +22,27 @@ constexpr float kQualificationHomeBonus = 10;
 constexpr float kQualificationDivisor = 15;
 
 // The better seed's and the other club's position in series i of a bracket of n clubs.
-std::array<int, 2> series_clubs(int i, int clubs) { return {i, clubs + 1 - i}; }
+std::array<int, 2> series_clubs(int i, int clubs) {
+  return {i, clubs + 1 - i};
+}
 
-int team_count(const BracketView& b) { return static_cast<int>(b.name.size()) - 1; }
+int team_count(const BracketView& b) {
+  return static_cast<int>(b.name.size()) - 1;
+}
 
 void set_pairs(std::span<std::array<int, 2>> pairs, const BracketView& b, float game_number) {
   const bool better_at_home = to_index(game_number) % 2 == 1;
   for (int i = 1; i <= b.series_count; ++i) {
     const auto [better, other] = series_clubs(i, team_count(b));
-    pairs[i] = better_at_home ? std::array<int, 2>{better, other} : std::array<int, 2>{other, better};
+    pairs[i] =
+        better_at_home ? std::array<int, 2>{better, other} : std::array<int, 2>{other, better};
   }
 }
 
 // Draws the performances of one bracket, home then away for each pair in order.
-void draw_bracket(Game& g, const BracketView& b, std::span<const std::array<int, 2>> pairs,
+void draw_bracket(Game& g,
+                  const BracketView& b,
+                  std::span<const std::array<int, 2>> pairs,
                   BracketGameValues& v) {
   for (int i = 1; i <= b.series_count; ++i) {
     const int home = pairs[i][0];
@@ -46,7 +56,8 @@ void draw_bracket(Game& g, const BracketView& b, std::span<const std::array<int,
   }
 }
 
-bool any_level(const BracketView& b, std::span<const std::array<int, 2>> pairs,
+bool any_level(const BracketView& b,
+               std::span<const std::array<int, 2>> pairs,
                const BracketGameValues& v) {
   for (int i = 1; i <= b.series_count; ++i) {
     if (v.goals[pairs[i][0]] == v.goals[pairs[i][1]]) {
@@ -57,8 +68,10 @@ bool any_level(const BracketView& b, std::span<const std::array<int, 2>> pairs,
 }
 
 // Undecided series add today's win to the club with more goals.
-void add_wins(const BracketView& b, std::span<const std::array<int, 2>> pairs,
-              const BracketGameValues& v, std::span<float> decided) {
+void add_wins(const BracketView& b,
+              std::span<const std::array<int, 2>> pairs,
+              const BracketGameValues& v,
+              std::span<float> decided) {
   for (int i = 1; i <= b.series_count; ++i) {
     if (decided[i] != 0) {
       continue;
@@ -87,7 +100,9 @@ bool all_decided(const BracketView& b, std::span<const float> decided) {
   return true;
 }
 
-void print_open_fixtures(Game& g, const BracketView& b, std::span<const std::array<int, 2>> pairs,
+void print_open_fixtures(Game& g,
+                         const BracketView& b,
+                         std::span<const std::array<int, 2>> pairs,
                          std::span<const float> decided) {
   for (int i = 1; i <= b.series_count; ++i) {
     if (decided[i] == 0) {
@@ -98,8 +113,11 @@ void print_open_fixtures(Game& g, const BracketView& b, std::span<const std::arr
   }
 }
 
-void print_open_results(Game& g, const BracketView& b, std::span<const std::array<int, 2>> pairs,
-                        std::span<const float> decided, const BracketGameValues& v) {
+void print_open_results(Game& g,
+                        const BracketView& b,
+                        std::span<const std::array<int, 2>> pairs,
+                        std::span<const float> decided,
+                        const BracketGameValues& v) {
   for (int i = 1; i <= b.series_count; ++i) {
     if (decided[i] == 0) {
       print_game_result(g, b, pairs[i][0], pairs[i][1], v.goals.data());
@@ -136,6 +154,14 @@ void settle_game_day(Game& g, BracketStage stage) {
 bool stage_decided(Game& g, BracketStage stage) {
   return all_decided(league_bracket(g, stage), g.s.post.league_decided) &&
          all_decided(qualification_bracket(g, stage), g.s.post.qualification_decided);
+}
+
+void print_semi_final_pairs(Game& g, const BracketTable<4>& t) {
+  for (int i = 1; i <= 2; ++i) {
+    g.con.print(t.name[i]);
+    g.con.print(" - ");
+    g.con.print_line(t.name[5 - i]);
+  }
 }
 
 void start_stage(Game& g) {
@@ -244,8 +270,8 @@ void seed_play_offs(Game& g) {
   // The manager's own form and morale count in the play-offs, but the league's 12th club
   // goes into the qualification with its bare strength.
   const int own_place = to_index(own_table(s).position[static_cast<size_t>(own_slot_index(s))]);
-  const float bonus = own_table(s).strength[static_cast<size_t>(own_slot_index(s))] +
-                      s.training_form + s.morale;
+  const float bonus =
+      own_table(s).strength[static_cast<size_t>(own_slot_index(s))] + s.training_form + s.morale;
   if (to_index(s.own_series) == kLeague && own_place >= 1 && own_place <= 8) {
     p.league_seeds.strength[own_place] = bonus;
   } else if (to_index(s.own_series) == kDivision && own_place >= 1 && own_place <= 6) {
@@ -357,16 +383,9 @@ void play_semi_finals(Game& g) {
   g.con.print_line("JA SEMIFINAALEISSA KOHTAAVAT:");
   g.con.print_line();
   g.con.color(12);
-  for (const BracketTable<4>* t : {&p.league_semis, &p.qualification_semis}) {
-    if (t == &p.qualification_semis) {
-      g.con.color(4);
-    }
-    for (int i = 1; i <= 2; ++i) {
-      g.con.print(t->name[i]);
-      g.con.print(" - ");
-      g.con.print_line(t->name[5 - i]);
-    }
-  }
+  print_semi_final_pairs(g, p.league_semis);
+  g.con.color(4);
+  print_semi_final_pairs(g, p.qualification_semis);
   g.con.print_line();
 
   // The league's 12th club is qualification semi-finalist 1 but gets its outcome from

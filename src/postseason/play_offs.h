@@ -12,7 +12,7 @@ namespace rl {
 enum class BracketStage { QuarterFinal, SemiFinal, Final };
 
 // One bracket's clubs in a stage: names, strengths and series wins by position (entry 0
-// unused), and the stage's pairs and decided flags by series 1..series_count.
+// unused), with the number of series, the wins that decide one and the game rule.
 struct BracketView {
   std::span<std::string> name;
   std::span<float> strength;

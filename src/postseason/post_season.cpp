@@ -12,7 +12,8 @@ namespace rl {
 namespace {
 
 int own_place(const GameState& s) {
-  return to_index(team_table(s, to_index(s.own_series)).position[static_cast<size_t>(own_slot_index(s))]);
+  return to_index(
+      team_table(s, to_index(s.own_series)).position[static_cast<size_t>(own_slot_index(s))]);
 }
 
 // The own club's regular season as it stood before any post-season change.

@@ -22,7 +22,8 @@ void settle_qualification(Game& g) {
     return;  // no final league table to settle against
   }
   const std::string league_club = s.league.name[static_cast<size_t>(league_slot)];
-  const bool own_is_league_club = to_index(s.own_series) == kLeague && own_slot_index(s) == league_slot;
+  const bool own_is_league_club =
+      to_index(s.own_series) == kLeague && own_slot_index(s) == league_slot;
   g.con.print("Liigakarsintaan joutui ");
   g.con.print(league_club);
   g.con.print_line(".");

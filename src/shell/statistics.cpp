@@ -21,16 +21,16 @@ struct HistoryList {
 };
 
 const std::array<HistoryList, 5> kLists{{
-    {"1", "1. Mestarit kautta aikojen", 14, ". kauden mestari oli: ", &GameState::champion_by_season,
-     &GameState::own_champion_mark},
+    {"1", "1. Mestarit kautta aikojen", 14,
+     ". kauden mestari oli: ", &GameState::champion_by_season, &GameState::own_champion_mark},
     {"2", "2. Runkosarjan voittajat kautta aikojen", 4, ". kauden runkosarjan voittaja oli: ",
      &GameState::regular_winner_by_season, &GameState::own_regular_winner_mark},
-    {"3", "3. Hopeajoukkueet kautta aikojen", 7, ". kauden hopeajoukkue oli: ",
-     &GameState::silver_by_season, &GameState::own_silver_mark},
-    {"4", "4. Putoajat kautta aikojen", 5, ". kauden PUTOAJA oli: ", &GameState::relegated_by_season,
-     &GameState::own_relegated_mark},
-    {"5", "5. Nousijat kautta aikojen", 12, ". kauden liiganousija oli: ",
-     &GameState::promoted_by_season, &GameState::own_promoted_mark},
+    {"3", "3. Hopeajoukkueet kautta aikojen", 7,
+     ". kauden hopeajoukkue oli: ", &GameState::silver_by_season, &GameState::own_silver_mark},
+    {"4", "4. Putoajat kautta aikojen", 5,
+     ". kauden PUTOAJA oli: ", &GameState::relegated_by_season, &GameState::own_relegated_mark},
+    {"5", "5. Nousijat kautta aikojen", 12,
+     ". kauden liiganousija oli: ", &GameState::promoted_by_season, &GameState::own_promoted_mark},
 }};
 
 struct Rating {
@@ -51,7 +51,9 @@ constexpr std::array<Rating, 10> kRatings{{
     {100, "Näytön paikkaa etsivä nuori mies!"},
 }};
 
-bool game_over(const GameState& s) { return s.season > 100; }
+bool game_over(const GameState& s) {
+  return s.season > 100;
+}
 
 // Seasons 1 .. season - 1 are finished; the game-over screen lists all hundred.
 int finished_seasons(const GameState& s) {
@@ -96,8 +98,10 @@ void show_history_list(Game& g, const HistoryList& list) {
 }
 
 void print_career(Game& g, float games, float wins, float ties, float losses) {
-  const std::array<std::pair<std::string_view, float>, 4> rows{{
-      {"OTTELUT:   ", games}, {"VOITOT:    ", wins}, {"TASAPELIT: ", ties}, {"TAPPIOT:   ", losses}}};
+  const std::array<std::pair<std::string_view, float>, 4> rows{{{"OTTELUT:   ", games},
+                                                                {"VOITOT:    ", wins},
+                                                                {"TASAPELIT: ", ties},
+                                                                {"TAPPIOT:   ", losses}}};
   for (const auto& [label, value] : rows) {
     g.con.print(label);
     g.con.print_number(value);
@@ -222,8 +226,8 @@ void show_statistics(Game& g) {
     g.con.print_line("7. Runkosarjamenestys kausi kaudelta");
     g.con.print_line();
     g.con.color(8);
-    const std::string answer =
-        g.con.input_text(game_over(s) ? "RETURNilla LOPETAT PELIN!" : "RETURNilla pääset päävalikkoon!");
+    const std::string answer = g.con.input_text(game_over(s) ? "RETURNilla LOPETAT PELIN!"
+                                                             : "RETURNilla pääset päävalikkoon!");
     if (answer.empty()) {
       return;
     }

@@ -54,7 +54,8 @@ struct PreviewGame : PostSeasonGame {
     }
     p.league_finalists.name = {"", league_club(2), league_club(5)};
     p.league_finalists.strength = {0, 100, 100};
-    p.qualification_finalists.name = {"", p.qualification_semis.name[q1], p.qualification_semis.name[q2]};
+    p.qualification_finalists.name = {"", p.qualification_semis.name[q1],
+                                      p.qualification_semis.name[q2]};
     p.qualification_finalists.strength = {0, 100, 100};
     fe.keep_snapshots(true);
     fe.answer("");
@@ -65,7 +66,9 @@ struct PreviewGame : PostSeasonGame {
   }
 };
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST(FinalsPreview, FavouriteLineFollowsTheStrengths) {
   struct Case {
@@ -79,7 +82,8 @@ TEST(FinalsPreview, FavouriteLineFollowsTheStrengths) {
     const std::string text = t.run();
     SCOPED_TRACE(c.first);
     EXPECT_TRUE(has(text, "Kotiedun finaalisarjaan saa Liiga02 ,\n"));
-    EXPECT_EQ(has(text, "\nmutta joukkue lähteekin altavastaajana mukaan ja tarvitsee etua.\n"), c.underdog);
+    EXPECT_EQ(has(text, "\nmutta joukkue lähteekin altavastaajana mukaan ja tarvitsee etua.\n"),
+              c.underdog);
     EXPECT_EQ(has(text, "\njoka lähtee ennakkosuosikkina tuleviin otteluihin!\n"), c.favourite);
   }
 }
@@ -90,8 +94,9 @@ TEST(FinalsPreview, SecondFinalistsManager) {
     PreviewGame t(1, 2);
     t.rng.push(0.5f);
     const std::string text = t.run();
-    EXPECT_TRUE(has(text, "Toinen Ravo-liigan loppuottelija on Liiga05 , jonka manageri\n"
-                          "Valmentaja5 on piiskannut hyvin vauhtiin kuluvalla kaudella!\n"));
+    EXPECT_TRUE(has(text,
+                    "Toinen Ravo-liigan loppuottelija on Liiga05 , jonka manageri\n"
+                    "Valmentaja5 on piiskannut hyvin vauhtiin kuluvalla kaudella!\n"));
   }
   {
     PreviewGame t(1, 2);
@@ -113,7 +118,8 @@ TEST(FinalsPreview, SecondFinalistsManager) {
 }
 
 TEST(FinalsPreview, QualificationLinesDependOnWhoReachedTheFinal) {
-  const std::string league_club_edge = "Liiga12 :lla on takana kova kausi liigassa, ja voisi olettaa\n";
+  const std::string league_club_edge =
+      "Liiga12 :lla on takana kova kausi liigassa, ja voisi olettaa\n";
   const std::string league_club_out = "Liigassa pelannut Liiga12  ei ole enää mukana.\n";
   const std::string hungry = "Liiga12 :n niputtanut ";
   const std::string division_winner = "Divarin runkosarjan voittanut ";
@@ -129,16 +135,22 @@ TEST(FinalsPreview, QualificationLinesDependOnWhoReachedTheFinal) {
       // The league's 12th against division seed 3.
       {1, 3, {0, 1, 3, 6}, {league_club_edge}, {league_club_out, hungry, division_winner, bull}},
       // Seed 1 against seed 6, who beat the league's 12th.
-      {2, 4, {0, 1, 3, 6}, {league_club_out, "Kotiedun finaaliin saa siten Div01\n", hungry,
-                            "Liiga12 :n niputtanut Div06    lähtee todella nälkäisenä finaaliin!\n",
-                            "Divarin runkosarjan voittanut Div01    katselee myös himokkaasti\nliigan suuntaan.\n",
-                            "Viimeisenä divarin jatkopeleihin ponnistanut Div06   on härän\n"
-                            "vimmalla raivannut vastustajansa pois alta. Miten käynee nyt?\n"},
+      {2,
+       4,
+       {0, 1, 3, 6},
+       {league_club_out, "Kotiedun finaaliin saa siten Div01\n", hungry,
+        "Liiga12 :n niputtanut Div06    lähtee todella nälkäisenä finaaliin!\n",
+        "Divarin runkosarjan voittanut Div01    katselee myös himokkaasti\nliigan suuntaan.\n",
+        "Viimeisenä divarin jatkopeleihin ponnistanut Div06   on härän\n"
+        "vimmalla raivannut vastustajansa pois alta. Miten käynee nyt?\n"},
        {league_club_edge}},
       // Seed 5 as finalist 2 beat the league's 12th; seed 6 as finalist 1 gets no bull line.
-      {3, 4, {0, 2, 6, 5}, {league_club_out, hungry,
-                            "Divarissa kovin keskinkertaisesti pärjännyt Div05    on yllättänyt\n"
-                            "kaikki jyräämällä vastuttamattomasti tietänsä ylemmälle sarjatasolle.\n"},
+      {3,
+       4,
+       {0, 2, 6, 5},
+       {league_club_out, hungry,
+        "Divarissa kovin keskinkertaisesti pärjännyt Div05    on yllättänyt\n"
+        "kaikki jyräämällä vastuttamattomasti tietänsä ylemmälle sarjatasolle.\n"},
        {league_club_edge, division_winner, bull}},
   };
   for (const Case& c : cases) {
@@ -268,7 +280,8 @@ TEST(CrownChampion, ChampionBetPaysOnlyAStakeOnTheChampionsSlot) {
     crown_champion(t.g);
     SCOPED_TRACE(c.team * 10000 + c.stake);
     EXPECT_EQ(t.s().money, 10000 + c.paid);
-    EXPECT_EQ(has(t.text(), "\nVOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON  3500\n"), c.paid > 0);
+    EXPECT_EQ(has(t.text(), "\nVOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON  3500\n"),
+              c.paid > 0);
   }
 }
 

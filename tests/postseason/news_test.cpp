@@ -11,7 +11,9 @@ using test::division_club;
 using test::league_club;
 using test::PostSeasonGame;
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
 // Twelve draws that leave any league club alone (item 6 takes no draw).
 void quiet_league_club(PostSeasonGame& t) {
@@ -83,25 +85,51 @@ TEST(LeagueNews, ChanceItemsActOnTheStrengthLeftByTheEarlierOnes) {
   };
   const Case cases[] = {
       // 450 loses 199; then 251 is not above 300 but still above 250.
-      {450, 1, {0.5f, 0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f}, 206,
-       {" kaatuu sisäisiin riitoihin! Pelaajat kävelevät ulos!", " menettää useita pelaajiaan ulkomaille."}},
+      {450,
+       1,
+       {0.5f, 0.1f, 0.9f, 0.1f, 0.1f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f},
+       206,
+       {" kaatuu sisäisiin riitoihin! Pelaajat kävelevät ulos!",
+        " menettää useita pelaajiaan ulkomaille."}},
       // 205 is below item 4's limit, but a club outside the play-offs sells players.
-      {205, 10, {0.5f, 0.1f, 0.4f, 0.1f, 0.1f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.5f, 0.5f}, 175,
+      {205,
+       10,
+       {0.5f, 0.1f, 0.4f, 0.1f, 0.1f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.5f, 0.5f},
+       175,
        {" ei päässyt play-offeihin ja myy pelaajiaan konkurssin uhatessa!"}},
       // A weak play-off club gains experience without a draw; 170 is then too strong for item 7.
-      {150, 3, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f}, 170,
+      {150,
+       3,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f},
+       170,
        {":n nuori joukkue saa rutkasti kokemusta Play-offeista!"}},
-      {130, 9, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f}, 142,
+      {130,
+       9,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.1f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f},
+       142,
        {" saa uuden sponsorin joka ostaa joukkueelle uusia pelaajia!"}},
-      {110, 9, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f}, 193,
+      {110,
+       9,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.1f, 0.9f, 0.6f, 0.4f, 0.5f, 0.5f},
+       193,
        {" saa uuden, RIKKAAN sponsorin joka ostaa joukkueelle uusia pelaajia!",
         " lähtee tosissaan mukaan mestaruustaistoon rahan voimalla!"}},
-      {100, 10, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.1f, 0.9f, 0.5f, 0.5f}, 97,
-       {":n veteraanipelaajia siirtyy eläkkeelle.", ":n juniorityö tuottaa lupaavan nuoren tähden!"}},
+      {100,
+       10,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.1f, 0.9f, 0.5f, 0.5f},
+       97,
+       {":n veteraanipelaajia siirtyy eläkkeelle.",
+        ":n juniorityö tuottaa lupaavan nuoren tähden!"}},
       // Item 12 takes a second draw for its amount: CINT(.999 x 15) + 5 = 20.
-      {100, 10, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.9f, 0.999f, 0.5f}, 80,
+      {100,
+       10,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.9f, 0.999f, 0.5f},
+       80,
        {":n pelaajia siirtyy muihin joukkueisiin rahan voimalla!"}},
-      {100, 10, {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.9f, 0.0f, 0.9f}, 150,
+      {100,
+       10,
+       {0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.8f, 0.8f, 0.5f, 0.6f, 0.4f, 0.9f, 0.0f, 0.9f},
+       150,
        {":n pelaajia siirtyy muihin joukkueisiin rahan voimalla!", " antaa rahan palaa kunnolla!"}},
   };
   for (const Case& c : cases) {
@@ -177,7 +205,8 @@ TEST(DivisionNews, RelegatedClubLosesPlayersAndIsSpared) {
     if (promoted != 0) {
       // 200 - 40 = 160, still above 130: another 20; not aiming to go up.
       EXPECT_EQ(t.s().division.strength[4], 140);
-      EXPECT_EQ(screen.row_text(2), "Divisioonaan tippunut Liiga07  menettää rutkasti pelaajiansa liigaan.");
+      EXPECT_EQ(screen.row_text(2),
+                "Divisioonaan tippunut Liiga07  menettää rutkasti pelaajiansa liigaan.");
       EXPECT_EQ(screen.row_text(3), "Divisioonaan tippunut Liiga07  menettää pelaajiansa liigaan.");
       EXPECT_EQ(screen.row_text(4), "Nousua tavoitellut Div02    ei onnistunut-pelaajat lähtevät!");
       EXPECT_EQ(screen.row_text(5), "Nousua tavoitellut Div02    ei onnistunut-pelaajat lähtevät!");
@@ -209,7 +238,8 @@ TEST(DivisionNews, ChanceItemsOfAWeakClub) {
   EXPECT_EQ(screen.row_text(2), "Div01   saa uuden sponsorin!");
   EXPECT_EQ(screen.row_text(3), "Div01   saa uuden, hyvän sponsorin!");
   EXPECT_EQ(screen.row_text(4), "Liigajoukkueet värväävät Div01   :n pelaajia!");
-  EXPECT_EQ(screen.row_text(5), "Div01    kuluttaa todella paljon rahaa! Uusia pelaajia ostetaan roimasti!");
+  EXPECT_EQ(screen.row_text(5),
+            "Div01    kuluttaa todella paljon rahaa! Uusia pelaajia ostetaan roimasti!");
   EXPECT_EQ(screen.row_text(6), "Div01   :n veteraanipelaajia lopettaa uransa.");
   EXPECT_EQ(screen.row_text(7), "?");
 }

@@ -51,10 +51,10 @@ TEST(SeedPlayOffs, OnlyASeededOwnClubGetsFormAndMorale) {
   };
   // Form 7 and morale 3 add 10 to the own club's 100 only where it is seeded.
   const Case cases[] = {
-      {1, 3, 110, 100, 100},  // league play-offs
-      {2, 5, 100, 110, 100},  // division seeds
+      {1, 3, 110, 100, 100},   // league play-offs
+      {2, 5, 100, 110, 100},   // division seeds
       {1, 12, 100, 100, 100},  // the league's 12th goes into the qualification bare
-      {2, 8, 100, 100, 100},  // not seeded
+      {2, 8, 100, 100, 100},   // not seeded
   };
   for (const Case& c : cases) {
     PostSeasonGame t;
@@ -174,12 +174,25 @@ TEST(PlayBracketGames, NothingClampsAWeakClub) {
 // the home club wins: series 1 ends 3-0, series 2 3-1 for seed 2, series 3 3-2 for seed 3,
 // series 4 3-0 for seed 5; the division winners are seeds 6, 2 and 4.
 void script_quarter_finals(PostSeasonGame& t) {
-  t.game_day("HHHA" "AHA");
-  t.game_day("AAHH" "HAH");
-  t.game_day("HAHA" "AHA");
-  t.game_day("LAH" "H" "HHH");  // series 1 is decided but level: drawn again
-  t.game_day("HaHH" "HHH");     // the game shown on day 4
-  t.game_day("HHHH" "HHH");     // day 5: only series 3 is open
+  t.game_day(
+      "HHHA"
+      "AHA");
+  t.game_day(
+      "AAHH"
+      "HAH");
+  t.game_day(
+      "HAHA"
+      "AHA");
+  t.game_day(
+      "LAH"
+      "H"
+      "HHH");  // series 1 is decided but level: drawn again
+  t.game_day(
+      "HaHH"
+      "HHH");  // the game shown on day 4
+  t.game_day(
+      "HHHH"
+      "HHH");  // day 5: only series 3 is open
 }
 
 TEST(QuarterFinals, SeriesRunToThreeWinsWithTheirOwnSchedule) {
@@ -242,9 +255,15 @@ TEST(QuarterFinals, AllSweptStillOpensAFourthGameDay) {
   PostSeasonGame t;
   t.fe.keep_snapshots(true);
   seed_play_offs(t.g);
-  t.game_day("HHHH" "HHH");
-  t.game_day("AAAA" "AAA");
-  t.game_day("HHHH" "HHH");
+  t.game_day(
+      "HHHH"
+      "HHH");
+  t.game_day(
+      "AAAA"
+      "AAA");
+  t.game_day(
+      "HHHH"
+      "HHH");
   t.answers(6);
   play_quarter_finals(t.g);
   EXPECT_EQ(t.fe.inputs(), 6);
@@ -333,10 +352,18 @@ TEST(SemiFinals, PlayToThreeWinsAndPickTheFinalists) {
   seed_semi_finals(t.g);
   // League 1 v 4 goes to seed 4 3-0, 2 v 3 to seed 2 3-1; qualification 1 v 4 to the
   // league's 12th 3-0, 2 v 3 to position 3 3-0.
-  t.game_day("AH" "HA");
-  t.game_day("HA" "AH");
-  t.game_day("AA" "HA");
-  t.game_day("AA" "AH");  // only league 2 v 3 is open, with 3 at home
+  t.game_day(
+      "AH"
+      "HA");
+  t.game_day(
+      "HA"
+      "AH");
+  t.game_day(
+      "AA"
+      "HA");
+  t.game_day(
+      "AA"
+      "AH");  // only league 2 v 3 is open, with 3 at home
   t.answers(9);
   play_semi_finals(t.g);
   EXPECT_EQ(t.fe.inputs(), 9);

@@ -19,8 +19,12 @@ inline std::string zone_row(const std::string& left, const std::string& right) {
   row.resize(28, ' ');
   return row + right;
 }
-inline std::string league_club(int n) { return club_name("Liiga", n); }
-inline std::string division_club(int n) { return club_name("Div", n); }
+inline std::string league_club(int n) {
+  return club_name("Liiga", n);
+}
+inline std::string division_club(int n) {
+  return club_name("Div", n);
+}
 
 // Two finished tables with every slot in the place of its number, all strengths 100 and
 // the manager's club in league slot 1; tests move places and the manager as they need.

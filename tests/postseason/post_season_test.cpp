@@ -1,7 +1,7 @@
 #include "postseason/post_season.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <set>
 
 #include "postseason/post_season_fixture.h"
@@ -21,22 +21,55 @@ TEST(SeasonSummary, LinesFollowTheOwnSeason) {
     float money;
   };
   const Case cases[] = {
-      {1, 3, 1, 0, 0, 1, {"Olemme Play-Offeissa mukana!", "Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!"}, 0},
-      {1, 8, 0, 1, 1, 0,
+      {1,
+       3,
+       1,
+       0,
+       0,
+       1,
+       {"Olemme Play-Offeissa mukana!", "Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!"},
+       0},
+      {1,
+       8,
+       0,
+       1,
+       1,
+       0,
        {"Olemme Play-Offeissa mukana!", "...mutta pelaajamme ovat TÄYSIN PUHKI!",
         "Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!"},
        0},
-      {1, 10, 1, 0, 0, 0,
-       {"Emme itse päässeet Play-Offeihin tänä vuonna, mutta", "muiden osalta pelit jatkuvat yhä!"}, 0},
-      {1, 12, 1, 0, 0, 0,
+      {1,
+       10,
+       1,
+       0,
+       0,
+       0,
+       {"Emme itse päässeet Play-Offeihin tänä vuonna, mutta", "muiden osalta pelit jatkuvat yhä!"},
+       0},
+      {1,
+       12,
+       1,
+       0,
+       0,
+       0,
        {"Kuntomme on surkean kauden jälkeen viimein kohdallaan!!",
         "Joudumme osallistumaan hermojaraastavaan liigakarsintaan! AARGH!"},
        0},
-      {2, 1, 1, 0, 1, 0,
+      {2,
+       1,
+       1,
+       0,
+       1,
+       0,
        {"Olemme Nousukarsinta-Playoffeissa mukana!", "Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!",
         "Lisäksi voitimme divisioonan runkosarjan!"},
        200000},
-      {2, 4, 0, 1, 0, 1,
+      {2,
+       4,
+       0,
+       1,
+       0,
+       1,
        {"Olemme Nousukarsinta-Playoffeissa mukana!", "...mutta pelaajamme ovat TÄYSIN PUHKI!",
         "Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!", "Divisioonassa olimme ja pysymme!"},
        0},
@@ -87,7 +120,8 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
   struct Case {
     int series, slot, warm_up;
   };
-  const Case cases[] = {{1, 2, 0}, {1, 10, 3}, {1, 12, 5}, {2, 1, 7}, {2, 5, 11}, {1, 1, 13}, {2, 3, 17}};
+  const Case cases[] = {{1, 2, 0},  {1, 10, 3}, {1, 12, 5}, {2, 1, 7},
+                        {2, 5, 11}, {1, 1, 13}, {2, 3, 17}};
   for (const Case& c : cases) {
     PostSeasonGame t;
     SCOPED_TRACE(c.series * 100 + c.slot);
@@ -126,7 +160,8 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     // on the champion screen.
     const std::string champion = s.champion_by_season[3];
     const std::string silver = s.silver_by_season[3];
-    const std::set<std::string> play_off_clubs(league_before.name.begin() + 1, league_before.name.begin() + 9);
+    const std::set<std::string> play_off_clubs(league_before.name.begin() + 1,
+                                               league_before.name.begin() + 9);
     EXPECT_TRUE(play_off_clubs.count(champion));
     EXPECT_TRUE(play_off_clubs.count(silver));
     EXPECT_NE(champion, silver);
@@ -145,8 +180,8 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     // Exactly one club moved each way, or none.
     std::vector<std::string> new_in_league;
     for (int slot = 1; slot <= 12; ++slot) {
-      if (std::find(league_before.name.begin() + 1, league_before.name.end(), s.league.name[slot]) ==
-          league_before.name.end()) {
+      if (std::find(league_before.name.begin() + 1, league_before.name.end(),
+                    s.league.name[slot]) == league_before.name.end()) {
         new_in_league.push_back(s.league.name[slot]);
       }
     }
@@ -212,14 +247,16 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     const std::string text = PostSeasonGame::screen_text(*pairings);
     EXPECT_NE(text.find("JA VASTAKKAIN PLAY-OFFIEN 1. KIERROKSELLA OVAT:\n\nLiiga01  - Liiga08\n"),
               std::string::npos);
-    const std::string first_line = c.series == 1
-                                       ? (c.slot <= 8 ? "Olemme Play-Offeissa mukana!"
-                                                      : c.slot <= 11 ? "Emme itse päässeet Play-Offeihin tänä vuonna, mutta"
-                                                                     : "Joudumme osallistumaan hermojaraastavaan liigakarsintaan! AARGH!")
-                                       : (c.slot <= 6 ? "Olemme Nousukarsinta-Playoffeissa mukana!"
-                                                      : "Divisioonassa olimme ja pysymme!");
+    const std::string first_line =
+        c.series == 1
+            ? (c.slot <= 8    ? "Olemme Play-Offeissa mukana!"
+               : c.slot <= 11 ? "Emme itse päässeet Play-Offeihin tänä vuonna, mutta"
+                              : "Joudumme osallistumaan hermojaraastavaan liigakarsintaan! AARGH!")
+            : (c.slot <= 6 ? "Olemme Nousukarsinta-Playoffeissa mukana!"
+                           : "Divisioonassa olimme ja pysymme!");
     EXPECT_EQ(pairings->row_text(1), first_line);
-    EXPECT_NE(std::find(t.fe.prompts().begin(), t.fe.prompts().end(), "Returnia...."), t.fe.prompts().end());
+    EXPECT_NE(std::find(t.fe.prompts().begin(), t.fe.prompts().end(), "Returnia...."),
+              t.fe.prompts().end());
   }
 }
 

@@ -18,9 +18,13 @@ std::string text_of(const Screen& screen) {
   return out;
 }
 
-bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool has(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
 
-std::string club(int n) { return "Seura" + std::to_string(n) + (n < 10 ? "  " : " "); }
+std::string club(int n) {
+  return "Seura" + std::to_string(n) + (n < 10 ? "  " : " ");
+}
 
 TEST(Statistics, MenuAndItsGameOverForm) {
   struct Case {
@@ -48,12 +52,9 @@ TEST(Statistics, MenuAndItsGameOverForm) {
     EXPECT_EQ(t.row(4), "Divisioonajoukkueiden keskimääräinen taito:  62");
     EXPECT_EQ(t.color_at(4, 1), 12);
     const std::pair<std::string, int> menu[] = {
-        {"1. Mestarit kautta aikojen", 14},
-        {"2. Runkosarjan voittajat kautta aikojen", 4},
-        {"3. Hopeajoukkueet kautta aikojen", 7},
-        {"4. Putoajat kautta aikojen", 5},
-        {"5. Nousijat kautta aikojen", 12},
-        {"6. Henkilökohtainen Statistiikka", 15},
+        {"1. Mestarit kautta aikojen", 14},          {"2. Runkosarjan voittajat kautta aikojen", 4},
+        {"3. Hopeajoukkueet kautta aikojen", 7},     {"4. Putoajat kautta aikojen", 5},
+        {"5. Nousijat kautta aikojen", 12},          {"6. Henkilökohtainen Statistiikka", 15},
         {"7. Runkosarjamenestys kausi kaudelta", 6},
     };
     for (int i = 0; i < 7; ++i) {
@@ -96,8 +97,9 @@ TEST(Statistics, HistoryListsPageAfterEveryTwentySeasons) {
     } else {
       EXPECT_EQ(first_wait.row_text(1), " 1 . kauden mestari oli: Seura1");
       const int last = std::min(19, static_cast<int>(c.season) - 2);
-      EXPECT_EQ(first_wait.row_text(last + 1),
-                " " + std::to_string(last + 1) + " . kauden mestari oli: " + club(last + 1).substr(0, 7));
+      EXPECT_EQ(
+          first_wait.row_text(last + 1),
+          " " + std::to_string(last + 1) + " . kauden mestari oli: " + club(last + 1).substr(0, 7));
       EXPECT_EQ(first_wait.row_text(last + 2), "?");
     }
   }
@@ -211,7 +213,8 @@ TEST(Statistics, ExperienceRatingCountsAllRegularSeasonMatches) {
     t.fe.answer("6", "", "");
     show_statistics(t.g);
     const std::string text = text_of(t.fe.snapshots()[1]);
-    EXPECT_TRUE(has(text, "ARVIO SINUN KOKEMUSTASOSTASI...\n" + c.rating + "\n")) << c.league + c.division;
+    EXPECT_TRUE(has(text, "ARVIO SINUN KOKEMUSTASOSTASI...\n" + c.rating + "\n"))
+        << c.league + c.division;
     // No achievements in the first season.
     EXPECT_FALSE(has(text, "Olet managerina"));
   }
