@@ -1,0 +1,69 @@
+#include "postseason/qualification.h"
+
+#include "platform/numbers.h"
+#include "postseason/play_offs.h"
+#include "postseason/season_change.h"
+
+namespace rl {
+
+void settle_qualification(Game& g) {
+  GameState& s = g.s;
+  const auto season = static_cast<size_t>(season_index(s));
+  const std::string winner = s.qualification_winner_by_season[season];
+
+  int league_slot = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (to_index(s.league.position[slot]) == 12) {
+      league_slot = slot;
+      break;
+    }
+  }
+  if (league_slot == 0) {
+    return;  // no final league table to settle against
+  }
+  const std::string league_club = s.league.name[static_cast<size_t>(league_slot)];
+  const bool own_is_league_club =
+      to_index(s.own_series) == kLeague && own_slot_index(s) == league_slot;
+  g.con.print("Liigakarsintaan joutui ");
+  g.con.print(league_club);
+  g.con.print_line(".");
+  if (own_is_league_club && winner == own_team_name(s)) {
+    set_season_outcome(g, "Sarj. säil.");
+  }
+  if (winner == league_club) {
+    g.con.print_line("He onnistuivat karsinnoissa säilyttämään sarjapaikkansa.");
+    s.promoted_by_season[season] = "EI";
+    s.relegated_by_season[season] = "EI";
+    return;
+  }
+
+  int division_slot = 0;
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (s.division.name[slot] == winner) {
+      division_slot = slot;
+      break;
+    }
+  }
+  if (division_slot == 0) {
+    return;  // the winner is in neither table; nothing can move
+  }
+  // Written before the exchange, while the manager's club still sits where it played.
+  if (own_is_league_club) {
+    s.own_relegated_mark[season] = league_club;
+    set_season_outcome(g, "Putoaminen");
+  }
+  if (is_own_club(g, kDivision, winner)) {
+    set_season_outcome(g, "Sarjanousu");
+    s.own_promoted_mark[season] = winner;
+  }
+  g.con.print(league_club);
+  g.con.print(" kämmäsi karsinnoissa, ja ");
+  g.con.print(winner);
+  g.con.print_line(" NOUSI LIIGAAN!");
+  s.promoted_slot = static_cast<float>(division_slot);
+  s.promoted_by_season[season] = winner;
+  s.relegated_by_season[season] = league_club;
+  exchange_clubs(g, league_slot, division_slot);
+}
+
+}  // namespace rl
