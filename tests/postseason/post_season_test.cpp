@@ -129,6 +129,9 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     for (int slot = 1; slot <= 12; ++slot) {
       t.s().league.strength[slot] = static_cast<float>(160 - 4 * slot);
       t.s().division.strength[slot] = static_cast<float>(110 - 3 * slot);
+      // Points in slot order, so that the table screens at the start rank place = slot.
+      t.s().league.points[slot] = static_cast<float>(100 - 2 * slot);
+      t.s().division.points[slot] = static_cast<float>(100 - 2 * slot);
     }
     t.s().own_series = static_cast<float>(c.series);
     t.s().own_slot = static_cast<float>(c.slot);
@@ -138,7 +141,6 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     own.losses[c.slot] = 20;
     own.goals_for[c.slot] = 150;
     own.goals_against[c.slot] = 140;
-    own.points[c.slot] = 44;
     t.s().money = 50000;
     for (int i = 0; i < c.warm_up; ++i) {
       t.rng.push(static_cast<float>(i) / 17.0f);
@@ -209,7 +211,7 @@ TEST(RunPostSeason, WholeRunLeavesAConsistentSeason) {
     EXPECT_EQ(r.losses, 20);
     EXPECT_EQ(r.goals_for, 150);
     EXPECT_EQ(r.goals_against, 140);
-    EXPECT_EQ(r.points, 44);
+    EXPECT_EQ(r.points, 100 - 2 * c.slot);
     EXPECT_EQ(r.position, c.slot);
     EXPECT_EQ(r.strength, own_strength);
 
