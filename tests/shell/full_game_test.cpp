@@ -1,0 +1,66 @@
+// A whole game of 100 seasons played on RETURNs through the start-up and the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <string>
+
+#include "platform/errors.h"
+#include "shell/start_game.h"
+#include "support/test_game.h"
+
+namespace rl {
+namespace {
+
+using test::TestGame;
+
+TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
+  TestGame t;
+  t.fe.answer_forever("", 100000);
+  const auto started = std::chrono::steady_clock::now();
+  int status = -1;
+  try {
+    start_game(t.g);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  RecordProperty("seconds", std::to_string(seconds));
+  std::printf("100 seasons took %.3f s and %d answers\n", seconds, t.fe.inputs());
+
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(t.fe.pictures(), (std::vector<std::string>{"ravo26", "zadazu"}));
+  const GameState& s = t.s();
+  EXPECT_EQ(s.season, 101);
+  EXPECT_EQ(t.row(1), "PELISI ON OHI!");
+  EXPECT_EQ(t.fe.prompts().back(), "RETURNilla LOPETAT PELIN!?");
+
+  std::set<std::string> league_names(s.league.name.begin() + 1, s.league.name.end());
+  for (int season = 1; season <= 100; ++season) {
+    SCOPED_TRACE(season);
+    EXPECT_FALSE(s.champion_by_season[season].empty());
+    EXPECT_FALSE(s.silver_by_season[season].empty());
+    EXPECT_NE(s.champion_by_season[season], s.silver_by_season[season]);
+    EXPECT_FALSE(s.regular_winner_by_season[season].empty());
+    // Exactly one club moved each way, or none.
+    const std::string& up = s.promoted_by_season[season];
+    const std::string& down = s.relegated_by_season[season];
+    ASSERT_FALSE(up.empty());
+    EXPECT_EQ(up == "EI", down == "EI");
+    if (up != "EI") {
+      EXPECT_NE(up, down);
+    }
+    EXPECT_FALSE(s.season_record[season].team_name.empty());
+    EXPECT_EQ(s.season_record[season].wins + s.season_record[season].ties +
+                  s.season_record[season].losses,
+              44);
+  }
+  EXPECT_TRUE(s.champion_by_season[0].empty());
+  EXPECT_EQ(s.career_league_games + s.career_division_games, 4400);
+  EXPECT_LT(seconds, 5.0);
+}
+
+}  // namespace
+}  // namespace rl
