@@ -74,18 +74,24 @@ picture_rows() {
 # The game's process id: the pane's own process or its child. Call as
 # pid=$(game_pid) || exit 1 (a failure inside $(...) cannot end the test by itself).
 game_pid() {
-  local shell_pid deadline=$((SECONDS + 10)) pid
+  local shell_pid deadline=$((SECONDS + 10)) pid stat f
   shell_pid=$("${TM[@]}" display -p -t S '#{pane_pid}')
   while ((SECONDS < deadline)); do
     if [ "$(cat "/proc/$shell_pid/comm" 2>/dev/null)" = ravoliiga ]; then
       echo "$shell_pid"
       return 0
     fi
-    pid=$(pgrep -P "$shell_pid" -x ravoliiga | head -n1)
-    if [ -n "$pid" ]; then
-      echo "$pid"
-      return 0
-    fi
+    for pid in /proc/[0-9]*; do
+      pid=${pid#/proc/}
+      [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = ravoliiga ] || continue
+      stat=$(cat "/proc/$pid/stat" 2>/dev/null) || continue
+      stat=${stat##*) }
+      read -r -a f <<<"$stat"
+      if [ "${f[1]}" = "$shell_pid" ]; then
+        echo "$pid"
+        return 0
+      fi
+    done
     sleep 0.05
   done
   fail "the game did not start"

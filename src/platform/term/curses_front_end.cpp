@@ -119,7 +119,11 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     throw std::runtime_error("the terminal cannot place the cursor");
   }
   if (guard_) {
-    guard_->set_undo(capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup"));
+    std::string undo = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    if (pictures_.mode == PictureMode::kitty) {
+      undo = kKittyDeleteAll + undo;
+    }
+    guard_->set_undo(undo);
   }
   cbreak();
   noecho();

@@ -137,7 +137,8 @@ std::string render_picture(const Picture& picture, const PictureSetup& setup, co
           break;
       }
       chafa_canvas_config_set_canvas_mode(config, canvas_mode);
-      if (canvas_mode != CHAFA_CANVAS_MODE_TRUECOLOR) {
+      // Dithering helps a 16-colour picture; with 240 colours it only adds noise.
+      if (setup.colors == SymbolColors::indexed16 || setup.colors == SymbolColors::indexed8) {
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
       }
       // Block elements are in every terminal font; sextants and braille often are not.
