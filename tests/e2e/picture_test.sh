@@ -13,6 +13,10 @@ for term in tmux-256color screen; do
     sleep 0.05
   done
   ((rows >= 23)) || fail "$term: only $rows of 25 rows show the picture"
+  # With 8 colours no colour number above 7 may reach the terminal, in the picture either.
+  if [ "$term" = screen ] && screen_escapes | grep -qE $'\e\\[([0-9;]*;)?(9[0-7]|10[0-7]|[34]8;[25];)'; then
+    fail "screen: the picture uses colours beyond the terminal's eight"
+  fi
   [ "$("${TM[@]}" display -p -t S '#{alternate_on}')" = 1 ] || fail "$term: not on the alternate screen"
 
   "${TM[@]}" send-keys -t S x
@@ -21,7 +25,7 @@ for term in tmux-256color screen; do
   rows=$(picture_rows)
   ((rows == 0)) || fail "$term: $rows rows of the picture remain under the text"
   # With 8 colours no colour number above 7 may reach the terminal.
-  if [ "$term" = screen ] && screen_escapes | grep -qE $'\e\\[([0-9;]*;)?(9[0-7]|38;5;)'; then
+  if [ "$term" = screen ] && screen_escapes | grep -qE $'\e\\[([0-9;]*;)?(9[0-7]|10[0-7]|[34]8;[25];)'; then
     fail "screen: a colour beyond the terminal's eight was sent"
   fi
   # The cursor stands after the prompt, on its row.

@@ -141,6 +141,14 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
       caps_.colors = 8;
     }
   }
+  // Symbols in no more colours than the terminal says it has, whatever chafa guesses from
+  // the terminal's name.
+  const int colors = has_colors() ? COLORS : 0;
+  if (colors < 16) {
+    pictures_.colors = SymbolColors::indexed8;
+  } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
+    pictures_.colors = SymbolColors::indexed16;
+  }
   use_pairs_ = caps_.colors >= 8;
   if (use_pairs_) {
     const short top = static_cast<short>(caps_.colors >= 16 ? 16 : 8);
