@@ -125,6 +125,26 @@ void BM_PresentOneChangedCell(benchmark::State& state) {
 }
 BENCHMARK(BM_PresentOneChangedCell)->Unit(benchmark::kMicrosecond);
 
+// The credits animation: 1000 frames, every cell changing colour each frame, drawn as fast
+// as the game can. What reaches the terminal and how long it lasts.
+void BM_Animation1000Frames(benchmark::State& state) {
+  Pty pty;
+  const rl::Screen a = filled(0);
+  const rl::Screen b = filled(3);
+  pty.fe().present(b);
+  usleep(50000);
+  const size_t start = pty.bytes();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      pty.fe().frame(i % 2 == 0 ? a : b);
+    }
+  }
+  usleep(50000);
+  state.counters["bytes_per_animation"] =
+      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Animation1000Frames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 // The title picture as 80 x 25 symbols (no terminal involved).
 void BM_RenderPictureSymbols(benchmark::State& state) {
   rl::Picture picture;
