@@ -2,6 +2,9 @@
 # Sourced with the game binary's path as $1.
 set -u
 export LC_ALL=C.UTF-8
+# The panes' terminal is tmux alone: nothing of the terminal the tests run from.
+unset COLORTERM TERM_PROGRAM TERM_PROGRAM_VERSION LC_TERMINAL LC_TERMINAL_VERSION VTE_VERSION \
+  KONSOLE_VERSION KITTY_WINDOW_ID WEZTERM_EXECUTABLE WT_SESSION TMUX STY RAVOLIIGA_PICTURES
 
 BIN=$(readlink -f "$1")
 WORK=$(mktemp -d)

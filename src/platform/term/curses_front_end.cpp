@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
@@ -142,9 +143,14 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     }
   }
   // Symbols in no more colours than the terminal says it has, whatever chafa guesses from
-  // the terminal's name.
+  // the terminal's name; a terminal that announces true colour itself is believed.
   const int colors = has_colors() ? COLORS : 0;
-  if (colors < 16) {
+  const char* colorterm = std::getenv("COLORTERM");
+  const bool says_truecolor = colorterm != nullptr && (std::strcmp(colorterm, "truecolor") == 0 ||
+                                                       std::strcmp(colorterm, "24bit") == 0);
+  if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
+    // keep it
+  } else if (colors < 16) {
     pictures_.colors = SymbolColors::indexed8;
   } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
     pictures_.colors = SymbolColors::indexed16;
