@@ -33,7 +33,9 @@ constexpr const char* kUsage =
     "\n"
     "With standard input and output on a terminal the game takes the whole screen (80 x 25\n"
     "at least); otherwise it reads answers line by line and writes a plain transcript.\n"
-    "The data files are looked up in the working folder, then in the installed data folder.\n";
+    "The data files are looked up in the working folder, then in the installed data folder.\n"
+    "RAVOLIIGA_PICTURES=symbols|sixels|kitty|iterm2 sets how the pictures are drawn; by\n"
+    "default the terminal's type decides (inside tmux or screen: symbols).\n";
 
 std::optional<std::uint32_t> parse_seed(const char* text) {
   if (text == nullptr || *text == '\0') {

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The benchmarks; $1 is the build folder (configured with -DRAVOLIIGA_BENCHMARKS=ON).
+set -euo pipefail
+BUILD=$(readlink -f "${1:-build}")
+HERE=$(cd "$(dirname "$0")" && pwd)
+BIN="$BUILD/ravoliiga"
+export LANG=C.UTF-8
+WORK=$(mktemp -d)
+trap 'rm -rf "$WORK"' EXIT
+cd "$WORK"  # an empty working folder: the data files come from the build tree
+
+echo "== machine: $(nproc) processors, $(date -u +%Y-%m-%d)"
+echo "== drawing through the curses front end"
+"$BUILD/bench/term_bench" --benchmark_min_time=0.5
+
+echo "== start-up to the first key wait"
+# Plain mode: the game reads the title picture and the six data files, writes the
+# transcript up to the first question and stops at the end of its (empty) input. The
+# exit status is 1 by design.
+hyperfine --warmup 3 --runs 30 -i "$BIN --seed 1 < /dev/null > /dev/null"
+# In a terminal: a private tmux server starts, the game starts in an 80 x 25 pane and the
+# clock stops when the title picture fills the pane (polled every 5 ms). Starting the tmux
+# server and pane is part of the figure.
+hyperfine --warmup 2 --runs 15 "bash '$HERE/startup_tmux.sh' '$BIN'"

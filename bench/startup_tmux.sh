@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# One start of the game in a fresh 80 x 25 tmux pane, until the title picture fills the
+# screen (the first key wait); then the pane is closed. Used by run.sh through hyperfine.
+set -u
+BIN=$1
+SOCK="ravoliiga-bench-$$"
+TM=(tmux -L "$SOCK" -f /dev/null)
+trap '"${TM[@]}" kill-server >/dev/null 2>&1' EXIT
+"${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
+  new-session -d -s S -x 80 -y 25 "$BIN" || exit 1
+deadline=$((SECONDS + 10))
+while ((SECONDS < deadline)); do
+  rows=$("${TM[@]}" capture-pane -t S -p | LC_ALL=C grep -c $'\xe2\x96[\x80-\x9f]')
+  ((rows >= 23)) && exit 0
+  sleep 0.005
+done
+exit 1

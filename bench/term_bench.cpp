@@ -1,0 +1,174 @@
+// How long the terminal front end takes to bring a terminal up to date, and how many bytes
+// it sends for it. The terminal is a pseudo-terminal with TERM=xterm-256color whose other
+// side is read and thrown away by a second thread.
+#include <benchmark/benchmark.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <clocale>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/picture.h"
+#include "platform/screen.h"
+#include "platform/term/curses_front_end.h"
+#include "platform/term/picture_output.h"
+
+namespace {
+
+class Pty {
+ public:
+  Pty() {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    struct winsize ws {};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    if (openpty(&master_, &slave_, nullptr, nullptr, &ws) != 0) {
+      std::perror("openpty");
+      std::abort();
+    }
+    in_ = fdopen(dup(slave_), "r");
+    out_ = fdopen(dup(slave_), "w");
+    reader_ = std::thread([this] {
+      char buf[65536];
+      while (!stop_) {
+        struct pollfd p {master_, POLLIN, 0};
+        if (::poll(&p, 1, 10) > 0) {
+          const ssize_t n = ::read(master_, buf, sizeof buf);
+          if (n > 0) {
+            bytes_ += static_cast<size_t>(n);
+          }
+        }
+      }
+    });
+    rl::term::CursesFrontEnd::Options options;
+    options.in = in_;
+    options.out = out_;
+    options.term = "xterm-256color";
+    options.handle_signals = false;
+    fe_ = std::make_unique<rl::term::CursesFrontEnd>(options);
+  }
+  ~Pty() {
+    fe_.reset();
+    stop_ = true;
+    reader_.join();
+    std::fclose(in_);
+    std::fclose(out_);
+    ::close(slave_);
+    ::close(master_);
+  }
+  rl::term::CursesFrontEnd& fe() { return *fe_; }
+  size_t bytes() const { return bytes_; }
+
+ private:
+  int master_ = -1;
+  int slave_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  std::thread reader_;
+  std::atomic<bool> stop_{false};
+  std::atomic<size_t> bytes_{0};
+  std::unique_ptr<rl::term::CursesFrontEnd> fe_;
+};
+
+rl::Screen filled(int shift) {
+  rl::Screen s;
+  for (int r = 1; r <= rl::Screen::kRows; ++r) {
+    s.locate(r, 1);
+    for (int c = 1; c <= rl::Screen::kCols - 1; ++c) {
+      s.set_color((r + c + shift) % 15 + 1);
+      s.put_char(static_cast<char32_t>(U'A' + (r * 7 + c + shift) % 26));
+    }
+  }
+  return s;
+}
+
+// Every cell changes, in character and colour, between two presents.
+void BM_PresentFullyChangedScreen(benchmark::State& state) {
+  Pty pty;
+  const rl::Screen a = filled(0);
+  const rl::Screen b = filled(5);
+  pty.fe().present(b);
+  const size_t start = pty.bytes();
+  int64_t n = 0;
+  for (auto _ : state) {
+    pty.fe().present(n % 2 == 0 ? a : b);
+    ++n;
+  }
+  usleep(50000);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
+}
+BENCHMARK(BM_PresentFullyChangedScreen)->Unit(benchmark::kMicrosecond);
+
+// A typed character: one cell and the cursor.
+void BM_PresentOneChangedCell(benchmark::State& state) {
+  Pty pty;
+  rl::Screen s = filled(0);
+  pty.fe().present(s);
+  const size_t start = pty.bytes();
+  int64_t n = 0;
+  for (auto _ : state) {
+    s.locate(12, 40);
+    s.put_char(n % 2 == 0 ? U'x' : U'y');
+    pty.fe().present(s);
+    ++n;
+  }
+  usleep(50000);
+  state.counters["bytes_per_present"] =
+      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
+}
+BENCHMARK(BM_PresentOneChangedCell)->Unit(benchmark::kMicrosecond);
+
+// The credits animation: 1000 frames, every cell changing colour each frame, drawn as fast
+// as the game can. What reaches the terminal and how long it lasts.
+void BM_Animation1000Frames(benchmark::State& state) {
+  Pty pty;
+  const rl::Screen a = filled(0);
+  const rl::Screen b = filled(3);
+  pty.fe().present(b);
+  usleep(50000);
+  const size_t start = pty.bytes();
+  for (auto _ : state) {
+    for (int i = 0; i < 1000; ++i) {
+      pty.fe().frame(i % 2 == 0 ? a : b);
+    }
+  }
+  usleep(50000);
+  state.counters["bytes_per_animation"] =
+      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_Animation1000Frames)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The title picture as 80 x 25 symbols (no terminal involved).
+void BM_RenderPictureSymbols(benchmark::State& state) {
+  rl::Picture picture;
+  for (int i = 0; i < 768; ++i) {
+    picture.palette[i] = static_cast<std::uint8_t>((i * 5) % 64);
+  }
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+  }
+  const auto colors = static_cast<rl::term::SymbolColors>(state.range(0));
+  const rl::term::PictureArea area = rl::term::fit_picture(80, 25, 8, 16);
+  size_t size = 0;
+  for (auto _ : state) {
+    size = rl::term::render_picture(picture, {rl::term::PictureMode::symbols, colors}, area).size();
+    benchmark::DoNotOptimize(size);
+  }
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(size));
+}
+BENCHMARK(BM_RenderPictureSymbols)
+    ->Arg(static_cast<int>(rl::term::SymbolColors::truecolor))
+    ->Arg(static_cast<int>(rl::term::SymbolColors::indexed240))
+    ->Arg(static_cast<int>(rl::term::SymbolColors::indexed16))
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,425 @@
+#include "platform/term/curses_front_end.h"
+
+#include <curses.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/picture.h"
+#include "platform/term/terminal_guard.h"
+#include "platform/text.h"
+
+namespace rl::term {
+
+namespace {
+
+constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
+
+void write_all(int fd, const std::string& bytes) {
+  const char* p = bytes.data();
+  size_t n = bytes.size();
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0 && errno == EINTR) {
+      continue;
+    }
+    if (w <= 0) {
+      return;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+// A terminfo string without its padding marks ("$<5>"), which only tputs understands.
+std::string capability(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) {
+    return {};
+  }
+  std::string out;
+  for (const char* p = s; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    out += *p;
+  }
+  return out;
+}
+
+bool is_control(wint_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+
+// Words of text broken into lines of at most width cells.
+std::vector<std::u32string> wrap(const std::u32string& text, int width) {
+  std::vector<std::u32string> lines;
+  std::u32string line;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find(U' ', pos);
+    if (end == std::u32string::npos) {
+      end = text.size();
+    }
+    std::u32string word = text.substr(pos, end - pos);
+    pos = end + 1;
+    while (static_cast<int>(word.size()) > width) {
+      if (!line.empty()) {
+        lines.push_back(line);
+        line.clear();
+      }
+      lines.push_back(word.substr(0, static_cast<size_t>(width)));
+      word.erase(0, static_cast<size_t>(width));
+    }
+    if (!line.empty() && static_cast<int>(line.size() + 1 + word.size()) > width) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) {
+      line += U' ';
+    }
+    line += word;
+  }
+  if (!line.empty()) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+CursesFrontEnd::CursesFrontEnd(const Options& options)
+    : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
+  if (options.handle_signals) {
+    // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard.
+    guard_ = std::make_unique<TerminalGuard>(in_fd_);
+    guard_->arm();
+  }
+  curses_ = newterm(options.term, options.out, options.in);
+  if (curses_ == nullptr) {
+    throw std::runtime_error("curses cannot use this terminal");
+  }
+  set_term(curses_);
+  if (capability("cup").empty()) {
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+    throw std::runtime_error("the terminal cannot place the cursor");
+  }
+  if (guard_) {
+    std::string undo = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    if (pictures_.mode == PictureMode::kitty) {
+      undo = kKittyDeleteAll + undo;
+    }
+    guard_->set_undo(undo);
+  }
+  cbreak();
+  noecho();
+  keypad(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  idlok(stdscr, TRUE);
+  set_escdelay(25);
+
+  caps_.has_dim = !capability("dim").empty();
+  caps_.colors = 0;
+  if (has_colors() && start_color() == OK) {
+    if (COLORS >= 16 && COLOR_PAIRS > 16) {
+      caps_.colors = COLORS;
+    } else if (COLORS >= 8 && COLOR_PAIRS > 8) {
+      caps_.colors = 8;
+    }
+  }
+  // Symbols in no more colours than the terminal says it has, whatever chafa guesses from
+  // the terminal's name; a terminal that announces true colour itself is believed.
+  const int colors = has_colors() ? COLORS : 0;
+  const char* colorterm = std::getenv("COLORTERM");
+  const bool says_truecolor = colorterm != nullptr && (std::strcmp(colorterm, "truecolor") == 0 ||
+                                                       std::strcmp(colorterm, "24bit") == 0);
+  if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
+    // keep it
+  } else if (colors < 16) {
+    pictures_.colors = SymbolColors::indexed8;
+  } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
+    pictures_.colors = SymbolColors::indexed16;
+  }
+  use_pairs_ = caps_.colors >= 8;
+  if (use_pairs_) {
+    const short top = static_cast<short>(caps_.colors >= 16 ? 16 : 8);
+    for (short fg = 0; fg < top; ++fg) {
+      init_pair(static_cast<short>(fg + 1), fg, COLOR_BLACK);
+    }
+    // Blank cells in light grey on an explicit black, whatever the terminal's own colours.
+    wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(8));
+  }
+  erase();
+}
+
+CursesFrontEnd::~CursesFrontEnd() {
+  if (curses_ != nullptr) {
+    if (kitty_used_) {
+      write_all(out_fd_, kKittyDeleteAll);
+    }
+    endwin();
+    delscreen(curses_);
+  }
+  if (guard_) {
+    guard_->restore_modes();
+  }
+}
+
+bool CursesFrontEnd::too_small() const { return LINES < Screen::kRows || COLS < Screen::kCols; }
+
+void CursesFrontEnd::draw_cell(int row, int col, const Screen::Cell& cell) {
+  const CellStyle style = style_for(cell.color, caps_);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) {
+    attrs |= A_BOLD;
+  }
+  if (style.dim) {
+    attrs |= A_DIM;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+  // A character that does not take exactly one cell would shift the rest of the row.
+  if (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1) {
+    text[0] = L'?';
+  }
+  cchar_t cc;
+  setcchar(&cc, text, attrs, use_pairs_ ? static_cast<short>(style.fg + 1) : 0, nullptr);
+  mvwadd_wch(stdscr, row - 1, col - 1, &cc);
+}
+
+void CursesFrontEnd::present(const Screen& screen) {
+  last_screen_ = &screen;
+  if (too_small()) {
+    if (!showing_too_small_) {
+      draw_too_small();
+    }
+    return;
+  }
+  if (showing_too_small_) {
+    showing_too_small_ = false;
+    shown_valid_ = false;
+    erase();
+  }
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      const Screen::Cell& cell = screen.cell(r, c);
+      if (!shown_valid_ || !(cell == shown_.cell(r, c))) {
+        draw_cell(r, c, cell);
+      }
+    }
+  }
+  shown_ = screen;
+  shown_valid_ = true;
+  curs_set(1);
+  wmove(stdscr, screen.row() - 1, std::min(screen.col(), Screen::kCols) - 1);
+  wrefresh(stdscr);
+}
+
+void CursesFrontEnd::draw_too_small() {
+  showing_too_small_ = true;
+  shown_valid_ = false;
+  werase(stdscr);
+  const int width = std::max(COLS, 1);
+  std::u32string message = decode_utf8(kTooSmall);
+  std::vector<std::u32string> lines = wrap(message, width);
+  lines.push_back(U"");
+  for (const auto& l : wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."), width)) {
+    lines.push_back(l);
+  }
+  const int first = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
+  const CellStyle style = style_for(15, caps_);
+  for (size_t i = 0; i < lines.size() && first + static_cast<int>(i) < LINES; ++i) {
+    const std::wstring wide(lines[i].begin(), lines[i].end());
+    const int left = std::max(0, (width - static_cast<int>(wide.size())) / 2);
+    if (use_pairs_) {
+      wattr_set(stdscr, style.bold ? A_BOLD : A_NORMAL, static_cast<short>(style.fg + 1), nullptr);
+    }
+    mvwaddnwstr(stdscr, first + static_cast<int>(i), left, wide.c_str(), width);
+  }
+  wattr_set(stdscr, A_NORMAL, use_pairs_ ? 8 : 0, nullptr);
+  curs_set(0);
+  wrefresh(stdscr);
+}
+
+void CursesFrontEnd::draw_picture() {
+  if (too_small()) {
+    draw_too_small();
+    return;
+  }
+  showing_too_small_ = false;
+  shown_valid_ = false;
+  curs_set(0);
+  werase(stdscr);
+  wrefresh(stdscr);
+  if (kitty_used_) {
+    write_all(out_fd_, kKittyDeleteAll);
+  }
+  int cell_w = 8;
+  int cell_h = 16;
+  struct winsize ws {};
+  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
+      ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+    cell_w = ws.ws_xpixel / ws.ws_col;
+    cell_h = ws.ws_ypixel / ws.ws_row;
+  }
+  // A pixel picture moves the cursor below itself; one row less keeps the terminal from
+  // scrolling it away.
+  const int rows = pictures_.mode == PictureMode::symbols ? LINES : LINES - 1;
+  const PictureArea area = fit_picture(COLS, rows, cell_w, cell_h);
+  write_all(out_fd_, render_picture(*picture_, pictures_, area));
+  kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
+}
+
+void CursesFrontEnd::leave_picture() {
+  if (!picture_) {
+    return;
+  }
+  picture_.reset();
+  if (kitty_used_) {
+    write_all(out_fd_, kKittyDeleteAll);
+  }
+  // The terminal holds the picture, not what curses believes: paint everything anew.
+  clearok(curscr, TRUE);
+  werase(stdscr);
+  shown_valid_ = false;
+}
+
+void CursesFrontEnd::on_resize() {
+  clearok(curscr, TRUE);
+  werase(stdscr);
+  shown_valid_ = false;
+  showing_too_small_ = false;
+  if (too_small()) {
+    draw_too_small();
+  } else if (picture_) {
+    draw_picture();
+  } else if (last_screen_ != nullptr) {
+    present(*last_screen_);
+  } else {
+    wrefresh(stdscr);
+  }
+}
+
+CursesFrontEnd::Input CursesFrontEnd::next_input() {
+  int empty_reads = 0;
+  for (;;) {
+    wint_t ch = 0;
+    const int r = wget_wch(stdscr, &ch);
+    if (r == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        return Input{Key::resize, true, ch};
+      }
+      return Input{Key::none, true, ch};
+    }
+    if (r == OK) {
+      return Input{Key::none, false, ch};
+    }
+    // An error: a signal interrupted the wait, or the terminal is gone.
+    struct pollfd p {in_fd_, POLLIN, 0};
+    if (::poll(&p, 1, 0) < 0) {
+      continue;
+    }
+    if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
+      return Input{Key::end_of_input, false, 0};
+    }
+    // Readable, yet nothing came: the end of the input.
+    if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {
+      return Input{Key::end_of_input, false, 0};
+    }
+  }
+}
+
+std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_chars) {
+  leave_picture();
+  present(screen);
+  std::u32string typed;
+  for (;;) {
+    const Input in = next_input();
+    if (in.special == Key::end_of_input) {
+      return std::nullopt;
+    }
+    if (in.special == Key::resize) {
+      on_resize();
+      continue;
+    }
+    const bool erase = in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
+    const bool enter = in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
+    if (enter) {
+      return encode_utf8(typed);
+    }
+    if (erase) {
+      if (!typed.empty()) {
+        typed.pop_back();
+        screen.erase_back();
+      }
+    } else if (!in.is_function_key && !is_control(in.code) && in.code <= 0x10FFFF &&
+               !(in.code >= 0xD800 && in.code <= 0xDFFF) && static_cast<int>(typed.size()) < max_chars) {
+      typed += static_cast<char32_t>(in.code);
+      screen.put_char(static_cast<char32_t>(in.code));
+    }
+    present(screen);
+  }
+}
+
+bool CursesFrontEnd::wait_key(Screen& screen) {
+  if (!picture_) {
+    present(screen);
+  }
+  // Keys typed ahead (and terminal replies) are no answer to this wait.
+  flushinp();
+  for (;;) {
+    const Input in = next_input();
+    if (in.special == Key::end_of_input) {
+      return false;
+    }
+    if (in.special == Key::resize) {
+      on_resize();
+      continue;
+    }
+    return true;
+  }
+}
+
+void CursesFrontEnd::frame(const Screen& screen) {
+  // Animations are drawn as fast as the game can; the terminal sees at most one frame per
+  // display refresh, and each frame takes about a millisecond so that the animation lasts.
+  const auto now = std::chrono::steady_clock::now();
+  if (now - last_frame_ >= kFrameInterval) {
+    present(screen);
+    last_frame_ = now;
+  }
+  struct timespec pause {0, 1000000};
+  ::nanosleep(&pause, nullptr);
+}
+
+void CursesFrontEnd::show_picture(const Picture& picture) {
+  picture_ = std::make_unique<Picture>(picture);
+  draw_picture();
+}
+
+void CursesFrontEnd::text_mode(const Screen& screen) {
+  leave_picture();
+  present(screen);
+}
+
+void CursesFrontEnd::finish(const Screen& screen) {
+  if (!picture_) {
+    present(screen);
+  }
+}
+
+}  // namespace rl::term

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/front_end.h"
+#include "platform/screen.h"
+#include "platform/term/colors.h"
+#include "platform/term/picture_output.h"
+
+// ncurses' SCREEN, kept out of this header.
+struct screen;
+
+namespace rl::term {
+
+class TerminalGuard;
+
+// The front end of a real terminal: curses draws the game's 80 x 25 screen at the top left,
+// sending only the cells that changed; chafa draws the pictures.
+class CursesFrontEnd : public FrontEnd {
+ public:
+  struct Options {
+    std::FILE* in = stdin;
+    std::FILE* out = stdout;
+    const char* term = nullptr;  // nullptr: $TERM
+    bool handle_signals = true;  // the program's own terminal; off for benchmarks and tests
+    PictureSetup pictures;
+  };
+
+  // Throws std::runtime_error when curses cannot use the terminal.
+  explicit CursesFrontEnd(const Options& options);
+  ~CursesFrontEnd() override;
+  CursesFrontEnd(const CursesFrontEnd&) = delete;
+  CursesFrontEnd& operator=(const CursesFrontEnd&) = delete;
+
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override;
+  bool wait_key(Screen& screen) override;
+  void frame(const Screen& screen) override;
+  void show_picture(const Picture& picture) override;
+  void text_mode(const Screen& screen) override;
+  void finish(const Screen& screen) override;
+
+  // Brings the terminal up to date with the screen (changed cells only) and puts the cursor
+  // at the screen's cursor.
+  void present(const Screen& screen);
+  const ColorCaps& caps() const { return caps_; }
+  bool too_small() const;
+
+ private:
+  enum class Key { none, resize, end_of_input };
+  struct Input {
+    Key special = Key::none;
+    bool is_function_key = false;
+    wint_t code = 0;
+  };
+  Input next_input();
+  void on_resize();
+  void draw_too_small();
+  void draw_picture();
+  void draw_cell(int row, int col, const Screen::Cell& cell);
+  void leave_picture();
+
+  std::FILE* out_;
+  int out_fd_;
+  int in_fd_;
+  ::screen* curses_ = nullptr;
+  std::unique_ptr<TerminalGuard> guard_;
+  ColorCaps caps_;
+  bool use_pairs_ = false;
+  PictureSetup pictures_;
+
+  const Screen* last_screen_ = nullptr;  // for redraws after a resize
+  Screen shown_;                         // what curses holds now
+  bool shown_valid_ = false;
+  bool showing_too_small_ = false;
+  std::unique_ptr<Picture> picture_;     // shown until the text screen comes back
+  bool kitty_used_ = false;
+  std::chrono::steady_clock::time_point last_frame_{};
+};
+
+}  // namespace rl::term

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# A data file in the working folder with too few values stops the game with
+# "Input past end of file", the file's name and a failing status, in a terminal and
+# through pipes; the terminal is given back first.
+source "$(dirname "$0")/lib.sh" "$1"
+
+# file, then its short contents
+cases=(
+  $'teams.lge\tKiekko  \r\nPallo   \r\nMaila   \r\n'
+  $'strenght.div\t150\r\n160\r\n'
+  $'halli.lst\t"Kaukalo"\r\n"Halli"\r\n'
+)
+
+for c in "${cases[@]}"; do
+  file=${c%%$'\t'*}
+  contents=${c#*$'\t'}
+  rm -f "$WORK"/*
+  printf '%s' "$contents" >"$WORK/$file"
+
+  # Through pipes.
+  (cd "$WORK" && printf 'Manageri\n' | "$BIN" >"$WORK/out" 2>"$WORK/err")
+  status=$?
+  [ "$status" != 0 ] || fail "$file (pipes): exit status 0"
+  grep -q "Input past end of file" "$WORK/err" || fail "$file (pipes): no error report: $(cat "$WORK/err")"
+  grep -qF "$file" "$WORK/err" || fail "$file (pipes): the report does not name the file"
+
+  # In a terminal: past the title picture, then the report on the normal screen.
+  start_pane tmux-256color "$(wrapped "'$BIN'")"
+  deadline=$((SECONDS + 15))
+  until (($(picture_rows) >= 20)); do
+    ((SECONDS < deadline)) || fail "$file: the title picture did not show"
+    sleep 0.05
+  done
+  "${TM[@]}" send-keys -t S x
+  wait_for WRAPPER-DONE
+  screen_text | grep -q "Input past end of file" || fail "$file (terminal): no error report"
+  screen_text | grep -qF "$file" || fail "$file (terminal): the report does not name the file"
+  [ "$(cat "$WORK/status")" != 0 ] || fail "$file (terminal): exit status 0"
+  cmp -s "$WORK/before" "$WORK/after" || fail "$file (terminal): terminal modes changed"
+done
+echo "ok"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# On a terminal that curses cannot drive (no TERM, an unknown one, one without cursor
+# addressing) the game still runs, as a plain transcript, and leaves the terminal alone.
+source "$(dirname "$0")/lib.sh" "$1"
+
+for term_setting in "-u TERM" "TERM=dumb" "TERM=no-such-terminal"; do
+  start_pane tmux-256color "$(wrapped "env $term_setting '$BIN'")"
+  wait_for "$PROMPT_RE"
+  [ "$("${TM[@]}" display -p -t S '#{alternate_on}')" = 0 ] || fail "$term_setting: curses took the terminal"
+  # Plain mode shows no title picture.
+  (($(picture_rows) == 0)) || fail "$term_setting: picture cells on a plain terminal"
+  "${TM[@]}" send-keys -t S C-d
+  wait_for WRAPPER-DONE
+  [ "$(cat "$WORK/status")" != 0 ] || fail "$term_setting: end of input gave status 0"
+  cmp -s "$WORK/before" "$WORK/after" || fail "$term_setting: terminal modes changed"
+  rm -f "$WORK/status"
+done
+echo "ok"

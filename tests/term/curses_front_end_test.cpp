@@ -1,0 +1,336 @@
+#include "platform/term/curses_front_end.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <clocale>
+#include <mutex>
+#include <regex>
+#include <string>
+#include <thread>
+
+#include "platform/picture.h"
+
+namespace rl::term {
+namespace {
+
+// A front end on a pseudo-terminal: what it sends is collected from the other side, keys
+// are typed into it.
+class PtyFrontEnd : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::setlocale(LC_ALL, "C.UTF-8");
+    struct winsize ws {};
+    ws.ws_row = 25;
+    ws.ws_col = 80;
+    ASSERT_EQ(openpty(&master_, &slave_, nullptr, nullptr, &ws), 0);
+    in_ = fdopen(dup(slave_), "r");
+    out_ = fdopen(dup(slave_), "w");
+    main_thread_ = ::pthread_self();
+    reader_ = std::thread([this] { drain(); });
+  }
+
+  void start(const char* term = "xterm-256color") {
+    CursesFrontEnd::Options options;
+    options.in = in_;
+    options.out = out_;
+    options.term = term;
+    options.handle_signals = false;
+    fe_ = std::make_unique<CursesFrontEnd>(options);
+  }
+
+  void TearDown() override {
+    fe_.reset();
+    stop_ = true;
+    reader_.join();
+    std::fclose(in_);
+    std::fclose(out_);
+    ::close(slave_);
+    ::close(master_);
+  }
+
+  void drain() {
+    char buf[4096];
+    while (!stop_) {
+      struct pollfd p {master_, POLLIN, 0};
+      if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
+        const ssize_t n = ::read(master_, buf, sizeof buf);
+        if (n > 0) {
+          std::lock_guard<std::mutex> lock(mutex_);
+          sent_.append(buf, static_cast<size_t>(n));
+        }
+      }
+    }
+  }
+
+  // Everything sent since the last call, once the terminal side has gone quiet.
+  std::string take_sent() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    std::lock_guard<std::mutex> lock(mutex_);
+    return std::exchange(sent_, {});
+  }
+
+  void type(const std::string& keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+
+  void resize(int cols, int rows) {
+    struct winsize ws {};
+    ws.ws_row = static_cast<unsigned short>(rows);
+    ws.ws_col = static_cast<unsigned short>(cols);
+    ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+    // The pty is not this process's terminal, so tell curses by hand, in the thread that
+    // waits for keys as the kernel would.
+    ::pthread_kill(main_thread_, SIGWINCH);
+  }
+
+  // What curses holds in the cell (0-based).
+  static std::wstring curses_text(int row, int col, int n) {
+    std::wstring out;
+    for (int c = col; c < col + n; ++c) {
+      cchar_t cc;
+      mvwin_wch(stdscr, row, c, &cc);
+      wchar_t wch[CCHARW_MAX + 1];
+      attr_t attrs;
+      short pair;
+      getcchar(&cc, wch, &attrs, &pair, nullptr);
+      out += wch[0];
+    }
+    return out;
+  }
+  static short curses_fg(int row, int col) {
+    cchar_t cc;
+    mvwin_wch(stdscr, row, col, &cc);
+    wchar_t wch[CCHARW_MAX + 1];
+    attr_t attrs;
+    short pair;
+    getcchar(&cc, wch, &attrs, &pair, nullptr);
+    short fg = -1, bg = -1;
+    pair_content(pair, &fg, &bg);
+    EXPECT_EQ(bg, COLOR_BLACK);
+    return fg;
+  }
+
+  int master_ = -1;
+  int slave_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  std::thread reader_;
+  pthread_t main_thread_{};
+  std::atomic<bool> stop_{false};
+  std::mutex mutex_;
+  std::string sent_;
+  std::unique_ptr<CursesFrontEnd> fe_;
+};
+
+Screen full_screen(int colour_shift) {
+  Screen s;
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    s.set_color((r + colour_shift) % 15 + 1);
+    s.locate(r, 1);
+    s.print(std::string(79, static_cast<char>('A' + (r + colour_shift) % 26)));
+  }
+  return s;
+}
+
+TEST_F(PtyFrontEnd, DrawsTheScreenAndAfterwardsOnlyWhatChanged) {
+  start();
+  Screen s = full_screen(0);
+  s.locate(3, 1);
+  s.set_color(14);
+  s.print("Ääliö");
+  s.locate(10, 20);
+  fe_->present(s);
+  const size_t full = take_sent().size();
+  EXPECT_GT(full, 1975u);
+  int y = 0, x = 0;
+  getyx(stdscr, y, x);
+  EXPECT_EQ(y, 9);
+  EXPECT_EQ(x, 19);
+  EXPECT_EQ(curses_text(2, 0, 6), L"ÄäliöD");
+  EXPECT_EQ(curses_fg(2, 0), 11);  // palette yellow is the terminal's bright yellow
+  EXPECT_EQ(curses_fg(0, 0), 2);   // row 1 is in palette 2, green
+  EXPECT_EQ(curses_fg(2, 10), 1);  // row 3 is in palette 4, red
+
+  s.locate(20, 40);
+  s.print("x");
+  fe_->present(s);
+  const std::string small = take_sent();
+  EXPECT_LT(small.size(), 64u) << "one changed cell cost " << small.size() << " bytes";
+  EXPECT_NE(small.find('x'), std::string::npos);
+
+  fe_->present(s);
+  EXPECT_LT(take_sent().size(), 12u);  // nothing changed: at most a cursor move
+}
+
+TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
+  start("xterm");
+  ASSERT_EQ(fe_->caps().colors, 8);
+  Screen s;
+  for (int c = 0; c < 16; ++c) {
+    s.set_color(c);
+    s.locate(c + 1, 1);
+    s.print("#");
+  }
+  fe_->present(s);
+  const std::string sent = take_sent();
+  // 8 colours: no SGR 90..97 and no 256-colour forms.
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*(9[0-7]|38;5;[0-9]+)[;m]")));
+  for (int c = 0; c < 16; ++c) {
+    EXPECT_LT(curses_fg(c, 0), 8);
+  }
+  cchar_t cc;
+  mvwin_wch(stdscr, 14, 0, &cc);  // yellow
+  EXPECT_NE(cc.attr & A_BOLD, 0u);
+  EXPECT_EQ(curses_fg(14, 0), COLOR_YELLOW);
+  EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
+}
+
+TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
+  start();
+  struct Case {
+    std::string keys;
+    int max_chars;
+    std::string answer;
+  };
+  const Case cases[] = {
+      {"abc\r", 60, "abc"},
+      {"abc\n", 60, "abc"},
+      {"ab\x7f" "c\r", 60, "ac"},
+      {"ab\bc\r", 60, "ac"},
+      {"\x7f\x7fx\r", 60, "x"},  // backspace on an empty answer leaves the prompt alone
+      {"äö€\r", 60, "äö€"},
+      {"a\x01\tb\x1bODc\r", 60, "abc"},  // control characters and arrow keys are not text
+      {"abcdef\r", 3, "abc"},
+      {"abcd\x7f" "e\r", 4, "abce"},
+      {"\r", 60, ""},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    s.print("KYSYMYS? ");
+    type(c.keys);
+    const auto got = fe_->read_line(s, c.max_chars);
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.answer);
+    EXPECT_EQ(s.row_text(1), c.answer.empty() ? "KYSYMYS?" : "KYSYMYS? " + c.answer);
+    (void)take_sent();
+    EXPECT_EQ(curses_text(0, 0, 9), L"KYSYMYS? ");
+  }
+}
+
+TEST_F(PtyFrontEnd, KeyWaitDropsKeysTypedAheadAndEndOfInputIsReported) {
+  start();
+  Screen s;
+  type("zzz");
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  std::thread later([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    type("q");
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(fe_->wait_key(s));
+  later.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(100))
+      << "a key typed before the wait ended it";
+  // The terminal goes away: input ends instead of waiting for ever.
+  ::close(master_);
+  master_ = ::open("/dev/null", O_RDWR);
+  Screen t;
+  EXPECT_FALSE(fe_->read_line(t, 10).has_value());
+}
+
+TEST_F(PtyFrontEnd, TooSmallTerminalShowsAMessageAndKeepsTheAnswer) {
+  start();
+  Screen s;
+  s.print("NIMI? ");
+  fe_->present(s);
+  resize(60, 20);
+  type("ab");
+  std::thread later([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    resize(80, 25);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("c\r");
+  });
+  // The message is up while the terminal is small; answers typed meanwhile count.
+  const auto got = fe_->read_line(s, 60);
+  later.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, "abc");
+  EXPECT_EQ(LINES, 25);
+  EXPECT_EQ(COLS, 80);
+  EXPECT_EQ(curses_text(0, 0, 9), L"NIMI? abc");
+
+  resize(70, 25);
+  type("k");
+  std::thread after([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string sent = take_sent();
+    EXPECT_NE(sent.find("Ikkuna on liian pieni"), std::string::npos);
+    resize(80, 25);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    type("k");
+  });
+  EXPECT_TRUE(fe_->wait_key(s));
+  after.join();
+}
+
+TEST_F(PtyFrontEnd, AnimationIsPacedAndThinnedOut) {
+  start();
+  const Screen a = full_screen(0);
+  const Screen b = full_screen(7);
+  fe_->present(b);
+  (void)take_sent();
+  fe_->present(a);
+  const size_t one_full_change = take_sent().size();
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < 200; ++i) {
+    fe_->frame(i % 2 == 0 ? b : a);
+  }
+  const auto took = std::chrono::steady_clock::now() - t0;
+  const size_t sent = take_sent().size();
+  // About a millisecond a frame, so that 1000 frames last about a second.
+  EXPECT_GE(took, std::chrono::milliseconds(200));
+  EXPECT_LT(took, std::chrono::milliseconds(1500));
+  // At most one frame per 16 ms goes out.
+  const double presents = static_cast<double>(sent) / static_cast<double>(one_full_change);
+  EXPECT_LE(presents, std::chrono::duration<double>(took).count() / 0.016 + 2) << sent << " bytes";
+  EXPECT_GE(presents, 1.0);
+}
+
+TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
+  start();
+  Screen s;
+  s.print("TEKSTI");
+  fe_->present(s);
+  (void)take_sent();
+  Picture picture;
+  picture.palette.fill(40);
+  fe_->show_picture(picture);
+  const std::string sent = take_sent();
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_NE(sent.find("\033[" + std::to_string(r) + ";1H"), std::string::npos) << "row " << r;
+  }
+  EXPECT_EQ(sent.find("TEKSTI"), std::string::npos);
+  // The key wait keeps the picture; the text mode paints the whole screen again.
+  std::thread later([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("x");
+  });
+  EXPECT_TRUE(fe_->wait_key(s));
+  later.join();
+  EXPECT_EQ(take_sent().find("TEKSTI"), std::string::npos);
+  fe_->text_mode(s);
+  EXPECT_NE(take_sent().find("TEKSTI"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rl::term
