@@ -16,9 +16,18 @@
 
 namespace rl {
 
-FileLocator::FileLocator()
-    : folders_{std::filesystem::path("."), std::filesystem::path(RAVOLIIGA_INSTALL_DATA_DIR),
-               std::filesystem::path(RAVOLIIGA_BUILD_DATA_DIR)} {}
+FileLocator::FileLocator() {
+  folders_.emplace_back(".");
+  folders_.emplace_back(RAVOLIIGA_INSTALL_DATA_DIR);
+  // An installation moved elsewhere (or made with another prefix) keeps its data beside the
+  // binary: <prefix>/bin/ravoliiga and <prefix>/share/ravoliiga.
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    folders_.push_back(exe.parent_path().parent_path() / "share" / "ravoliiga");
+  }
+  folders_.emplace_back(RAVOLIIGA_BUILD_DATA_DIR);
+}
 
 std::optional<std::filesystem::path> FileLocator::find(const std::string& name) const {
   for (const auto& folder : folders_) {
