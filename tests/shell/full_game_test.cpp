@@ -27,6 +27,7 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  // The time is reported, not checked: sanitizers and a loaded machine change it tenfold.
   RecordProperty("seconds", std::to_string(seconds));
   std::printf("100 seasons took %.3f s and %d answers\n", seconds, t.fe.inputs());
 
@@ -59,7 +60,6 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   }
   EXPECT_TRUE(s.champion_by_season[0].empty());
   EXPECT_EQ(s.career_league_games + s.career_division_games, 4400);
-  EXPECT_LT(seconds, 5.0);
 }
 
 }  // namespace
