@@ -334,7 +334,8 @@ void play_quarter_finals(Game& g) {
     print_both_open_fixtures(g, kStage);
     g.con.print_line();
     g.con.color(12);
-    (void)g.con.input_text("RETURN KUN HALUAT PELATA...");
+    g.con.print_line("RETURN KUN HALUAT PELATA...");
+    g.con.wait_return();
 
     play_bracket_games(g, kStage);
 
@@ -416,7 +417,8 @@ void play_semi_finals(Game& g) {
     print_both_open_fixtures(g, kStage);
     g.con.print_line();
     g.con.color(12);
-    (void)g.con.input_text("RETURNIA PELATAKSESI...");
+    g.con.print_line("RETURNIA PELATAKSESI...");
+    g.con.wait_return();
 
     play_bracket_games(g, kStage);
 

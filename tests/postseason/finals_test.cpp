@@ -282,6 +282,10 @@ TEST(CrownChampion, ChampionBetPaysOnlyAStakeOnTheChampionsSlot) {
     EXPECT_EQ(t.s().money, 10000 + c.paid);
     EXPECT_EQ(has(t.text(), "\nVOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON  3500\n"),
               c.paid > 0);
+    if (c.paid > 0) {
+      EXPECT_EQ(t.row(3), "VOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON  3500");
+      EXPECT_EQ(t.color_at(3, 1), 15);
+    }
   }
 }
 

@@ -210,16 +210,21 @@ TEST(QuarterFinals, SeriesRunToThreeWinsWithTheirOwnSchedule) {
   EXPECT_EQ(t.fe.inputs(), 10);
   EXPECT_EQ(t.rng.draws(), 6 * 14);
 
-  const Screen* day4 = t.screen_at("RETURN KUN HALUAT PELATA...", 3);
-  ASSERT_NE(day4, nullptr);
-  const std::string fixtures4 = PostSeasonGame::screen_text(*day4);
+  // Each game day waits twice: at the fixtures, then at the standings.
+  ASSERT_EQ(t.fe.snapshots().size(), 10u);
+  const Screen& day4 = t.fe.snapshots()[6];
+  const std::string fixtures4 = PostSeasonGame::screen_text(day4);
   EXPECT_NE(fixtures4.find("JA  4 . ottelut ovat:"), std::string::npos);
   // 3-1 series: the lower seed at home in game 4; the decided series are not shown.
-  EXPECT_NE(fixtures4.find("Liiga07  - Liiga02"), std::string::npos);
-  EXPECT_NE(fixtures4.find("Liiga06  - Liiga03"), std::string::npos);
+  EXPECT_EQ(day4.row_text(3), "Liiga07  - Liiga02");
+  EXPECT_EQ(day4.row_text(4), "Liiga06  - Liiga03");
   EXPECT_EQ(fixtures4.find("Liiga01"), std::string::npos);
   EXPECT_EQ(fixtures4.find("Div"), std::string::npos);
-  EXPECT_EQ(t.fe.prompts()[6], "RETURN KUN HALUAT PELATA...?");
+  // The call to play is a line of its own; the wait shows its "? " below it.
+  EXPECT_EQ(day4.row_text(5), "");
+  EXPECT_EQ(day4.row_text(6), "RETURN KUN HALUAT PELATA...");
+  EXPECT_EQ(day4.cell(6, 1).color, 12);
+  EXPECT_EQ(t.fe.prompts()[6], "?");
 
   // The day-4 results come from the redraw: seed 2 won 4-1 away in the first draw, 2-1 in
   // the one shown.
@@ -238,10 +243,11 @@ TEST(QuarterFinals, SeriesRunToThreeWinsWithTheirOwnSchedule) {
   EXPECT_EQ(t.fe.prompts()[7], " RETURN...");
 
   // 3-2 series: game 5 with the higher seed at home, alone on the screen.
-  const Screen* day5 = t.screen_at("RETURN KUN HALUAT PELATA...", 4);
-  ASSERT_NE(day5, nullptr);
-  EXPECT_EQ(day5->row_text(3), "Liiga03  - Liiga06");
-  EXPECT_EQ(day5->row_text(4), "");
+  const Screen& day5 = t.fe.snapshots()[8];
+  EXPECT_EQ(day5.row_text(1), "JA  5 . ottelut ovat:");
+  EXPECT_EQ(day5.row_text(3), "Liiga03  - Liiga06");
+  EXPECT_EQ(day5.row_text(4), "");
+  EXPECT_EQ(day5.row_text(5), "RETURN KUN HALUAT PELATA...");
 
   // Winners 1, 2, 3, 5 and division 2, 4, 6 in seed order.
   EXPECT_EQ(p.league_semis.name, (std::array<std::string, 5>{"", league_club(1), league_club(2),
@@ -373,10 +379,14 @@ TEST(SemiFinals, PlayToThreeWinsAndPickTheFinalists) {
   EXPECT_EQ(p.qualification_finalists.name[1], league_club(12));
   EXPECT_EQ(p.qualification_finalists.name[2], division_club(2));
 
-  const Screen* day1 = t.screen_at("RETURNIA PELATAKSESI...");
-  ASSERT_NE(day1, nullptr);
-  EXPECT_EQ(day1->row_text(1), "JA  1 . OTTELUT OVAT:");
-  EXPECT_EQ(t.fe.prompts()[1], "RETURNIA PELATAKSESI...?");
+  ASSERT_GE(t.fe.snapshots().size(), 3u);
+  const Screen& day1 = t.fe.snapshots()[1];
+  EXPECT_EQ(day1.row_text(1), "JA  1 . OTTELUT OVAT:");
+  // The call to play is a line of its own; the wait shows its "? " below it.
+  EXPECT_EQ(day1.row_text(7), "");
+  EXPECT_EQ(day1.row_text(8), "RETURNIA PELATAKSESI...");
+  EXPECT_EQ(day1.cell(8, 1).color, 12);
+  EXPECT_EQ(t.fe.prompts()[1], "?");
   // Results and status below the fixtures; the status wait has the bare question mark.
   EXPECT_EQ(t.fe.prompts()[2], "?");
   const std::string text = PostSeasonGame::screen_text(t.fe.snapshots()[2]);
