@@ -258,7 +258,8 @@ void league_match_day(Game& g) {
   if (to_index(s.own_series) == kDivision && s.opt_other_series == 1) {
     g.con.wait_return();
   }
-  if (own && s.opt_auto_table == 1) {
+  // Asked anew: a job taken at the event may have moved the manager to the other series.
+  if (is_own(g, kLeague) && s.opt_auto_table == 1) {
     show_table_after_day(g, show_league_table);
   }
 }
@@ -288,7 +289,7 @@ void division_match_day(Game& g) {
   if (to_index(s.own_series) == kLeague && s.opt_other_series == 1) {
     g.con.wait_return();
   }
-  if (own && s.opt_auto_table == 1) {
+  if (is_own(g, kDivision) && s.opt_auto_table == 1) {
     show_table_after_day(g, show_division_table);
   }
   if (s.cycle_day == 22) {

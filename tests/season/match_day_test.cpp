@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/numbers.h"
@@ -158,8 +159,9 @@ TEST(Microphone, FoundBelowTheSeriesChanceWithFineAndPoints) {
     DayGame t(c.series);
     t.s().microphone_planted = c.planted;
     t.play(Result::kWin, c.draw);
-    // Reseed, twelve games, the microphone and the event draw, planted or not.
+    // Twelve games, the microphone and the event draw, planted or not, after one reseed.
     EXPECT_EQ(t.rng.draws(), 14);
+    EXPECT_EQ(t.rng.reseeds(), 1);
     EXPECT_EQ(t.rng.remaining(), 0u);
     const std::string text = t.text();
     const size_t win = text.find("Voitto tuli!!");
@@ -324,6 +326,90 @@ TEST(MatchDayScreens, FixturesResultsAndTheClosingLineOfTheOwnDay) {
   EXPECT_NE(table.row_text(3).find(t.s().league.name[1] + " 7 "), std::string::npos)
       << table.row_text(3);
   EXPECT_EQ(t.s().match_day, 7);
+}
+
+// Logs the reseeds ('r') and draws ('d') of a day in their order; every draw is 0.5, which
+// finds no microphone and leads to no event. A step may run at a given draw.
+class RecordingRandom : public Random {
+ public:
+  float rnd() override {
+    log += 'd';
+    if (static_cast<int>(log.size()) - reseeds_ == hook_draw && hook) {
+      hook();
+    }
+    return 0.5f;
+  }
+  void reseed_from_clock() override {
+    log += 'r';
+    ++reseeds_;
+  }
+  std::string log;
+  int hook_draw = 0;
+  std::function<void()> hook;
+
+ private:
+  int reseeds_ = 0;
+};
+
+TEST(MatchDayDraws, ReseedThenTwelveGamesTheMicrophoneAndTheOwnEvent) {
+  struct Case {
+    int own_series;
+    int day;  // the series whose day is played
+    std::string log;
+  };
+  const std::string games(12, 'd');
+  const Case cases[] = {
+      {kLeague, kLeague, "r" + games + "dd"},
+      {kLeague, kDivision, "r" + games + "d"},
+      {kDivision, kLeague, "r" + games + "d"},
+      {kDivision, kDivision, "r" + games + "dd"},
+  };
+  for (const Case& c : cases) {
+    DayGame t(c.own_series);
+    t.s().microphone_planted = 1;
+    RecordingRandom rng;
+    Game g{t.con, rng, t.files};
+    g.s = t.s();
+    t.fe.answer("", "");
+    if (c.day == kLeague) {
+      league_match_day(g);
+    } else {
+      division_match_day(g);
+    }
+    EXPECT_EQ(rng.log, c.log) << "own series " << c.own_series << " day of " << c.day;
+  }
+}
+
+TEST(MatchDayAfterEvent, JobInTheOtherSeriesEndsTheDayAsTheOtherSeriesDay) {
+  // A job offer taken at the day's event makes the rest of the day that of a manager of the
+  // other series: no own table of the series just played, but the wait that the other
+  // series' screens end with.
+  for (const int own_series : {kLeague, kDivision}) {
+    DayGame t(own_series);
+    t.s().opt_auto_table = 1;
+    t.s().opt_other_series = 1;
+    RecordingRandom rng;
+    Game g{t.con, rng, t.files};
+    g.s = t.s();
+    rng.hook_draw = 14;  // the event draw, after the twelve games and the microphone
+    rng.hook = [&g, own_series] {
+      g.s.own_series = static_cast<float>(own_series == kLeague ? kDivision : kLeague);
+      g.s.own_slot = 6;
+    };
+    t.fe.keep_snapshots(true);
+    t.fe.answer("", "", "", "");
+    if (own_series == kLeague) {
+      league_match_day(g);
+    } else {
+      division_match_day(g);
+    }
+    ASSERT_EQ(rng.log.size(), 15u);
+    // The fixtures, the closing line of the event, the wait after the other series' day.
+    ASSERT_EQ(t.fe.inputs(), 3) << "own series " << own_series;
+    const std::string results = t.fe.snapshots()[1].row_text(1);
+    EXPECT_EQ(results.rfind("JA KIERROKSEN ", 0), 0u) << results;
+    EXPECT_EQ(t.fe.snapshots()[2].row_text(1), results) << "no table screen before the last wait";
+  }
 }
 
 }  // namespace
