@@ -15,6 +15,20 @@ namespace {
 
 using test::TestGame;
 
+// The time a whole game may take. The sanitizers slow every step several times over, and a
+// shared machine under load more still; the budget of the plain build stays as it is.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kGameSeconds = 20.0;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr double kGameSeconds = 20.0;
+#else
+constexpr double kGameSeconds = 5.0;
+#endif
+#else
+constexpr double kGameSeconds = 5.0;
+#endif
+
 TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   TestGame t;
   t.fe.answer_forever("", 100000);
@@ -59,7 +73,7 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   }
   EXPECT_TRUE(s.champion_by_season[0].empty());
   EXPECT_EQ(s.career_league_games + s.career_division_games, 4400);
-  EXPECT_LT(seconds, 5.0);
+  EXPECT_LT(seconds, kGameSeconds);
 }
 
 }  // namespace
