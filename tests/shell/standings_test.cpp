@@ -119,6 +119,29 @@ TEST(DivisionTable, BandsOneSeparatorAndTheOwnLine) {
   EXPECT_EQ(t.row(18), " Runkosarja on pelattu!");
 }
 
+TEST(StandingsTables, OwnLineIsWhiteOnlyInTheOwnSeries) {
+  // The manager's slot number also exists in the other series; only his own table marks it.
+  for (const int own_series : {kLeague, kDivision}) {
+    for (const int shown : {kLeague, kDivision}) {
+      TableGame t;
+      t.s().own_series = static_cast<float>(own_series);
+      t.s().own_slot = 1;  // position 12 in both tables
+      if (shown == kLeague) {
+        show_league_table(t.g);
+      } else {
+        show_division_table(t.g);
+      }
+      const int last_row = shown == kLeague ? 16 : 15;
+      const int band = shown == kLeague ? 4 : 5;
+      EXPECT_EQ(t.color_at(last_row, 2), own_series == shown ? 15 : band)
+          << "own series " << own_series << ", table " << shown;
+      for (int r = 3; r < last_row; ++r) {
+        EXPECT_NE(t.color_at(r, 2), 15) << "row " << r;
+      }
+    }
+  }
+}
+
 TEST(StandingsTables, FooterByMatchDay) {
   struct Case {
     float match_day;
@@ -257,6 +280,11 @@ TEST(MidSeasonSummary, PositionMoneyAndStrengthLines) {
       {8, -1, 200, 0, "Meitä uhkaa putoaminen playoffeista... Pitäkää sijanne?"},
       {11, 1000, 154, 0, "Divisioonan tippuminen hengittää niskaan! HUI!!!"},
       {12, -1, 155, 0, "Olemme tipahtamassa divariin! KIRISTÄKÄÄ TAHTIA!"},
+      {4, 1000, 200, 0, "Olemme kiinni kotiedussa 1. kierrokselle."},
+      {5, 1000, 200, 0, "Play-offeihin olemme menossa, mutta kotietu olisi kiva!"},
+      {6, 1000, 200, 0, "Olemme tiukasti matkalla pleijareihin!"},
+      {9, 1000, 200, 0, "Olemme tipahtamassa ulos jatkopeleistä..."},
+      {10, 1000, 200, 0, "Olemme tipahtamassa ulos jatkopeleistä..."},
   };
   for (const Case& c : cases) {
     SummaryGame t(20, c.position);

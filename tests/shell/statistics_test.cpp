@@ -240,6 +240,25 @@ TEST(Statistics, SeasonBySeasonList) {
   EXPECT_EQ(list.row_text(3), "?");
 }
 
+TEST(Statistics, SeasonBySeasonListPagesLikeTheHistoryLists) {
+  TestGame t;
+  t.s().season = 22;
+  for (int s = 1; s <= 21; ++s) {
+    t.s().season_record[static_cast<size_t>(s)] = {"div.   ", "Div07   ", 1, 0, 0, 5, 1, 2, 4,
+                                                   90, "-"};
+  }
+  t.fe.keep_snapshots(true);
+  t.fe.answer("7", "", "", "");
+  show_statistics(t.g);
+  EXPECT_EQ(t.fe.inputs(), 4);
+  const Screen& first_page = t.fe.snapshots()[1];
+  EXPECT_EQ(first_page.row_text(20).rfind(" 20 .Div07", 0), 0u) << first_page.row_text(20);
+  EXPECT_EQ(first_page.row_text(21), "?");
+  const Screen& end = t.fe.snapshots()[2];
+  EXPECT_EQ(end.row_text(end.row() - 1).rfind(" 21 .Div07", 0), 0u);
+  EXPECT_EQ(t.fe.snapshots()[3].row_text(1), "STATISTIIKKA!");
+}
+
 TEST(Statistics, GameOverScreenStillOpensEveryList) {
   TestGame t;
   t.s().season = 101;
