@@ -61,6 +61,10 @@ bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
   text_ = is_valid_utf8(bytes) ? decode_utf8(bytes) : decode_cp437(bytes);
+  // A UTF-8 byte-order mark is no part of the first value.
+  if (!text_.empty() && text_.front() == U'\uFEFF') {
+    text_.erase(0, 1);
+  }
   // A DOS end-of-file mark ends the data.
   if (auto eof = text_.find(U'\x1A'); eof != std::u32string::npos) {
     text_.resize(eof);

@@ -3,8 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace rl {
+
+namespace {
+locale_t c_numeric() {
+  static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+}  // namespace
 
 float cint(float x) {
   // The default floating-point environment rounds to nearest with ties to even.
@@ -23,8 +31,11 @@ std::string format_number(float value) {
     return negative ? "-1.701412E+38 " : " 1.701412E+38 ";
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
+  // The C locale keeps the point one byte long whatever the user's locale says.
   char buffer[64];
+  const locale_t before = uselocale(c_numeric());
   std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
+  uselocale(before);
   // buffer: d.dddddde[+-]XX
   std::string digits;
   digits += buffer[0];
@@ -119,7 +130,14 @@ std::optional<float> parse_number(std::string_view text) {
   if (i != n) {
     return std::nullopt;
   }
-  return std::strtof(normal.c_str(), nullptr);
+  // Read with the C locale's point whatever the user's locale says (a Finnish one has a
+  // decimal comma), and refuse what single precision cannot hold rather than hand out an
+  // infinity.
+  const float value = strtof_l(normal.c_str(), nullptr, c_numeric());
+  if (std::isinf(value)) {
+    return std::nullopt;
+  }
+  return value;
 }
 
 }  // namespace rl

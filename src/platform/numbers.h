@@ -18,7 +18,8 @@ std::string format_number(float value);
 
 // Reads a typed numeric answer: optional blanks, sign, digits with at most one point,
 // an optional exponent (E or D), optional blanks. An empty or all-blank line is 0.
-// Anything else is no number.
+// Anything else is no number, and so is a value too large for single precision. The
+// point is a point whatever the process locale.
 std::optional<float> parse_number(std::string_view text);
 
 }  // namespace rl

@@ -64,7 +64,7 @@ void Screen::print(std::u32string_view text) {
   if (n == 0) {
     return;
   }
-  if (col_ > 1 && n <= kCols && col_ + n - 1 > kCols) {
+  if (col_ > 1 && col_ + n - 1 > kCols) {
     line_feed();
   }
   for (char32_t c : text) {

@@ -62,6 +62,16 @@ TEST(FieldReader, OldCodePageTextStillShowsUmlauts) {
   EXPECT_TRUE(r.at_end());
 }
 
+TEST(FieldReader, AByteOrderMarkIsNotPartOfTheFirstValue) {
+  // Editors on Windows often start a UTF-8 file with one.
+  FieldReader names("teams.lge", "\xEF\xBB\xBF\"Kärpät  \"\r\n\"Ilves   \"\r\n");
+  EXPECT_EQ(names.next_text(), "Kärpät  ");
+  EXPECT_EQ(names.next_text(), "Ilves   ");
+  FieldReader numbers("strenght.lge", "\xEF\xBB\xBF" "205\n220\n");
+  EXPECT_EQ(numbers.next_number(), 205.0f);
+  EXPECT_EQ(numbers.next_number(), 220.0f);
+}
+
 class FileLocatorTest : public ::testing::Test {
  protected:
   void SetUp() override {

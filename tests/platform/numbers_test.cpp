@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 namespace rl {
 namespace {
@@ -72,8 +74,33 @@ TEST(ParseNumber, AcceptsTheClassicForms) {
     ASSERT_TRUE(parsed.has_value()) << text;
     EXPECT_FLOAT_EQ(*parsed, value) << text;
   }
-  for (const char* bad : {"12abc", "abc", "1,2", "--1", "1 2", "&H10", "1.2.3", ".", "-", "1E", "k"}) {
+  // Past the largest single (about 3.4E+38) there is no value to give, only an infinity.
+  for (const char* bad : {"12abc", "abc", "1,2", "--1", "1 2", "&H10", "1.2.3", ".", "-", "1E", "k",
+                          "1E39", "-1D99", "99999999999999999999999999999999999999999"}) {
     EXPECT_FALSE(parse_number(bad).has_value()) << bad;
+  }
+}
+
+TEST(Numbers, APointIsAPointWhateverTheLocale) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  int tried = 0;
+  // A Finnish locale has a decimal comma; a Pashto one a two-byte decimal separator.
+  for (const char* name : {"fi_FI.UTF-8", "de_DE.UTF-8", "ps_AF.UTF-8"}) {
+    if (std::setlocale(LC_NUMERIC, name) == nullptr ||
+        std::string(std::localeconv()->decimal_point) == ".") {
+      continue;
+    }
+    ++tried;
+    const auto parsed = parse_number("2.5");
+    const std::string printed = format_number(-1234.5f);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(parsed.has_value()) << name;
+    EXPECT_EQ(*parsed, 2.5f) << name;
+    EXPECT_EQ(printed, "-1234.5 ") << name;
+  }
+  std::setlocale(LC_NUMERIC, before.c_str());
+  if (tried == 0) {
+    GTEST_SKIP() << "no locale with another decimal separator is installed";
   }
 }
 

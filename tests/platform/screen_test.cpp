@@ -54,6 +54,13 @@ TEST(Screen, LongItemWrapsCharacterByCharacter) {
   s.print(std::string(85, 'x'));
   EXPECT_EQ(s.row_text(1), std::string(80, 'x'));
   EXPECT_EQ(s.row_text(2), std::string(5, 'x'));
+  // Not in column 1, it first goes to the next line like any item that does not fit.
+  s.locate(10, 5);
+  s.print(std::string(90, 'y'));
+  EXPECT_EQ(s.row_text(10), "");
+  EXPECT_EQ(s.row_text(11), std::string(80, 'y'));
+  EXPECT_EQ(s.row_text(12), std::string(10, 'y'));
+  EXPECT_EQ(s.col(), 11);
 }
 
 TEST(Screen, ExactlyEightyCharactersLeaveNoEmptyLine) {
