@@ -19,8 +19,21 @@ std::string row_up_to(const Screen& screen, int row, int end) {
 }  // namespace
 
 void PlainFrontEnd::flush(const Screen& screen, bool leave_cursor_row_open) {
-  // Rows that scrolled away were written already; line the old copy up with the new rows.
+  auto put_line = [this](const std::string& text) {
+    std::fputs(text.c_str(), out_);
+    std::fputc('\n', out_);
+  };
+  // Rows that scrolled off since the last input: each is written unless it went out as it
+  // stands already (a row is shown at its old place k when k <= 25).
   const std::uint64_t scrolled = screen.scroll_count() - shown_scrolls_;
+  for (std::uint64_t j = 0; j < scrolled; ++j) {
+    const std::string* text = screen.scrolled_row(shown_scrolls_ + j);
+    const std::string old = j < Screen::kRows ? shown_.row_text(static_cast<int>(j) + 1) : "";
+    if (text != nullptr && *text != old) {
+      put_line(*text);
+    }
+  }
+  // Line the old copy up with the rows that are on the screen now.
   const int shift = static_cast<int>(std::min<std::uint64_t>(scrolled, Screen::kRows));
   std::string old_rows[Screen::kRows];
   for (int r = 1; r <= Screen::kRows; ++r) {
@@ -35,26 +48,22 @@ void PlainFrontEnd::flush(const Screen& screen, bool leave_cursor_row_open) {
       last = std::max(last, r);
     }
   }
+  const std::string prompt = open_row != 0 ? row_up_to(screen, open_row, screen.col()) : "";
   for (int r = 1; r <= last; ++r) {
     const std::string now = screen.row_text(r);
-    if (r != open_row && now != old_rows[r - 1]) {
-      std::fputs(now.c_str(), out_);
-      std::fputc('\n', out_);
+    if (r == open_row) {
+      // What stands right of the cursor on the prompt row (a panel beside the menu) gets a
+      // line of its own here; the prompt itself ends the transcript's last line.
+      if (now.size() > prompt.size() && now.compare(0, prompt.size(), prompt) == 0 &&
+          now.find_first_not_of(' ', prompt.size()) != std::string::npos) {
+        put_line(std::string(text_width(prompt), ' ') + now.substr(prompt.size()));
+      }
+    } else if (now != old_rows[r - 1]) {
+      put_line(now);
     }
   }
   if (open_row != 0) {
-    // What stands on the prompt row right of the cursor (a panel beside the menu) gets a
-    // line of its own, so that the prompt can end the transcript's last line.
-    const std::string whole = screen.row_text(open_row);
-    const std::string head = row_up_to(screen, open_row, screen.col());
-    if (whole.size() > head.size() && whole.compare(0, head.size(), head) == 0 &&
-        whole.find_first_not_of(' ', head.size()) != std::string::npos) {
-      const std::string tail = std::string(text_width(head), ' ') + whole.substr(head.size());
-      std::fputs(tail.c_str(), out_);
-      std::fputc('\n', out_);
-    }
-    // The prompt row comes last, written up to the cursor; the answer follows on its line.
-    std::fputs(row_up_to(screen, open_row, screen.col()).c_str(), out_);
+    std::fputs(prompt.c_str(), out_);
   }
   std::fflush(out_);
   shown_ = screen;

@@ -32,6 +32,10 @@ void Screen::line_feed() {
   if (row_ < kRows) {
     ++row_;
   } else {
+    scroll_history_.push_back(row_text(1));
+    if (scroll_history_.size() > kScrollHistory) {
+      scroll_history_.pop_front();
+    }
     std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
     cells_[kRows - 1].fill(Cell{U' ', 0});
     ++scrolls_;
@@ -41,6 +45,14 @@ void Screen::line_feed() {
 }
 
 void Screen::newline() { line_feed(); }
+
+const std::string* Screen::scrolled_row(std::uint64_t n) const {
+  const std::uint64_t first = scrolls_ - scroll_history_.size();
+  if (n < first || n >= scrolls_) {
+    return nullptr;
+  }
+  return &scroll_history_[static_cast<size_t>(n - first)];
+}
 
 void Screen::put_char(char32_t c) {
   if (col_ > kCols) {

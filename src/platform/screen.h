@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 
@@ -49,6 +50,10 @@ class Screen {
   std::string row_text(int row) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
+  // The text of the n-th row that scrolled off the top (counting from 0), while it is still
+  // among the last kScrollHistory; nullptr otherwise.
+  const std::string* scrolled_row(std::uint64_t n) const;
+  static constexpr std::uint64_t kScrollHistory = 512;
   // Bumped on every change; front ends use it to skip work.
   std::uint64_t version() const { return version_; }
 
@@ -60,6 +65,7 @@ class Screen {
   int col_ = 1;
   int color_ = 7;
   std::uint64_t scrolls_ = 0;
+  std::deque<std::string> scroll_history_;
   std::uint64_t version_ = 0;
 };
 

@@ -96,3 +96,36 @@ TEST(PlainFrontEnd, TextRightOfThePromptIsNotLost) {
 
 }  // namespace
 }  // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(PlainFrontEnd, LinesThatScrollOffBetweenTwoInputsAreStillWritten) {
+  Pipes p("\n");
+  PlainFrontEnd fe(p.in, p.out);
+  Console con(fe);
+  std::string expected;
+  for (int i = 1; i <= 40; ++i) {
+    con.print_line("rivi " + std::to_string(i));
+    expected += "rivi " + std::to_string(i) + "\n";
+  }
+  con.wait_return();
+  EXPECT_EQ(p.output(), expected + "? \n");
+}
+
+TEST(PlainFrontEnd, PanelRowsBelowThePromptKeepTheirOrder) {
+  Pipes p("\n");
+  PlainFrontEnd fe(p.in, p.out);
+  Console con(fe);
+  for (int r = 2; r <= 4; ++r) {
+    con.locate(r, 41);
+    con.print("pari " + std::to_string(r));
+  }
+  con.locate(3, 1);
+  con.wait_return();
+  const std::string pad(40, ' ');
+  EXPECT_EQ(p.output(), pad + "pari 2\n" + pad + "pari 3\n" + pad + "pari 4\n? \n");
+}
+
+}  // namespace
+}  // namespace rl
