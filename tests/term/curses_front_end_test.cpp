@@ -212,6 +212,11 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
       {"abcdef\r", 3, "abc"},
       {"abcd\x7f" "e\r", 4, "abce"},
       {"\r", 60, ""},
+      // Bytes that are not UTF-8 (a Latin-1 terminal) are Latin-1, and later keys still count.
+      {"\xe4\xf6x\r", 60, "äöx"},
+      {"\xc3x\xc3\xa4\r", 60, "Ãxä"},
+      {"\xe2\x82x\r", 60, "âx"},
+      {"\xe0\x80\x8ay\r", 60, "y"},  // an overlong newline is no RETURN
   };
   for (const Case& c : cases) {
     Screen s;
@@ -224,6 +229,24 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
     (void)take_sent();
     EXPECT_EQ(curses_text(0, 0, 9), L"KYSYMYS? ");
   }
+}
+
+TEST_F(PtyFrontEnd, CharacterSplitAcrossReadsIsOneCharacter) {
+  start();
+  Screen s;
+  s.print("NIMI? ");
+  std::thread later([this] {
+    type("\xc3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    type("\xa4\xe2\x82");
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    type("\xac\x7f\r");
+  });
+  const auto got = fe_->read_line(s, 60);
+  later.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, "ä");
+  EXPECT_EQ(s.row_text(1), "NIMI? ä");
 }
 
 TEST_F(PtyFrontEnd, KeyWaitDropsKeysTypedAheadAndEndOfInputIsReported) {

@@ -13,6 +13,7 @@
 #include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture.h"
@@ -314,19 +315,18 @@ void CursesFrontEnd::on_resize() {
   }
 }
 
-CursesFrontEnd::Input CursesFrontEnd::next_input() {
+CursesFrontEnd::RawKey CursesFrontEnd::next_key() {
+  if (held_key_) {
+    return *std::exchange(held_key_, std::nullopt);
+  }
   int empty_reads = 0;
   for (;;) {
-    wint_t ch = 0;
-    const int r = wget_wch(stdscr, &ch);
-    if (r == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        return Input{Key::resize, true, ch};
-      }
-      return Input{Key::none, true, ch};
+    const int ch = wgetch(stdscr);
+    if (ch == KEY_RESIZE) {
+      return RawKey{Key::resize, ch};
     }
-    if (r == OK) {
-      return Input{Key::none, false, ch};
+    if (ch != ERR) {
+      return RawKey{Key::none, ch};
     }
     // An error: a signal interrupted the wait, or the terminal is gone.
     struct pollfd p {in_fd_, POLLIN, 0};
@@ -334,13 +334,45 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
       continue;
     }
     if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      return Input{Key::end_of_input, false, 0};
+      return RawKey{Key::end_of_input, 0};
     }
     // Readable, yet nothing came: the end of the input.
     if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {
-      return Input{Key::end_of_input, false, 0};
+      return RawKey{Key::end_of_input, 0};
     }
   }
+}
+
+// The bytes are decoded here rather than by wget_wch, which after one byte that is not
+// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1.
+CursesFrontEnd::Input CursesFrontEnd::next_input() {
+  const RawKey first = next_key();
+  if (first.special != Key::none) {
+    return Input{first.special, first.special == Key::resize, static_cast<wint_t>(first.code)};
+  }
+  if (first.code >= KEY_MIN) {
+    return Input{Key::none, true, static_cast<wint_t>(first.code)};
+  }
+  const int lead = first.code & 0xFF;
+  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+  if (length == 1) {
+    return Input{Key::none, false, static_cast<wint_t>(lead)};
+  }
+  wint_t code = static_cast<wint_t>(lead & (0x7F >> length));
+  for (int i = 1; i < length; ++i) {
+    const RawKey next = next_key();
+    if (next.special != Key::none || next.code >= KEY_MIN || (next.code & 0xC0) != 0x80) {
+      held_key_ = next;
+      return Input{Key::none, false, static_cast<wint_t>(lead)};
+    }
+    code = (code << 6) | static_cast<wint_t>(next.code & 0x3F);
+  }
+  // An overlong form could hide a control character; a NUL is ignored everywhere.
+  if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+    code = 0;
+  }
+  return Input{Key::none, false, code};
 }
 
 std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_chars) {
@@ -381,6 +413,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
   }
   // Keys typed ahead (and terminal replies) are no answer to this wait.
   flushinp();
+  held_key_.reset();
   for (;;) {
     const Input in = next_input();
     if (in.special == Key::end_of_input) {
