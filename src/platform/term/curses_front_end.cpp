@@ -105,8 +105,9 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
 CursesFrontEnd::CursesFrontEnd(const Options& options)
     : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
   if (options.handle_signals) {
-    // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard.
-    guard_ = std::make_unique<TerminalGuard>(in_fd_);
+    // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
+    // output, as curses: standard input may be open for reading only (< /dev/tty).
+    guard_ = std::make_unique<TerminalGuard>(out_fd_);
     guard_->arm();
   }
   curses_ = newterm(options.term, options.out, options.in);

@@ -85,7 +85,12 @@ void TerminalGuard::arm() {
     }
     struct sigaction action {};
     action.sa_handler = on_signal;
+    // A second signal waits until the terminal is given back: run at once, it would skip
+    // the restoring that the first one started and end the program halfway through it.
     sigemptyset(&action.sa_mask);
+    for (int s : kSignals) {
+      sigaddset(&action.sa_mask, s);
+    }
     action.sa_flags = 0;
     g_state.previous[i] = old;
     if (::sigaction(kSignals[i], &action, nullptr) == 0) {
