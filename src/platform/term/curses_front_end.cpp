@@ -127,6 +127,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
       undo = kKittyDeleteAll + undo;
     }
     guard_->set_undo(undo);
+    guard_->set_redo(capability("smcup") + capability("smkx"));
   }
   cbreak();
   noecho();
@@ -170,6 +171,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
 }
 
 CursesFrontEnd::~CursesFrontEnd() {
+  if (guard_) {
+    guard_->set_redo("");  // a stop from here on must not take the terminal back
+  }
   if (curses_ != nullptr) {
     if (kitty_used_) {
       write_all(out_fd_, kKittyDeleteAll);
@@ -330,6 +334,12 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key() {
       return RawKey{Key::none, ch};
     }
     // An error: a signal interrupted the wait, or the terminal is gone.
+    if (guard_ && TerminalGuard::take_continued()) {
+      // Back from a stop: the terminal shows an empty screen and its cursor, whatever curses
+      // believes. Painting everything anew is what a resize does too.
+      curs_set(1);
+      return RawKey{Key::resize, KEY_RESIZE};
+    }
     struct pollfd p {in_fd_, POLLIN, 0};
     if (::poll(&p, 1, 0) < 0) {
       continue;
