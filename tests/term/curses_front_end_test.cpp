@@ -194,6 +194,30 @@ TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
 }
 
+TEST_F(PtyFrontEnd, TerminalWithoutColoursGetsNoColourCodesInTextOrPicture) {
+  start("vt100");
+  ASSERT_EQ(fe_->caps().colors, 0);
+  Screen s;
+  for (int c = 0; c < 16; ++c) {
+    s.set_color(c);
+    s.locate(c + 1, 1);
+    s.print("#");
+  }
+  fe_->present(s);
+  Picture picture;
+  for (int i = 0; i < 768; ++i) {
+    picture.palette[i] = static_cast<std::uint8_t>((i * 7) % 64);
+  }
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+  }
+  fe_->show_picture(picture);
+  const std::string sent = take_sent();
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]")));
+  // The picture is still drawn, in the terminal's own two colours.
+  EXPECT_TRUE(std::regex_search(sent, std::regex("\xe2\x96[\x80-\x9f]")));
+}
+
 TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
   start();
   struct Case {

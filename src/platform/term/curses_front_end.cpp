@@ -153,6 +153,8 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
                                                        std::strcmp(colorterm, "24bit") == 0);
   if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
     // keep it
+  } else if (colors < 8) {
+    pictures_.colors = SymbolColors::none;
   } else if (colors < 16) {
     pictures_.colors = SymbolColors::indexed8;
   } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
