@@ -62,18 +62,26 @@ TEST(TerminalGuard, SecondSignalWaitsUntilTheTerminalIsGivenBack) {
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
 
   std::string sent;
-  int status = 0;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (;;) {
+  // Whatever the terminal holds; false once nothing more comes for a while.
+  auto drain = [&] {
     struct pollfd p {master, POLLIN, 0};
     char buf[4096];
     if (poll(&p, 1, 20) > 0 && (p.revents & POLLIN) != 0) {
       const ssize_t n = read(master, buf, sizeof buf);
       if (n > 0) {
         sent.append(buf, static_cast<size_t>(n));
+        return true;
       }
     }
+    return false;
+  };
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    drain();
     if (waitpid(child, &status, WNOHANG) == child) {
+      while (drain()) {
+      }
       break;
     }
     if (std::chrono::steady_clock::now() > deadline) {
