@@ -18,7 +18,8 @@ wait_picture() {
   done
 }
 
-# suspend WHERE: Ctrl-Z, check the terminal is the shell's, then fg.
+# suspend WHERE [COLS ROWS]: Ctrl-Z, check the terminal is the shell's, resize it if asked
+# (the game does not hear of it while stopped), then fg.
 suspend() {
   rm -f "$WORK/during"
   "${TM[@]}" send-keys -t S C-z
@@ -28,6 +29,9 @@ suspend() {
   shell "stty -g > during"
   wait_file "$WORK/during"
   cmp -s "$WORK/before" "$WORK/during" || fail "$1: the shell got the game's terminal modes"
+  if (($# == 3)); then
+    "${TM[@]}" resize-window -t S -x "$2" -y "$3" || fail "cannot resize to $2 x $3"
+  fi
   shell "clear; fg"
 }
 
@@ -51,6 +55,12 @@ wait_for "($PROMPT_RE).*Ääliöx"
 read -r cx cy < <("${TM[@]}" display -p -t S '#{cursor_x} #{cursor_y}')
 line=$(screen_text | sed -n "$((cy + 1))p")
 [ "${line:cx-6:6}" = Ääliöx ] || fail "the cursor is not after the answer (column $cx of: $line)"
+
+# Made too small while stopped: the message after fg, and at full size the question again.
+suspend "the first question, resized" 60 20
+wait_for 'Ikkuna on liian pieni'
+"${TM[@]}" resize-window -t S -x 80 -y 25 || fail "cannot resize to 80 x 25"
+wait_for "($PROMPT_RE).*Ääliöx"
 
 "${TM[@]}" send-keys -t S C-c
 wait_for 'KUORI\$'

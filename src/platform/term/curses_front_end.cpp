@@ -338,8 +338,14 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key() {
     // An error: a signal interrupted the wait, or the terminal is gone.
     if (guard_ && TerminalGuard::take_continued()) {
       // Back from a stop: the terminal shows an empty screen and its cursor, whatever curses
-      // believes. Painting everything anew is what a resize does too.
+      // believes. Painting everything anew is what a resize does too. A resize while stopped
+      // sent its signal to the shell, not here: ask the terminal.
       curs_set(1);
+      struct winsize ws {};
+      if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+          (ws.ws_row != LINES || ws.ws_col != COLS)) {
+        resizeterm(ws.ws_row, ws.ws_col);
+      }
       return RawKey{Key::resize, KEY_RESIZE};
     }
     struct pollfd p {in_fd_, POLLIN, 0};
