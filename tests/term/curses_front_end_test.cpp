@@ -261,9 +261,9 @@ TEST_F(PtyFrontEnd, CharacterSplitAcrossReadsIsOneCharacter) {
   s.print("NIMI? ");
   std::thread later([this] {
     type("\xc3");
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     type("\xa4\xe2\x82");
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
     type("\xac\x7f\r");
   });
   const auto got = fe_->read_line(s, 60);
@@ -271,6 +271,18 @@ TEST_F(PtyFrontEnd, CharacterSplitAcrossReadsIsOneCharacter) {
   ASSERT_TRUE(got.has_value());
   EXPECT_EQ(*got, "ä");
   EXPECT_EQ(s.row_text(1), "NIMI? ä");
+
+  // A Latin-1 ä alone is a key of its own: the key wait does not wait for a second one.
+  std::thread keys([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("\xe4");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    type("z\r");  // ends the wait, should the ä not
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(fe_->wait_key(s));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+  keys.join();
 }
 
 TEST_F(PtyFrontEnd, KeyWaitDropsKeysTypedAheadAndEndOfInputIsReported) {

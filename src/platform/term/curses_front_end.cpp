@@ -25,6 +25,7 @@ namespace rl::term {
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+constexpr int kRestOfCharacter = 200;  // milliseconds
 constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
 
 void write_all(int fd, const std::string& bytes) {
@@ -322,13 +323,15 @@ void CursesFrontEnd::on_resize() {
   }
 }
 
-CursesFrontEnd::RawKey CursesFrontEnd::next_key() {
+CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
   if (held_key_) {
     return *std::exchange(held_key_, std::nullopt);
   }
   int empty_reads = 0;
   for (;;) {
+    wtimeout(stdscr, timeout_ms);
     const int ch = wgetch(stdscr);
+    wtimeout(stdscr, -1);
     if (ch == KEY_RESIZE) {
       return RawKey{Key::resize, ch};
     }
@@ -355,6 +358,9 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key() {
     if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
       return RawKey{Key::end_of_input, 0};
     }
+    if (timeout_ms >= 0) {
+      return RawKey{Key::none, -1};
+    }
     // Readable, yet nothing came: the end of the input.
     if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {
       return RawKey{Key::end_of_input, 0};
@@ -380,7 +386,11 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
   }
   wint_t code = static_cast<wint_t>(lead & (0x7F >> length));
   for (int i = 1; i < length; ++i) {
-    const RawKey next = next_key();
+    // A terminal sends a character's bytes together; a lone Latin-1 byte waits for nothing.
+    const RawKey next = next_key(kRestOfCharacter);
+    if (next.special == Key::none && next.code < 0) {
+      return Input{Key::none, false, static_cast<wint_t>(lead)};
+    }
     if (next.special != Key::none || next.code >= KEY_MIN || (next.code & 0xC0) != 0x80) {
       held_key_ = next;
       return Input{Key::none, false, static_cast<wint_t>(lead)};

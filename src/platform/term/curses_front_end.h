@@ -61,7 +61,8 @@ class CursesFrontEnd : public FrontEnd {
     Key special = Key::none;
     int code = 0;
   };
-  RawKey next_key();
+  // timeout_ms >= 0: code -1 when no key comes in that time.
+  RawKey next_key(int timeout_ms = -1);
   Input next_input();
   void on_resize();
   void draw_too_small();
