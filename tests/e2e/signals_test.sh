@@ -16,6 +16,7 @@ wait_picture() {
 # where: picture (the title's key wait) or prompt (the first question, half answered).
 # how: a key for tmux to press, or a signal name for kill.
 # status: the exit status expected; "nonzero" where a sanitizer may report instead.
+# input (optional): "tty" runs the game on </dev/tty, which the shell opens for reading only.
 cases=(
   "picture C-c 130"
   "prompt C-c 130"
@@ -23,12 +24,15 @@ cases=(
   "prompt TERM 143"
   "prompt HUP 129"
   "prompt SEGV nonzero"
+  "prompt C-c 130 tty"
 )
 
 for c in "${cases[@]}"; do
-  read -r where how expected <<<"$c"
+  read -r where how expected input <<<"$c"
   rm -f "$WORK/before" "$WORK/after" "$WORK/status"
-  start_pane tmux-256color "$(wrapped "'$BIN'")"
+  redirect=""
+  [ "$input" = tty ] && redirect="</dev/tty"
+  start_pane tmux-256color "$(wrapped "'$BIN' $redirect")"
   wait_picture
   pid=$(game_pid) || exit 1
   if [ "$where" = prompt ]; then

@@ -194,6 +194,30 @@ TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
 }
 
+TEST_F(PtyFrontEnd, TerminalWithoutColoursGetsNoColourCodesInTextOrPicture) {
+  start("vt100");
+  ASSERT_EQ(fe_->caps().colors, 0);
+  Screen s;
+  for (int c = 0; c < 16; ++c) {
+    s.set_color(c);
+    s.locate(c + 1, 1);
+    s.print("#");
+  }
+  fe_->present(s);
+  Picture picture;
+  for (int i = 0; i < 768; ++i) {
+    picture.palette[i] = static_cast<std::uint8_t>((i * 7) % 64);
+  }
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+  }
+  fe_->show_picture(picture);
+  const std::string sent = take_sent();
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]")));
+  // The picture is still drawn, in the terminal's own two colours.
+  EXPECT_TRUE(std::regex_search(sent, std::regex("\xe2\x96[\x80-\x9f]")));
+}
+
 TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
   start();
   struct Case {
@@ -212,6 +236,11 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
       {"abcdef\r", 3, "abc"},
       {"abcd\x7f" "e\r", 4, "abce"},
       {"\r", 60, ""},
+      // Bytes that are not UTF-8 (a Latin-1 terminal) are Latin-1, and later keys still count.
+      {"\xe4\xf6x\r", 60, "äöx"},
+      {"\xc3x\xc3\xa4\r", 60, "Ãxä"},
+      {"\xe2\x82x\r", 60, "âx"},
+      {"\xe0\x80\x8ay\r", 60, "y"},  // an overlong newline is no RETURN
   };
   for (const Case& c : cases) {
     Screen s;
@@ -224,6 +253,36 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
     (void)take_sent();
     EXPECT_EQ(curses_text(0, 0, 9), L"KYSYMYS? ");
   }
+}
+
+TEST_F(PtyFrontEnd, CharacterSplitAcrossReadsIsOneCharacter) {
+  start();
+  Screen s;
+  s.print("NIMI? ");
+  std::thread later([this] {
+    type("\xc3");
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    type("\xa4\xe2\x82");
+    std::this_thread::sleep_for(std::chrono::milliseconds(40));
+    type("\xac\x7f\r");
+  });
+  const auto got = fe_->read_line(s, 60);
+  later.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, "ä");
+  EXPECT_EQ(s.row_text(1), "NIMI? ä");
+
+  // A Latin-1 ä alone is a key of its own: the key wait does not wait for a second one.
+  std::thread keys([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("\xe4");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    type("z\r");  // ends the wait, should the ä not
+  });
+  const auto t0 = std::chrono::steady_clock::now();
+  EXPECT_TRUE(fe_->wait_key(s));
+  EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(1000));
+  keys.join();
 }
 
 TEST_F(PtyFrontEnd, KeyWaitDropsKeysTypedAheadAndEndOfInputIsReported) {

@@ -13,6 +13,7 @@
 #include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/picture.h"
@@ -24,6 +25,7 @@ namespace rl::term {
 namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
+constexpr int kRestOfCharacter = 200;  // milliseconds
 constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
 
 void write_all(int fd, const std::string& bytes) {
@@ -104,8 +106,9 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
 CursesFrontEnd::CursesFrontEnd(const Options& options)
     : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
   if (options.handle_signals) {
-    // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard.
-    guard_ = std::make_unique<TerminalGuard>(in_fd_);
+    // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
+    // output, as curses: standard input may be open for reading only (< /dev/tty).
+    guard_ = std::make_unique<TerminalGuard>(out_fd_);
     guard_->arm();
   }
   curses_ = newterm(options.term, options.out, options.in);
@@ -125,6 +128,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
       undo = kKittyDeleteAll + undo;
     }
     guard_->set_undo(undo);
+    guard_->set_redo(capability("smcup") + capability("smkx"));
   }
   cbreak();
   noecho();
@@ -150,6 +154,8 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
                                                        std::strcmp(colorterm, "24bit") == 0);
   if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
     // keep it
+  } else if (colors < 8) {
+    pictures_.colors = SymbolColors::none;
   } else if (colors < 16) {
     pictures_.colors = SymbolColors::indexed8;
   } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
@@ -168,6 +174,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
 }
 
 CursesFrontEnd::~CursesFrontEnd() {
+  if (guard_) {
+    guard_->set_redo("");  // a stop from here on must not take the terminal back
+  }
   if (curses_ != nullptr) {
     if (kitty_used_) {
       write_all(out_fd_, kKittyDeleteAll);
@@ -314,33 +323,85 @@ void CursesFrontEnd::on_resize() {
   }
 }
 
-CursesFrontEnd::Input CursesFrontEnd::next_input() {
+CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
+  if (held_key_) {
+    return *std::exchange(held_key_, std::nullopt);
+  }
   int empty_reads = 0;
   for (;;) {
-    wint_t ch = 0;
-    const int r = wget_wch(stdscr, &ch);
-    if (r == KEY_CODE_YES) {
-      if (ch == KEY_RESIZE) {
-        return Input{Key::resize, true, ch};
-      }
-      return Input{Key::none, true, ch};
+    wtimeout(stdscr, timeout_ms);
+    const int ch = wgetch(stdscr);
+    wtimeout(stdscr, -1);
+    if (ch == KEY_RESIZE) {
+      return RawKey{Key::resize, ch};
     }
-    if (r == OK) {
-      return Input{Key::none, false, ch};
+    if (ch != ERR) {
+      return RawKey{Key::none, ch};
     }
     // An error: a signal interrupted the wait, or the terminal is gone.
+    if (guard_ && TerminalGuard::take_continued()) {
+      // Back from a stop: the terminal shows an empty screen and its cursor, whatever curses
+      // believes. Painting everything anew is what a resize does too. A resize while stopped
+      // sent its signal to the shell, not here: ask the terminal.
+      curs_set(1);
+      struct winsize ws {};
+      if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+          (ws.ws_row != LINES || ws.ws_col != COLS)) {
+        resizeterm(ws.ws_row, ws.ws_col);
+      }
+      return RawKey{Key::resize, KEY_RESIZE};
+    }
     struct pollfd p {in_fd_, POLLIN, 0};
     if (::poll(&p, 1, 0) < 0) {
       continue;
     }
     if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-      return Input{Key::end_of_input, false, 0};
+      return RawKey{Key::end_of_input, 0};
+    }
+    if (timeout_ms >= 0) {
+      return RawKey{Key::none, -1};
     }
     // Readable, yet nothing came: the end of the input.
     if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {
-      return Input{Key::end_of_input, false, 0};
+      return RawKey{Key::end_of_input, 0};
     }
   }
+}
+
+// The bytes are decoded here rather than by wget_wch, which after one byte that is not
+// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1.
+CursesFrontEnd::Input CursesFrontEnd::next_input() {
+  const RawKey first = next_key();
+  if (first.special != Key::none) {
+    return Input{first.special, first.special == Key::resize, static_cast<wint_t>(first.code)};
+  }
+  if (first.code >= KEY_MIN) {
+    return Input{Key::none, true, static_cast<wint_t>(first.code)};
+  }
+  const int lead = first.code & 0xFF;
+  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+  if (length == 1) {
+    return Input{Key::none, false, static_cast<wint_t>(lead)};
+  }
+  wint_t code = static_cast<wint_t>(lead & (0x7F >> length));
+  for (int i = 1; i < length; ++i) {
+    // A terminal sends a character's bytes together; a lone Latin-1 byte waits for nothing.
+    const RawKey next = next_key(kRestOfCharacter);
+    if (next.special == Key::none && next.code < 0) {
+      return Input{Key::none, false, static_cast<wint_t>(lead)};
+    }
+    if (next.special != Key::none || next.code >= KEY_MIN || (next.code & 0xC0) != 0x80) {
+      held_key_ = next;
+      return Input{Key::none, false, static_cast<wint_t>(lead)};
+    }
+    code = (code << 6) | static_cast<wint_t>(next.code & 0x3F);
+  }
+  // An overlong form could hide a control character; a NUL is ignored everywhere.
+  if ((length == 3 && code < 0x800) || (length == 4 && (code < 0x10000 || code > 0x10FFFF))) {
+    code = 0;
+  }
+  return Input{Key::none, false, code};
 }
 
 std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_chars) {
@@ -381,6 +442,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
   }
   // Keys typed ahead (and terminal replies) are no answer to this wait.
   flushinp();
+  held_key_.reset();
   for (;;) {
     const Input in = next_input();
     if (in.special == Key::end_of_input) {

@@ -56,6 +56,13 @@ class CursesFrontEnd : public FrontEnd {
     bool is_function_key = false;
     wint_t code = 0;
   };
+  // One key as wgetch gives it: a byte, a function key, or one of the special cases.
+  struct RawKey {
+    Key special = Key::none;
+    int code = 0;
+  };
+  // timeout_ms >= 0: code -1 when no key comes in that time.
+  RawKey next_key(int timeout_ms = -1);
   Input next_input();
   void on_resize();
   void draw_too_small();
@@ -78,6 +85,7 @@ class CursesFrontEnd : public FrontEnd {
   bool showing_too_small_ = false;
   std::unique_ptr<Picture> picture_;     // shown until the text screen comes back
   bool kitty_used_ = false;
+  std::optional<RawKey> held_key_;       // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
 };
 

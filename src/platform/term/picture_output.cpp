@@ -135,10 +135,14 @@ std::string render_picture(const Picture& picture, const PictureSetup& setup, co
         case SymbolColors::indexed8:
           canvas_mode = CHAFA_CANVAS_MODE_INDEXED_8;
           break;
+        case SymbolColors::none:
+          canvas_mode = CHAFA_CANVAS_MODE_FGBG;
+          break;
       }
       chafa_canvas_config_set_canvas_mode(config, canvas_mode);
       // Dithering helps a 16-colour picture; with 240 colours it only adds noise.
-      if (setup.colors == SymbolColors::indexed16 || setup.colors == SymbolColors::indexed8) {
+      if (setup.colors == SymbolColors::indexed16 || setup.colors == SymbolColors::indexed8 ||
+          setup.colors == SymbolColors::none) {
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
       }
       // Block elements are in every terminal font; sextants and braille often are not.

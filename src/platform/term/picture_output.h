@@ -9,8 +9,8 @@ struct Picture;
 namespace rl::term {
 
 enum class PictureMode { symbols, sixels, kitty, iterm2 };
-// How many colours the symbols may use.
-enum class SymbolColors { truecolor, indexed240, indexed16, indexed8 };
+// How many colours the symbols may use; none: the terminal's own two, no colour codes.
+enum class SymbolColors { truecolor, indexed240, indexed16, indexed8, none };
 
 struct PictureSetup {
   PictureMode mode = PictureMode::symbols;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace rl::term {
@@ -18,12 +19,17 @@ struct HandlerState {
   int fd = -1;
   struct termios modes {};
   char undo[512] = {};
+  char redo[256] = {};
+  struct sigaction stop_previous {};
+  bool stop_installed = false;
   struct sigaction previous[kSignalCount] {};
   bool installed[kSignalCount] = {};
 };
 HandlerState g_state;
 volatile sig_atomic_t g_undo_len = 0;
 volatile sig_atomic_t g_restoring = 0;
+volatile sig_atomic_t g_redo_len = 0;
+volatile sig_atomic_t g_continued = 0;
 
 void write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -35,6 +41,8 @@ void write_all(int fd, const char* p, size_t n) {
     n -= static_cast<size_t>(w);
   }
 }
+
+void on_stop(int);
 
 void on_signal(int sig) {
   if (g_restoring == 0) {
@@ -54,6 +62,48 @@ void on_signal(int sig) {
   ::raise(sig);
 }
 
+struct sigaction stop_action() {
+  struct sigaction action {};
+  action.sa_handler = on_stop;
+  sigemptyset(&action.sa_mask);
+  for (int s : kSignals) {
+    sigaddset(&action.sa_mask, s);
+  }
+  // No SA_RESTART: the key wait returns, so that the front end sees the stop and repaints.
+  action.sa_flags = 0;
+  return action;
+}
+
+void on_stop(int) {
+  const int saved_errno = errno;
+  struct termios program {};
+  const bool have_program = ::tcgetattr(g_state.fd, &program) == 0;
+  write_all(g_state.fd, g_state.undo, static_cast<size_t>(g_undo_len));
+  ::tcsetattr(g_state.fd, TCSANOW, &g_state.modes);
+
+  // Stop as the default action would: it happens as soon as the signal is unblocked.
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTSTP, &stop, nullptr);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  ::raise(SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+
+  // Going on.
+  ::sigprocmask(SIG_BLOCK, &tstp, nullptr);
+  const struct sigaction again = stop_action();
+  ::sigaction(SIGTSTP, &again, nullptr);
+  if (have_program) {
+    ::tcsetattr(g_state.fd, TCSANOW, &program);
+  }
+  write_all(g_state.fd, g_state.redo, static_cast<size_t>(g_redo_len));
+  g_continued = 1;
+  errno = saved_errno;
+}
+
 }  // namespace
 
 TerminalGuard::TerminalGuard(int tty_fd) : fd_(tty_fd) {
@@ -65,6 +115,21 @@ void TerminalGuard::set_undo(const std::string& undo) {
   const size_t n = std::min(undo.size(), sizeof(g_state.undo));
   std::memcpy(g_state.undo, undo.data(), n);
   g_undo_len = static_cast<sig_atomic_t>(n);
+}
+
+void TerminalGuard::set_redo(const std::string& redo) {
+  g_redo_len = 0;
+  const size_t n = std::min(redo.size(), sizeof(g_state.redo));
+  std::memcpy(g_state.redo, redo.data(), n);
+  g_redo_len = static_cast<sig_atomic_t>(n);
+}
+
+bool TerminalGuard::take_continued() {
+  if (g_continued == 0) {
+    return false;
+  }
+  g_continued = 0;
+  return true;
 }
 
 void TerminalGuard::arm() {
@@ -85,12 +150,28 @@ void TerminalGuard::arm() {
     }
     struct sigaction action {};
     action.sa_handler = on_signal;
+    // A second signal waits until the terminal is given back: run at once, it would skip
+    // the restoring that the first one started and end the program halfway through it.
     sigemptyset(&action.sa_mask);
+    for (int s : kSignals) {
+      sigaddset(&action.sa_mask, s);
+    }
+    sigaddset(&action.sa_mask, SIGTSTP);  // a stop would take the terminal again on going on
     action.sa_flags = 0;
     g_state.previous[i] = old;
     if (::sigaction(kSignals[i], &action, nullptr) == 0) {
       g_state.installed[i] = true;
     }
+  }
+  // Ctrl-Z, unless stops are ignored (no job control) or the program's own business.
+  g_redo_len = 0;
+  g_continued = 0;
+  struct sigaction old_stop {};
+  if (::sigaction(SIGTSTP, nullptr, &old_stop) == 0 && !(old_stop.sa_flags & SA_SIGINFO) &&
+      old_stop.sa_handler == SIG_DFL) {
+    const struct sigaction action = stop_action();
+    g_state.stop_previous = old_stop;
+    g_state.stop_installed = ::sigaction(SIGTSTP, &action, nullptr) == 0;
   }
   armed_ = true;
 }
@@ -106,6 +187,11 @@ TerminalGuard::~TerminalGuard() {
     return;
   }
   g_undo_len = 0;
+  if (g_state.stop_installed) {
+    ::sigaction(SIGTSTP, &g_state.stop_previous, nullptr);
+    g_state.stop_installed = false;
+  }
+  g_redo_len = 0;
   for (int i = 0; i < kSignalCount; ++i) {
     if (g_state.installed[i]) {
       ::sigaction(kSignals[i], &g_state.previous[i], nullptr);

@@ -11,7 +11,9 @@ namespace rl::term {
 // curses leaves the signals to it; set_undo() gives it the escape strings that undo what
 // curses does once they are known. A signal restores the modes and the screen with
 // async-signal-safe calls only, then kills the program with that signal's default action,
-// so that the exit status still says what happened. One guard at a time.
+// so that the exit status still says what happened. Ctrl-Z gives the terminal back in the
+// same way while the program is stopped, and takes it again when the program goes on; the
+// front end then paints the screen anew (see take_continued). One guard at a time.
 class TerminalGuard {
  public:
   explicit TerminalGuard(int tty_fd);
@@ -24,6 +26,10 @@ class TerminalGuard {
   // Written to the terminal on a signal: leave the alternate screen, show the cursor, reset
   // the attributes.
   void set_undo(const std::string& undo);
+  // Written when the program goes on after a stop: back to the alternate screen and keys.
+  void set_redo(const std::string& redo);
+  // True once after the program went on after a stop; the terminal's screen is then empty.
+  static bool take_continued();
   // The saved modes back (after endwin, which may not restore them all).
   void restore_modes() const;
   bool saved() const { return saved_; }
