@@ -270,8 +270,7 @@ void seed_play_offs(Game& g) {
   // The manager's own form and morale count in the play-offs, but the league's 12th club
   // goes into the qualification with its bare strength.
   const int own_place = to_index(own_table(s).position[static_cast<size_t>(own_slot_index(s))]);
-  const float bonus =
-      own_table(s).strength[static_cast<size_t>(own_slot_index(s))] + s.training_form + s.morale;
+  const float bonus = own_strength(s) + s.training_form + s.morale;
   if (to_index(s.own_series) == kLeague && own_place >= 1 && own_place <= 8) {
     p.league_seeds.strength[own_place] = bonus;
   } else if (to_index(s.own_series) == kDivision && own_place >= 1 && own_place <= 6) {

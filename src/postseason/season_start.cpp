@@ -11,7 +11,7 @@ void start_season(Game& g) {
   s.season += 1;
   // The wage bill follows the squad that the last post-season left.
   if (s.season > 1) {
-    s.money -= own_table(s).strength[own_slot_index(s)] * (s.difficulty == 4 ? 2500.0f : 2000.0f);
+    s.money -= own_strength(s) * (s.difficulty == 4 ? 2500.0f : 2000.0f);
   }
   reset_season_tables(s);
   s.pranks_this_season = 0;
@@ -57,7 +57,7 @@ void start_season(Game& g) {
     g.con.print(s.manager_names[coach]);
     g.con.print_line(" nostaa kauden aluksi protes-");
     g.con.print_line("tin joukkuettasi vastaan! Menetätte 3 pistettä!");
-    own_table(s).points[own_slot_index(s)] -= 3;
+    own_points(s) -= 3;
     g.con.wait_return();
   }
 }

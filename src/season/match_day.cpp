@@ -36,7 +36,7 @@ bool shows_screens(const Game& g, int series) {
 void own_result(Game& g, int series) {
   GameState& s = g.s;
   const bool league = series == kLeague;
-  const float points = own_table(s).points[own_slot_index(s)];
+  const float points = own_points(s);
   float& games = league ? s.career_league_games : s.career_division_games;
   games += 1;
   if (points == s.points_before_day) {
@@ -107,7 +107,7 @@ void microphone_check(Game& g, int series) {
     g.con.print_line(
         league ? "Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!"
                : "Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!");
-    own_table(s).points[own_slot_index(s)] -= 4;
+    own_points(s) -= 4;
     s.money -= league ? 50000.0f : 25000.0f;
   }
 }

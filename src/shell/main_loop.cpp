@@ -79,8 +79,6 @@ const LoopSteps kStandardSteps{
     kMenuRows,
 };
 
-float& own_strength(GameState& s) { return own_table(s).strength[own_slot_index(s)]; }
-float& own_points(GameState& s) { return own_table(s).points[own_slot_index(s)]; }
 
 void print_value_line(Game& g, std::string_view label, float value) {
   g.con.print(label);

@@ -18,6 +18,10 @@ TeamTable& own_table(GameState& s) { return team_table(s, index_of(s.own_series)
 
 int own_slot_index(const GameState& s) { return index_of(s.own_slot); }
 
+float& own_strength(GameState& s) { return own_table(s).strength[static_cast<size_t>(own_slot_index(s))]; }
+
+float& own_points(GameState& s) { return own_table(s).points[static_cast<size_t>(own_slot_index(s))]; }
+
 const std::string& own_team_name(const GameState& s) {
   return team_table(s, index_of(s.own_series)).name[static_cast<size_t>(own_slot_index(s))];
 }

@@ -188,6 +188,9 @@ TeamTable& team_table(GameState& s, int series);
 const TeamTable& team_table(const GameState& s, int series);
 TeamTable& own_table(GameState& s);
 int own_slot_index(const GameState& s);
+// The own club's strength and points in its series.
+float& own_strength(GameState& s);
+float& own_points(GameState& s);
 // The own club's name in its series.
 const std::string& own_team_name(const GameState& s);
 // Results, goals, points and club modifiers of both series to 0 for slots 1..12.
