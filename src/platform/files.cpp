@@ -7,9 +7,6 @@
 #include "platform/numbers.h"
 #include "platform/text.h"
 
-#ifndef RAVOLIIGA_INSTALL_DATA_DIR
-#define RAVOLIIGA_INSTALL_DATA_DIR "/usr/local/share/ravoliiga"
-#endif
 #ifndef RAVOLIIGA_BUILD_DATA_DIR
 #define RAVOLIIGA_BUILD_DATA_DIR "data"
 #endif
@@ -18,13 +15,12 @@ namespace rl {
 
 FileLocator::FileLocator() {
   folders_.emplace_back(".");
-  folders_.emplace_back(RAVOLIIGA_INSTALL_DATA_DIR);
-  // An installation moved elsewhere (or made with another prefix) keeps its data beside the
-  // binary: <prefix>/bin/ravoliiga and <prefix>/share/ravoliiga.
+  // An installation keeps its data beside the binary, <prefix>/games/ravoliiga and
+  // <prefix>/share/games/ravoliiga, whatever the prefix and wherever the tree is unpacked.
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    folders_.push_back(exe.parent_path().parent_path() / "share" / "ravoliiga");
+    folders_.push_back(exe.parent_path().parent_path() / "share" / "games" / "ravoliiga");
   }
   folders_.emplace_back(RAVOLIIGA_BUILD_DATA_DIR);
 }
@@ -55,8 +51,12 @@ std::string FileLocator::read(const std::string& name) const {
 }
 
 namespace {
-bool is_line_end(char32_t c) { return c == U'\r' || c == U'\n'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool is_line_end(char32_t c) {
+  return c == U'\r' || c == U'\n';
+}
+bool is_blank(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
 }  // namespace
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
@@ -82,7 +82,9 @@ bool FieldReader::at_end() {
   return pos_ >= text_.size();
 }
 
-void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
+void FieldReader::past_end() const {
+  throw DataFileError(file_, "Input past end of file");
+}
 
 // After a field: blanks, then one comma or one line end (CR LF, LF or CR) belongs to it.
 void FieldReader::end_field() {

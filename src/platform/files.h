@@ -7,8 +7,8 @@
 
 namespace rl {
 
-// Finds the game's data and picture files: the working folder first, then the installed
-// data folder, then the build tree's.
+// Finds the game's data and picture files: the working folder first, then the data folder
+// of the installation the binary belongs to, then the build tree's.
 class FileLocator {
  public:
   FileLocator();  // the standard search order
