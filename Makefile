@@ -3,13 +3,19 @@
 
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
+BUILD_PKG  ?= build-package
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales
+TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales groff-base
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux
+# The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
+# with file); the check runs lintian and groff.
+PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file
+PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) lintian groff-base
 
 .PHONY: play test test-sanitize build bench deps-play deps-test deps-bench clean install
+.PHONY: package package-check deps-package deps-package-check
 
 play: deps-play build
 	./$(BUILD)/ravoliiga
@@ -33,8 +39,23 @@ bench: deps-bench
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
 
+# Under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise), or PREFIX=folder.
 install: build
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+# One Debian package, $(BUILD_PKG)/ravoliiga_<version>_<architecture>.deb, built in a folder
+# of its own without the tests and with Debian's compiler flags (hardening included), and
+# its check.
+package: deps-package
+	rm -f $(BUILD_PKG)/ravoliiga_*.deb
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all && \
+	cmake -S . -B $(BUILD_PKG) -DCMAKE_BUILD_TYPE=None -DRAVOLIIGA_TESTS=OFF \
+		-DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(BUILD_PKG) -j $(JOBS)
+	cd $(BUILD_PKG) && cpack -G DEB
+package-check: deps-package-check package
+	bash tools/check-package.sh $(BUILD_PKG)/ravoliiga_*.deb
 
 deps-play:
 	@bash tools/install-deps.sh $(PLAY_PACKAGES)
@@ -42,6 +63,10 @@ deps-test:
 	@bash tools/install-deps.sh $(TEST_PACKAGES)
 deps-bench:
 	@bash tools/install-deps.sh $(BENCH_PACKAGES)
+deps-package:
+	@bash tools/install-deps.sh $(PACKAGE_PACKAGES)
+deps-package-check:
+	@bash tools/install-deps.sh $(PACKAGE_CHECK_PACKAGES)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG)

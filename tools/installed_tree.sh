@@ -73,7 +73,8 @@ check_installed_tree() {
   # menu; a club renamed in the tree shows that the data came from there.
   sed -i '1s/.*/"Testaaja"/' "$root/share/games/ravoliiga/teams.lge"
   work=$(mktemp -d)
-  (cd "$work" && yes '' | head -n 40 | "$bin" --seed 1 >out 2>err)
+  # (the input ends after the menu, so the game's status is not 0)
+  (cd "$work" && yes '' | head -n 40 | "$bin" --seed 1 >out 2>err) || true
   grep -q 'TEE VALINTASI' "$work/out" || tree_problem "no main menu from $work: $(tail -n 3 "$work/err")"
   grep -q 'Testaaja' "$work/out" || tree_problem "the game did not read the tree's teams.lge"
   rm -rf "$work"
