@@ -6,10 +6,10 @@
 set -euo pipefail
 source "$(dirname "$0")/installed_tree.sh"
 
-[ $# -eq 1 ] && [ -f "$1" ] || {
+if [ $# -ne 1 ] || [ ! -f "$1" ]; then
   echo "usage: check-package.sh PACKAGE.deb" >&2
   exit 2
-}
+fi
 deb=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Checks an installed tree of the game: sourced, then `check_installed_tree PREFIX` (the
 # folder that holds games/ and share/, such as /usr). Says what is wrong on standard error
 # and returns non-zero; changes the tree's teams.lge to see that the game reads it.
