@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "actions/action_fixture.h"
 #include "actions/actions.h"
 #include "platform/numbers.h"
-#include "actions/action_fixture.h"
 
 namespace rl {
 namespace {

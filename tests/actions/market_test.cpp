@@ -70,17 +70,15 @@ TEST(PlayerMarket, EachTierHasItsPriceAndStrengthDraw) {
     float strength;
   };
   const Case cases[] = {
-      {true, 1, 145000, 0.0f, 1},      {true, 1, 145000, 0.5f, 3},  // 1.5 rounds to 2
-      {true, 1, 145000, 0.99f, 4},     {true, 2, 215000, 0.99f, 6},
-      {true, 3, 280000, 0.5f, 5},      {true, 3, 280000, 0.99f, 8},  // 2.5 rounds to 2
-      {true, 4, 370000, 0.99f, 11},    {true, 5, 580000, 0.0f, 10},
-      {true, 5, 580000, 0.99f, 14},    {true, 6, 530000, 0.99f, 18},
-      {true, 7, 1000000, 0.0f, 16},    {true, 7, 1000000, 0.99f, 26},
-      {false, 1, 60000, 0.99f, 4},     {false, 2, 90000, 0.0f, 2},
-      {false, 3, 110000, 0.99f, 8},    {false, 4, 160000, 0.99f, 11},
-      {false, 5, 280000, 0.99f, 14},   {false, 6, 265000, 0.0f, 2},
-      {false, 6, 265000, 0.99f, 18},   {false, 7, 500000, 0.0f, 16},
-      {false, 7, 500000, 0.99f, 23},   {false, 7, 500000, 0.5f, 20},  // 3.5 rounds to 4
+      {true, 1, 145000, 0.0f, 1},    {true, 1, 145000, 0.5f, 3},  // 1.5 rounds to 2
+      {true, 1, 145000, 0.99f, 4},   {true, 2, 215000, 0.99f, 6},   {true, 3, 280000, 0.5f, 5},
+      {true, 3, 280000, 0.99f, 8},  // 2.5 rounds to 2
+      {true, 4, 370000, 0.99f, 11},  {true, 5, 580000, 0.0f, 10},   {true, 5, 580000, 0.99f, 14},
+      {true, 6, 530000, 0.99f, 18},  {true, 7, 1000000, 0.0f, 16},  {true, 7, 1000000, 0.99f, 26},
+      {false, 1, 60000, 0.99f, 4},   {false, 2, 90000, 0.0f, 2},    {false, 3, 110000, 0.99f, 8},
+      {false, 4, 160000, 0.99f, 11}, {false, 5, 280000, 0.99f, 14}, {false, 6, 265000, 0.0f, 2},
+      {false, 6, 265000, 0.99f, 18}, {false, 7, 500000, 0.0f, 16},  {false, 7, 500000, 0.99f, 23},
+      {false, 7, 500000, 0.5f, 20},  // 3.5 rounds to 4
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.buying ? "buy" : "sell") + " tier " + std::to_string(c.tier) +
