@@ -4,12 +4,13 @@
 
 namespace rl {
 
-// The manager's screens between match days (menu choices 3, 4, 6, 7, 8, 9).
-void arena_screen(Game& g);
+// The manager's screens between match days (menu choices 3, 4, 7, 6, 8, 9). Each returns to
+// the main menu.
+void arena_menu(Game& g);
 void player_market(Game& g);
-void pranks(Game& g);
 void special_measures(Game& g);
+void pranks_menu(Game& g);
 void crisis_meeting(Game& g);
-void christmas_cup(Game& g);
+void christmas_cup_invitation(Game& g);
 
 }  // namespace rl

@@ -1,0 +1,68 @@
+#include "actions/actions.h"
+
+#include "platform/numbers.h"
+
+namespace rl {
+
+namespace {
+
+constexpr float kTopLevel = 10;
+
+// The next level costs 200000 for every level the arena has, and 100000 on top.
+double upgrade_price(float level) {
+  return 200000.0 * static_cast<double>(level) + 100000.0;
+}
+
+}  // namespace
+
+void arena_menu(Game& g) {
+  GameState& s = g.s;
+  g.con.cls();
+  g.con.color(14);
+  g.con.print("JÄÄHALLI!");
+  g.con.print(" (");
+  g.con.print(s.arena_name);
+  g.con.print_line(")");
+  g.con.print_line();
+
+  g.con.color(11);
+  g.con.print("Jäähallin taso:");
+  const int level = to_index(s.arena_level);
+  if (level >= 1 && level <= static_cast<int>(kTopLevel)) {
+    g.con.print(s.arena_level_names[level]);
+  }
+  g.con.print(" (");
+  g.con.print_number(s.arena_level);
+  g.con.print_line(")");
+  g.con.print_line();
+
+  g.con.color(12);
+  if (s.arena_level >= kTopLevel) {
+    g.con.print_line("Valitettavasti olosuhteet ovat jo TÄYDELLISET!!!");
+    g.con.wait_return();
+    return;
+  }
+  g.con.print_line("Haluatko parantaa halliolosuhteitasi?");
+  g.con.print("Se maksaa");
+  g.con.print_number(static_cast<float>(upgrade_price(s.arena_level)));
+  g.con.print_line("pekkaa.");
+  g.con.print_line();
+
+  g.con.color(8);
+  const std::string answer = g.con.input_text("k=KYLLÄ, return=EI...");
+  if (answer.empty()) {
+    return;
+  }
+  const double price = upgrade_price(s.arena_level);
+  if (answer == "k" && s.money >= price) {
+    s.money = static_cast<float>(s.money - price);
+    s.arena_level += 1;
+    return;
+  }
+  // Anything but "k" is answered as if the money were short.
+  g.con.print_line();
+  g.con.print_line("ANTEEXI, mutta rahasi eivät riitä!!");
+  g.con.wait_return();
+}
+
+}  // namespace rl
