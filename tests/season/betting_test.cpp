@@ -8,6 +8,7 @@
 
 #include "season/fixtures.h"
 #include "season/match_day.h"
+#include "shell/main_menu.h"
 #include "support/test_game.h"
 
 namespace rl {
@@ -15,6 +16,14 @@ namespace {
 
 bool has(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;
+}
+
+std::string screen_text(const Screen& screen) {
+  std::string out;
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    out += screen.row_text(r) + "\n";
+  }
+  return out;
 }
 
 // Match day 1 of the shipped clubs, the manager in division slot 1.
@@ -186,6 +195,42 @@ TEST(SettleBetRow, OnTheLeagueDayOnlyWithARowOrAutomaticBetting) {
       EXPECT_EQ(t.s().money, 1000);
     }
   }
+}
+
+// Without automatic betting: "22" at the menu takes a row, the next match day settles it,
+// and the day after that shows and pays nothing.
+TEST(SettleBetRow, ARowFromTheMenuIsSettledOnTheNextLeagueDayOnly) {
+  BetGame t;
+  t.s().opt_auto_betting = 0;
+  t.s().menu_choice = "22";
+  t.answers({"2", "2", "2", "2", "2", "2"});
+  run_menu_rows(t.g, menu_rows());
+  EXPECT_EQ(t.s().bet_pending, 1);
+  EXPECT_EQ(t.fe.inputs(), 6);
+
+  // Division manager: the settlement's wait, the fixtures' wait, the week's closing wait.
+  t.s().menu_choice = "";
+  t.s().points_before_day = own_points(t.s());
+  t.answers({"", "", ""});
+  run_menu_rows(t.g, menu_rows());
+  EXPECT_EQ(t.fe.answers_left(), 0u);
+  EXPECT_EQ(t.s().match_day, 2);
+  EXPECT_EQ(t.s().bet_pending, 0);
+  const std::string settled = screen_text(t.fe.snapshots()[6]);
+  EXPECT_TRUE(has(settled, "Veikkasit seuraavaa riviä: 2  2  2  2  2  2\n")) << settled;
+
+  set_day_fixtures(t.g);
+  t.s().points_before_day = own_points(t.s());
+  t.answers({"", ""});
+  const size_t before = t.fe.snapshots().size();
+  run_menu_rows(t.g, menu_rows());
+  EXPECT_EQ(t.fe.answers_left(), 0u);
+  EXPECT_EQ(t.fe.snapshots().size(), before + 2);
+  for (size_t k = before; k < t.fe.snapshots().size(); ++k) {
+    EXPECT_FALSE(has(screen_text(t.fe.snapshots()[k]), "Veikkasit"));
+  }
+  // The old row stays as typed, unsettled.
+  EXPECT_EQ(t.s().bet_row, (std::array<float, 7>{0, 2, 2, 2, 2, 2, 2}));
 }
 
 }  // namespace
