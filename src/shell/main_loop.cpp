@@ -51,7 +51,7 @@ constexpr std::array<MenuRow, 18> kMenuRows{{
     {"4", nullptr, player_market},
     {"5", nullptr, show_statistics},
     {"7", nullptr, special_measures},
-    {"", regular_season_with_auto_betting, result_betting},
+    {"", regular_season_with_auto_betting, enter_bet_row},
     {"", post_season_due, run_post_season},
     {"", regular_season, league_match_day},
     {"", regular_season, division_match_day},
@@ -61,7 +61,7 @@ constexpr std::array<MenuRow, 18> kMenuRows{{
     {"9", league_day_14, christmas_cup_invitation},
     {"9", league_day_15, christmas_cup_invitation},
     {"66", nullptr, ask_settings},
-    {"22", betting_on_request, result_betting},
+    {"22", betting_on_request, enter_bet_row},
     {"99", nullptr, quit_game},
 }};
 

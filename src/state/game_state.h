@@ -69,8 +69,8 @@ struct BracketGameValues {
 // Shared by the play-off, qualification and finals stages; kept between seasons and
 // overwritten by the next post-season.
 struct PostSeasonRecord {
-  BracketTable<8> league_seeds;        // wins: quarter-final wins
-  BracketTable<6> division_seeds;      // wins: quarter-final wins
+  BracketTable<8> league_seeds;    // wins: quarter-final wins
+  BracketTable<6> division_seeds;  // wins: quarter-final wins
   BracketTable<4> league_semis;
   BracketTable<4> qualification_semis;  // position 1 is the league's 12th club
   BracketTable<2> league_finalists;
@@ -83,6 +83,17 @@ struct PostSeasonRecord {
   std::array<std::array<int, 2>, 4> qualification_pairs{};
   BracketGameValues league_game;
   BracketGameValues qualification_game;
+};
+
+// The champions' tournament of the current season, entries 1..6; entry 1 is the domestic
+// champion and keeps its name and strength until the next tournament finds one.
+struct ChampionsTournamentTables {
+  std::array<std::string, 7> name{};
+  std::array<float, 7> strength{};
+  std::array<float, 7> points{};
+  std::array<float, 7> placing{};
+  float own_takes_part = 0;
+  float champion_slot = 0;  // league slot of the domestic champion, 0 when none bears its name
 };
 
 struct GameState {
@@ -155,6 +166,7 @@ struct GameState {
   // Match model and post-season working values.
   MatchWork match;
   PostSeasonRecord post;
+  ChampionsTournamentTables tournament;
   float promoted_slot = 0;
 
   // The two series and today's pairs (home, away) of team slots, pairs 1..6.

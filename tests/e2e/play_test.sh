@@ -33,6 +33,11 @@ for _ in 1 2 3 4 5 6 7 8; do
   answer ''
   sleep 0.1
 done
+# The summer screen: a strategy, then no champion bet.
+wait_for '^Valintasi on\.\.\.'
+answer '3'
+wait_for 'Panoksesi \(miljoona maksimi, return: en osallistu\)'
+answer ''
 wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
 
 menu=$(screen_text)

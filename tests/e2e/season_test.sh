@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# A whole first season in a real terminal on RETURNs: the regular season, the post-season
-# as one run of screens, the menu of season 2, and the champion of season 1 in the
-# statistics.
+# A whole first season in a real terminal on RETURNs (steady training at the summer
+# screen): the regular season, the post-season as one run of screens, the menu of season 2,
+# and the champion of season 1 in the statistics.
 source "$(dirname "$0")/lib.sh" "$1"
 
 start_pane tmux-256color "$(wrapped "'$BIN' --seed 1926")"
@@ -33,6 +33,10 @@ while :; do
     break
   fi
   if [ "$state" != "$last_sent" ]; then
+    # The summer screen takes no RETURN: steady training.
+    if grep -q '^Valintasi on\.\.\.' <<<"$screen"; then
+      "${TM[@]}" send-keys -t S -l 3
+    fi
     "${TM[@]}" send-keys -t S Enter
     last_sent=$state
   fi

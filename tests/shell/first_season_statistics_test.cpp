@@ -13,8 +13,8 @@
 namespace rl {
 namespace {
 
-// A player who answers RETURN to everything until the menu of season 2 shows, then types
-// the planned answers; the screen at each of those answers is kept.
+// A player who answers RETURN to everything (steady training at the summer screen) until the menu
+// of season 2 shows, then types the planned answers; the screen at each of those answers is kept.
 class SecondSeasonPlayer : public FrontEnd {
  public:
   explicit SecondSeasonPlayer(std::deque<std::string> plan) : plan_(std::move(plan)) {}
@@ -33,6 +33,10 @@ class SecondSeasonPlayer : public FrontEnd {
     if (prompt.rfind("TEE VALINTASI", 0) == 0 &&
         screen.row_text(2).rfind("Tämänhetkinen kausi... 2 ", 0) == 0) {
       started_ = true;
+    }
+    // The summer screen takes no RETURN: steady training.
+    if (screen.row() > 1 && screen.row_text(screen.row() - 1) == "Valintasi on...") {
+      return echo_answer(screen, "3", max_chars);
     }
     if (!started_ || plan_.empty()) {
       return echo_answer(screen, "", max_chars);

@@ -1,4 +1,5 @@
-// A whole game of 100 seasons played on RETURNs through the start-up and the menu.
+// A whole game of 100 seasons played on RETURNs through the start-up and the menu; the
+// summer screen, which takes no RETURN, gets steady training.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,20 +9,31 @@
 
 #include "platform/errors.h"
 #include "shell/start_game.h"
+#include "support/screen_player.h"
 #include "support/test_game.h"
 
 namespace rl {
 namespace {
 
-using test::TestGame;
+using test::ScreenPlayer;
 
 TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
-  TestGame t;
-  t.fe.answer_forever("", 100000);
+  ScreenPlayer player(
+      [](const Screen& screen) -> std::optional<std::string> {
+        if (test::row_above_cursor(screen) == "Valintasi on...") {
+          return "3";
+        }
+        return std::nullopt;
+      },
+      100000);
+  Console con(player);
+  ScriptedRandom rng;
+  FileLocator files({test::source_data_dir(), RAVOLIIGA_BUILD_DATA_DIR});
+  Game g(con, rng, files);
   const auto started = std::chrono::steady_clock::now();
   int status = -1;
   try {
-    start_game(t.g);
+    start_game(g);
   } catch (const ProgramExit& e) {
     status = e.status;
   }
@@ -29,14 +41,15 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   // The time is reported, not checked: sanitizers and a loaded machine change it tenfold.
   RecordProperty("seconds", std::to_string(seconds));
-  std::printf("100 seasons took %.3f s and %d answers\n", seconds, t.fe.inputs());
+  std::printf("100 seasons took %.3f s and %d answers\n", seconds,
+              static_cast<int>(player.inputs()));
 
   EXPECT_EQ(status, 0);
-  EXPECT_EQ(t.fe.pictures(), (std::vector<std::string>{"ravo26", "zadazu"}));
-  const GameState& s = t.s();
+  EXPECT_EQ(player.pictures(), (std::vector<std::string>{"ravo26", "zadazu"}));
+  const GameState& s = g.s;
   EXPECT_EQ(s.season, 101);
-  EXPECT_EQ(t.row(1), "PELISI ON OHI!");
-  EXPECT_EQ(t.fe.prompts().back(), "RETURNilla LOPETAT PELIN!?");
+  EXPECT_EQ(con.screen().row_text(1), "PELISI ON OHI!");
+  EXPECT_EQ(player.prompts().back(), "RETURNilla LOPETAT PELIN!?");
 
   std::set<std::string> league_names(s.league.name.begin() + 1, s.league.name.end());
   for (int season = 1; season <= 100; ++season) {

@@ -452,7 +452,7 @@ TEST(MenuDispatch, GameRowsCallTheirScreensInOrder) {
       {"4", false, player_market},
       {"5", false, show_statistics},
       {"7", false, special_measures},
-      {"", true, result_betting},
+      {"", true, enter_bet_row},
       {"", true, run_post_season},
       {"", true, league_match_day},
       {"", true, division_match_day},
@@ -462,7 +462,7 @@ TEST(MenuDispatch, GameRowsCallTheirScreensInOrder) {
       {"9", true, christmas_cup_invitation},
       {"9", true, christmas_cup_invitation},
       {"66", false, ask_settings},
-      {"22", true, result_betting},
+      {"22", true, enter_bet_row},
       {"99", false, nullptr},
   };
   const std::span<const MenuRow> rows = menu_rows();

@@ -21,7 +21,9 @@ std::string from_column(const Screen& s, int row, int col) {
   return encode_utf8(decode_utf8(s.row_text(row)).substr(static_cast<size_t>(col - 1)));
 }
 
-bool is_menu(const Screen& s) { return s.row_text(s.row()).rfind("TEE VALINTASI, MANAGERI...", 0) == 0; }
+bool is_menu(const Screen& s) {
+  return s.row_text(s.row()).rfind("TEE VALINTASI, MANAGERI...", 0) == 0;
+}
 
 TEST(SeasonThroughMenu, FortyFourReturnsPlayTheRegularSeason) {
   TestGame t;
@@ -29,13 +31,18 @@ TEST(SeasonThroughMenu, FortyFourReturnsPlayTheRegularSeason) {
   for (int i = 0; i < kStartAnswers; ++i) {
     t.fe.answer("");
   }
+  // The summer screen: steady training, no champion bet.
+  t.fe.answer("3", "");
   // A manager in the division with the default settings: per match day the menu, the
-  // fixtures' wait and the closing wait of the week; after day 22 the division table and
-  // the mid-season summary wait once each.
+  // fixtures' wait and the closing wait of the week; after day 22 the champions' tournament
+  // (its opening, two waits on each of its five days, its final wait), then the division
+  // table and the mid-season summary wait once each.
   for (int day = 1; day <= 44; ++day) {
     t.fe.answer("", "", "");
     if (day == 22) {
-      t.fe.answer("", "");
+      for (int k = 0; k < 12 + 2; ++k) {
+        t.fe.answer("");
+      }
     }
   }
   t.fe.answer("1", "", "2", "", "99");

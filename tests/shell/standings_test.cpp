@@ -204,6 +204,10 @@ TEST(NextFixtures, PanelOfBothSeriesWithPositions) {
   EXPECT_EQ(t.row(21), "");
 }
 
+// The champions' tournament runs first: its opening, two waits per tournament day and the
+// final wait.
+constexpr int kTournamentWaits = 12;
+
 // The summary lines of a manager in league slot 1 after match day 22.
 struct SummaryGame : test::TestGame {
   SummaryGame(float points, int position) {
@@ -219,6 +223,9 @@ struct SummaryGame : test::TestGame {
       s().league.points[slot] = points + 1;
     }
     fe.keep_snapshots(true);
+    for (int k = 0; k < kTournamentWaits; ++k) {
+      fe.answer("");
+    }
     fe.answer("", "");
   }
   std::string summary() const { return text(); }
@@ -251,9 +258,10 @@ TEST(MidSeasonSummary, LeagueFiguresTableFirstAndChristmasCupMoney) {
   t.s().league.goals_against[1] = 11;
   t.s().christmas_cup = 1;
   league_mid_season_summary(t.g);
-  ASSERT_EQ(t.fe.inputs(), 2);
-  EXPECT_EQ(t.fe.snapshots()[0].row_text(1), "RAVOLIIGAN TILANNE KIERROKSEN  22  jälkeen:");
-  EXPECT_EQ(t.fe.snapshots()[0].row_text(18), " Puolet sarjasta pelattu!!");
+  ASSERT_EQ(t.fe.inputs(), kTournamentWaits + 2);
+  EXPECT_EQ(t.fe.snapshots()[kTournamentWaits].row_text(1),
+            "RAVOLIIGAN TILANNE KIERROKSEN  22  jälkeen:");
+  EXPECT_EQ(t.fe.snapshots()[kTournamentWaits].row_text(18), " Puolet sarjasta pelattu!!");
   EXPECT_EQ(t.row(1), "Joukkueen pisteet / sijoitus liigassa:  22  1");
   EXPECT_EQ(t.color_at(1, 1), 8);
   EXPECT_EQ(t.row(2), "Pisteitä / ottelu:  1");
@@ -315,8 +323,9 @@ TEST(MidSeasonSummary, DivisionLeaderAndNoLeagueLines) {
     t.s().money = -5;
     t.s().christmas_cup = 1;
     division_mid_season_summary(t.g);
-    ASSERT_EQ(t.fe.inputs(), 2);
-    EXPECT_EQ(t.fe.snapshots()[0].row_text(1), "1. DIVISIOONAN TILANNE KIERROKSEN  22  jälkeen:");
+    ASSERT_EQ(t.fe.inputs(), kTournamentWaits + 2);
+    EXPECT_EQ(t.fe.snapshots()[kTournamentWaits].row_text(1),
+              "1. DIVISIOONAN TILANNE KIERROKSEN  22  jälkeen:");
     EXPECT_EQ(t.row(1),
               "Joukkueen pisteet / sijoitus divisioonassa:  30  " + std::to_string(position));
     EXPECT_EQ(t.row(8), position == 1 ? "Olemme kiinni nousussa LIIGAAN!!!" : "");
