@@ -75,7 +75,8 @@ check_installed_tree() {
   sed -i '1s/.*/"Testaaja"/' "$root/share/games/ravoliiga/teams.lge"
   work=$(mktemp -d)
   # (the input ends after the menu, so the game's status is not 0)
-  (cd "$work" && yes '' | head -n 40 | "$bin" --seed 1 >out 2>err) || true
+  # RETURN to every question but the summer's training strategy, which needs a choice.
+  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } | "$bin" --seed 1 >out 2>err) || true
   grep -q 'TEE VALINTASI' "$work/out" || tree_problem "no main menu from $work: $(tail -n 3 "$work/err")"
   grep -q 'Testaaja' "$work/out" || tree_problem "the game did not read the tree's teams.lge"
   rm -rf "$work"

@@ -79,6 +79,9 @@ class ScriptedManager : public FrontEnd {
     if (title == "Haluatko aloittaa liigasta" || above == "Minkä joukkueen haluat?") {
       return "1";
     }
+    if (title == "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!") {
+      return "3";  // steady training; the champion bet after it is declined with RETURN
+    }
     if (starts_with(prompt, "TEE VALINTASI, MANAGERI...")) {
       check_menu_values(screen);
       return menu_choice();
