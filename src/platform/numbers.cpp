@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,15 @@ std::string format_number(float value) {
   const float magnitude = std::fabs(value);
   if (std::isinf(magnitude)) {
     return negative ? "-1.701412E+38 " : " 1.701412E+38 ";
+  }
+  // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
+    std::string out(negative ? "-" : " ");
+    out.append(digits, end);
+    out += ' ';
+    return out;
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
   // The C locale keeps the point one byte long whatever the user's locale says.

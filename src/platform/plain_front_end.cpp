@@ -52,7 +52,7 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
   // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty lines.
   int last = open_row;
   for (int r = Screen::kRows; r > last; --r) {
-    if (screen.row_printed(r) && !screen.row_text(r).empty()) {
+    if (screen.row_printed(r) && !screen.row_blank(r)) {
       last = r;
     }
   }

@@ -170,14 +170,21 @@ void Screen::append_row_text(std::string& out, int row) const {
   while (end > 0 && cells[end - 1].ch == U' ') {
     --end;
   }
+  char text[kCols * 4];
+  size_t n = 0;
   for (int c = 0; c < end; ++c) {
     const char32_t ch = cells[c].ch;
     if (ch < 0x80) {
-      out += static_cast<char>(ch);
+      text[n++] = static_cast<char>(ch);
     } else {
-      append_utf8(out, ch);
+      std::string wide;
+      append_utf8(wide, ch);
+      for (char b : wide) {
+        text[n++] = b;
+      }
     }
   }
+  out.append(text, n);
 }
 
 std::string Screen::row_text(int row) const {

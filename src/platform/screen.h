@@ -42,6 +42,8 @@ class Screen {
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
   void settle_row(int row);
+  // Nothing but blanks on the row.
+  bool row_blank(int row) const;
   // Printed on at column col or right of it since the row was last settled.
   bool printed_from(int row, int col) const;
   // The row's characters before column end (not included) as UTF-8, blanks kept.
@@ -81,7 +83,6 @@ class Screen {
 
  private:
   void line_feed();
-  bool row_blank(int row) const;
   // The pointer is not copied with the screen.
   struct ObserverRef {
     Observer* p = nullptr;
