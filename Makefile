@@ -7,7 +7,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales
-BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux
+BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 
 .PHONY: play test test-sanitize build bench deps-play deps-test deps-bench clean install
 

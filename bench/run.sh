@@ -27,6 +27,9 @@ hyperfine --warmup 2 --runs 20 -n cat "cat transcript >/dev/null" -n plain "$BIN
 hyperfine --warmup 2 --runs 20 -n memory "$BUILD/bench/memory_game 1 >/dev/null" \
   -n plain "$BIN --seed 1 <answers >/dev/null"
 
+echo "== a match day in a terminal"
+bash "$HERE/match_day_tmux.sh" "$BIN"
+
 echo "== start-up to the first key wait"
 # Plain mode: the game reads the title picture and the six data files, writes the
 # transcript up to the first question and stops at the end of its (empty) input. The

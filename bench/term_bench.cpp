@@ -46,7 +46,9 @@ class Pty {
     reader_ = std::thread([this] {
       char buf[65536];
       while (!stop_) {
-        struct pollfd p {master_, POLLIN, 0};
+        struct pollfd p {
+          master_, POLLIN, 0
+        };
         if (::poll(&p, 1, 10) > 0) {
           const ssize_t n = ::read(master_, buf, sizeof buf);
           if (n > 0) {
@@ -191,8 +193,8 @@ void BM_Animation1000Frames(benchmark::State& state) {
     }
   }
   usleep(50000);
-  state.counters["bytes_per_animation"] =
-      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
+  state.counters["bytes_per_animation"] = benchmark::Counter(
+      static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Animation1000Frames)->Iterations(3)->Unit(benchmark::kMillisecond);
 

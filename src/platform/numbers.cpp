@@ -1,10 +1,10 @@
 #include "platform/numbers.h"
 
+#include <locale.h>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace rl {
 
@@ -20,7 +20,9 @@ float cint(float x) {
   return std::nearbyintf(x);
 }
 
-int to_index(float x) { return static_cast<int>(cint(x)); }
+int to_index(float x) {
+  return static_cast<int>(cint(x));
+}
 
 std::string format_number(float value) {
   if (value == 0.0f || std::isnan(value)) {
@@ -34,7 +36,8 @@ std::string format_number(float value) {
   // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
   if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
     char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
     std::string out(negative ? "-" : " ");
     out.append(digits, end);
     out += ' ';
@@ -83,7 +86,8 @@ std::string format_number(float value) {
       body += digits.substr(1);
     }
     char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
     body += exp_text;
   }
   return std::string(negative ? "-" : " ") + body + " ";
