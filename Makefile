@@ -8,7 +8,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales groff-base
-BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux
+BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
 PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file

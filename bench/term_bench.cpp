@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,6 +19,14 @@
 #include "platform/screen.h"
 #include "platform/term/curses_front_end.h"
 #include "platform/term/picture_output.h"
+
+// Every write() of the process, ncurses' included, is counted here.
+std::atomic<long> g_writes{0};
+
+extern "C" ssize_t write(int fd, const void* buf, size_t n) {
+  ++g_writes;
+  return syscall(SYS_write, fd, buf, n);
+}
 
 namespace {
 
@@ -37,11 +46,16 @@ class Pty {
     reader_ = std::thread([this] {
       char buf[65536];
       while (!stop_) {
-        struct pollfd p {master_, POLLIN, 0};
+        struct pollfd p {
+          master_, POLLIN, 0
+        };
         if (::poll(&p, 1, 10) > 0) {
           const ssize_t n = ::read(master_, buf, sizeof buf);
           if (n > 0) {
             bytes_ += static_cast<size_t>(n);
+            if (capture_) {
+              captured_.append(buf, static_cast<size_t>(n));
+            }
           }
         }
       }
@@ -64,6 +78,17 @@ class Pty {
   }
   rl::term::CursesFrontEnd& fe() { return *fe_; }
   size_t bytes() const { return bytes_; }
+  int slave() const { return slave_; }
+  // What the terminal receives while f runs.
+  template <typename F>
+  std::string capture(F f) {
+    usleep(50000);
+    capture_ = true;
+    f();
+    usleep(50000);
+    capture_ = false;
+    return captured_;
+  }
 
  private:
   int master_ = -1;
@@ -73,6 +98,8 @@ class Pty {
   std::thread reader_;
   std::atomic<bool> stop_{false};
   std::atomic<size_t> bytes_{0};
+  std::atomic<bool> capture_{false};
+  std::string captured_;
   std::unique_ptr<rl::term::CursesFrontEnd> fe_;
 };
 
@@ -95,6 +122,7 @@ void BM_PresentFullyChangedScreen(benchmark::State& state) {
   const rl::Screen b = filled(5);
   pty.fe().present(b);
   const size_t start = pty.bytes();
+  const long writes = g_writes;
   int64_t n = 0;
   for (auto _ : state) {
     pty.fe().present(n % 2 == 0 ? a : b);
@@ -103,8 +131,33 @@ void BM_PresentFullyChangedScreen(benchmark::State& state) {
   usleep(50000);
   state.counters["bytes_per_present"] =
       benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
+  state.counters["writes_per_present"] =
+      benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
 }
 BENCHMARK(BM_PresentFullyChangedScreen)->Unit(benchmark::kMicrosecond);
+
+// The anchor of the one above: the bytes of one such present, sent by one write() to the
+// same pseudo-terminal.
+void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
+  Pty pty;
+  const rl::Screen a = filled(0);
+  const rl::Screen b = filled(5);
+  pty.fe().present(b);
+  const std::string bytes = pty.capture([&] { pty.fe().present(a); });
+  for (auto _ : state) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+      const ssize_t w = ::write(pty.slave(), bytes.data() + done, bytes.size() - done);
+      if (w <= 0) {
+        state.SkipWithError("write failed");
+        return;
+      }
+      done += static_cast<size_t>(w);
+    }
+  }
+  state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
+}
+BENCHMARK(BM_WriteFullyChangedScreenBytes)->Unit(benchmark::kMicrosecond);
 
 // A typed character: one cell and the cursor.
 void BM_PresentOneChangedCell(benchmark::State& state) {
@@ -140,8 +193,8 @@ void BM_Animation1000Frames(benchmark::State& state) {
     }
   }
   usleep(50000);
-  state.counters["bytes_per_animation"] =
-      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
+  state.counters["bytes_per_animation"] = benchmark::Counter(
+      static_cast<double>(pty.bytes() - start) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_Animation1000Frames)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
     message = std::string("error: ") + e.what();
   }
   front_end->finish(console.screen());
+  if (const std::string failed = front_end->output_error(); !failed.empty()) {
+    status = 1;
+    message = failed;
+  }
   front_end.reset();  // gives the terminal back before anything is said on standard error
   if (!message.empty()) {
     std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());

@@ -16,7 +16,9 @@ class Console {
  public:
   static constexpr int kMaxAnswer = 60;
 
-  explicit Console(FrontEnd& front_end) : front_end_(front_end) {}
+  explicit Console(FrontEnd& front_end) : front_end_(front_end) { front_end_.attach(screen_); }
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }

@@ -27,6 +27,11 @@ class FrontEnd {
   virtual void text_mode(const Screen&) {}
   // The game is over: whatever is still unshown goes out.
   virtual void finish(const Screen&) {}
+  // Called once with the screen the game draws on (a transcript follows what is printed).
+  virtual void attach(Screen&) {}
+  // Empty while the output works; else what went wrong ("write error: ...") and the game is
+  // stopped by OutputFailed.
+  virtual std::string output_error() const { return {}; }
   // True where pictures and key waits mean nothing (pipes).
   virtual bool is_plain() const { return false; }
 };

@@ -1,9 +1,10 @@
 #include "platform/numbers.h"
 
+#include <locale.h>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
 
 namespace rl {
 
@@ -19,7 +20,9 @@ float cint(float x) {
   return std::nearbyintf(x);
 }
 
-int to_index(float x) { return static_cast<int>(cint(x)); }
+int to_index(float x) {
+  return static_cast<int>(cint(x));
+}
 
 std::string format_number(float value) {
   if (value == 0.0f || std::isnan(value)) {
@@ -29,6 +32,16 @@ std::string format_number(float value) {
   const float magnitude = std::fabs(value);
   if (std::isinf(magnitude)) {
     return negative ? "-1.701412E+38 " : " 1.701412E+38 ";
+  }
+  // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
+  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
+    char digits[16];
+    const auto end =
+        std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
+    std::string out(negative ? "-" : " ");
+    out.append(digits, end);
+    out += ' ';
+    return out;
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
   // The C locale keeps the point one byte long whatever the user's locale says.
@@ -73,7 +86,8 @@ std::string format_number(float value) {
       body += digits.substr(1);
     }
     char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
+                  std::abs(exponent));
     body += exp_text;
   }
   return std::string(negative ? "-" : " ") + body + " ";

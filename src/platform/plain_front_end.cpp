@@ -1,77 +1,116 @@
 #include "platform/plain_front_end.h"
 
-#include <algorithm>
+#include <poll.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 
+#include "platform/errors.h"
 #include "platform/text.h"
 
 namespace rl {
 
 namespace {
-// The cells of a row up to (not including) column end, blanks kept.
-std::string row_up_to(const Screen& screen, int row, int end) {
-  std::string out;
-  for (int c = 1; c < end && c <= Screen::kCols; ++c) {
-    append_utf8(out, screen.cell(row, c).ch);
-  }
-  return out;
+constexpr size_t kBufferLimit = 1 << 16;
 }
-}  // namespace
 
-void PlainFrontEnd::flush(const Screen& screen, bool leave_cursor_row_open) {
-  auto put_line = [this](const std::string& text) {
-    std::fputs(text.c_str(), out_);
-    std::fputc('\n', out_);
+void PlainFrontEnd::put(const std::string& text) {
+  buffer_ += text;
+  if (buffer_.size() >= kBufferLimit) {
+    flush();
+  }
+}
+
+void PlainFrontEnd::flush() {
+  if (!error_.empty()) {
+    buffer_.clear();
+    return;
+  }
+  if (!buffer_.empty()) {
+    std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+    buffer_.clear();
+  }
+  if (std::fflush(out_) != 0 || std::ferror(out_) != 0) {
+    error_ = std::string("write error: ") + std::strerror(errno != 0 ? errno : EIO);
+    // The transcript is lost: the game stops here, as a program writing to a full disk does.
+    throw OutputFailed{error_};
+  }
+}
+
+void PlainFrontEnd::flush_before_wait() {
+  // Answers that are there already (a file, a pipe filled ahead) need no flush first.
+  struct pollfd p {
+    fileno(in_), POLLIN, 0
   };
-  // Rows that scrolled off since the last input: each is written unless it went out as it
-  // stands already (a row is shown at its old place k when k <= 25).
-  const std::uint64_t scrolled = screen.scroll_count() - shown_scrolls_;
-  for (std::uint64_t j = 0; j < scrolled; ++j) {
-    const std::string* text = screen.scrolled_row(shown_scrolls_ + j);
-    const std::string old = j < Screen::kRows ? shown_.row_text(static_cast<int>(j) + 1) : "";
-    if (text != nullptr && *text != old) {
-      put_line(*text);
-    }
+  if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) {
+    flush();
   }
-  // Line the old copy up with the rows that are on the screen now.
-  const int shift = static_cast<int>(std::min<std::uint64_t>(scrolled, Screen::kRows));
-  std::string old_rows[Screen::kRows];
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    const int from = r + shift;
-    old_rows[r - 1] = from <= Screen::kRows ? shown_.row_text(from) : std::string();
-  }
-  const int open_row = leave_cursor_row_open ? screen.row() : 0;
-  // Rows blanked at the bottom (after a clear) are not worth empty lines.
+}
+
+void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
+  // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty lines.
   int last = open_row;
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    if (!screen.row_text(r).empty() && screen.row_text(r) != old_rows[r - 1]) {
-      last = std::max(last, r);
+  for (int r = Screen::kRows; r > last; --r) {
+    if (screen.row_printed(r) && !screen.row_blank(r)) {
+      last = r;
     }
   }
-  const std::string prompt = open_row != 0 ? row_up_to(screen, open_row, screen.col()) : "";
-  for (int r = 1; r <= last; ++r) {
-    const std::string now = screen.row_text(r);
+  std::string prompt;
+  for (int r = 1; r <= Screen::kRows; ++r) {
     if (r == open_row) {
       // What stands right of the cursor on the prompt row (a panel beside the menu) gets a
       // line of its own here; the prompt itself ends the transcript's last line.
+      prompt = screen.row_printed(r) ? screen.row_prefix(r, screen.col()) : std::string();
+      const std::string now =
+          screen.printed_from(r, screen.col()) ? screen.row_text(r) : std::string();
       if (now.size() > prompt.size() && now.compare(0, prompt.size(), prompt) == 0 &&
           now.find_first_not_of(' ', prompt.size()) != std::string::npos) {
-        put_line(std::string(text_width(prompt), ' ') + now.substr(prompt.size()));
+        put(std::string(text_width(prompt), ' ') + now.substr(prompt.size()) + '\n');
       }
-    } else if (now != old_rows[r - 1]) {
-      put_line(now);
+    } else if (screen.row_printed(r) && r <= last) {
+      screen.append_row_text(buffer_, r);
+      buffer_ += '\n';
     }
+    screen.settle_row(r);
   }
-  if (open_row != 0) {
-    std::fputs(prompt.c_str(), out_);
+  if (last > 0) {
+    written_since_clear_ = true;
   }
-  std::fflush(out_);
-  shown_ = screen;
-  shown_scrolls_ = screen.scroll_count();
+  put(prompt);
+}
+
+void PlainFrontEnd::row_lost(Screen& screen, int row) {
+  screen.append_row_text(buffer_, row);
+  put("\n");
+  written_since_clear_ = true;
+  screen.settle_row(row);
+}
+
+void PlainFrontEnd::cleared(Screen& screen) {
+  write_printed(screen, 0);
+  // One marker for a clear, none for a clear of a screen that showed nothing new.
+  if (written_since_clear_) {
+    put(std::string(1, kClearMarker) + '\n');
+    written_since_clear_ = false;
+  }
+}
+
+void PlainFrontEnd::finish(const Screen& screen) {
+  if (!error_.empty()) {
+    return;
+  }
+  try {
+    write_printed(const_cast<Screen&>(screen), 0);
+    flush();
+  } catch (const OutputFailed&) {
+    // error_ tells the caller
+  }
 }
 
 std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_chars) {
-  flush(screen, true);
+  write_printed(screen, screen.row());
+  flush_before_wait();
   std::string line;
   int c = 0;
   bool got_any = false;
@@ -83,19 +122,15 @@ std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_char
     line += static_cast<char>(c);
   }
   if (!got_any) {
-    std::fputc('\n', out_);
-    std::fflush(out_);
+    put("\n");
     return std::nullopt;
   }
   if (!line.empty() && line.back() == '\r') {
     line.pop_back();
   }
   const std::string accepted = echo_answer(screen, line, max_chars);
-  std::fputs(accepted.c_str(), out_);
-  std::fputc('\n', out_);
-  std::fflush(out_);
-  shown_ = screen;
-  shown_scrolls_ = screen.scroll_count();
+  put(accepted + '\n');
+  screen.settle_row(screen.row());
   return accepted;
 }
 

@@ -1,31 +1,47 @@
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/front_end.h"
 
 namespace rl {
 
-// For pipes: no escape codes at all. Before each input it writes the screen rows that
-// changed since the previous input, so that a transcript reads top to bottom; answers are
-// lines of standard input. Pictures are skipped and a key wait takes no input.
-class PlainFrontEnd : public FrontEnd {
+// For pipes: no escape codes at all. The transcript is the stream of what the game prints:
+// every printed row once, when its text is final (before input, before a clear, before it
+// scrolls off or is printed over), rows waiting together top to bottom; an answer follows
+// its prompt on the same line, as a terminal echoes it; a clear is a line holding only a
+// form feed. Pictures are skipped and a key wait takes no input.
+class PlainFrontEnd : public FrontEnd, private Screen::Observer {
  public:
+  // The line a clear screen leaves in the transcript (then a line end).
+  static constexpr char kClearMarker = '\f';
+
   PlainFrontEnd(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
 
+  void attach(Screen& screen) override { screen.set_observer(this); }
   std::optional<std::string> read_line(Screen& screen, int max_chars) override;
   bool wait_key(Screen&) override { return true; }
   bool is_plain() const override { return true; }
-  void finish(const Screen& screen) override { flush(screen, false); }
-  // Writes what changed (used before input and when the game ends).
-  void flush(const Screen& screen, bool leave_cursor_row_open);
+  void finish(const Screen& screen) override;
+  std::string output_error() const override { return error_; }
 
  private:
+  void row_lost(Screen& screen, int row) override;
+  void cleared(Screen& screen) override;
+  // Writes the printed rows that wait, top to bottom. open_row (0: none) is the prompt's
+  // row: text right of the cursor gets a line of its own, the prompt ends the output.
+  void write_printed(Screen& screen, int open_row);
+  void put(const std::string& text);
+  // Sends what is buffered when the game is about to wait for input that is not there yet.
+  void flush_before_wait();
+  void flush();
+
   std::FILE* in_;
   std::FILE* out_;
-  Screen shown_;
-  std::uint64_t shown_scrolls_ = 0;
+  std::string buffer_;  // written in large pieces
+  bool written_since_clear_ = false;
+  std::string error_;
 };
 
 }  // namespace rl

@@ -10,9 +10,18 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 }
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+  clear();
+}
 
 void Screen::clear() {
+  if (observer_.p != nullptr) {
+    observer_.p->cleared(*this);
+    pending_.reset();
+    for (auto& marks : printed_) {
+      marks.reset();
+    }
+  }
   for (auto& r : cells_) {
     r.fill(Cell{U' ', 0});
   }
@@ -21,20 +30,47 @@ void Screen::clear() {
   ++version_;
 }
 
-void Screen::set_color(int color) { color_ = std::clamp(color, 0, 15); }
+void Screen::set_color(int color) {
+  color_ = std::clamp(color, 0, 15);
+}
 
 void Screen::locate(int row, int col) {
   row_ = std::clamp(row, 1, kRows);
   col_ = std::clamp(col, 1, kCols);
 }
 
+bool Screen::row_blank(int row) const {
+  const auto& r = cells_[static_cast<size_t>(row - 1)];
+  return std::all_of(r.begin(), r.end(), [](const Cell& c) { return c.ch == U' '; });
+}
+
+bool Screen::printed_from(int row, int col) const {
+  return col <= kCols &&
+         (printed_[static_cast<size_t>(row - 1)] >> static_cast<size_t>(col - 1)).any();
+}
+
+void Screen::settle_row(int row) {
+  pending_.reset(static_cast<size_t>(row - 1));
+  printed_[static_cast<size_t>(row - 1)].reset();
+}
+
 void Screen::line_feed() {
+  if (observer_.p != nullptr && !pending_[static_cast<size_t>(row_ - 1)]) {
+    // An empty line printed on a blank row is a line of the transcript too.
+    if (row_blank(row_)) {
+      pending_.set(static_cast<size_t>(row_ - 1));
+    }
+  }
   if (row_ < kRows) {
     ++row_;
   } else {
-    scroll_history_.push_back(row_text(1));
-    if (scroll_history_.size() > kScrollHistory) {
-      scroll_history_.pop_front();
+    if (observer_.p != nullptr) {
+      if (pending_[0]) {
+        observer_.p->row_lost(*this, 1);
+      }
+      pending_ >>= 1;
+      std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
+      printed_[kRows - 1].reset();
     }
     std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
     cells_[kRows - 1].fill(Cell{U' ', 0});
@@ -44,19 +80,25 @@ void Screen::line_feed() {
   ++version_;
 }
 
-void Screen::newline() { line_feed(); }
-
-const std::string* Screen::scrolled_row(std::uint64_t n) const {
-  const std::uint64_t first = scrolls_ - scroll_history_.size();
-  if (n < first || n >= scrolls_) {
-    return nullptr;
-  }
-  return &scroll_history_[static_cast<size_t>(n - first)];
+void Screen::newline() {
+  line_feed();
 }
 
 void Screen::put_char(char32_t c) {
   if (col_ > kCols) {
     line_feed();
+  }
+  if (observer_.p != nullptr) {
+    if (printed_[static_cast<size_t>(row_ - 1)][static_cast<size_t>(col_ - 1)]) {
+      // Blanks printed over were never worth a line of their own.
+      if (row_blank(row_)) {
+        settle_row(row_);
+      } else {
+        observer_.p->row_lost(*this, row_);
+      }
+    }
+    printed_[static_cast<size_t>(row_ - 1)].set(static_cast<size_t>(col_ - 1));
+    pending_.set(static_cast<size_t>(row_ - 1));
   }
   cells_[row_ - 1][col_ - 1] = Cell{c, static_cast<std::uint8_t>(color_)};
   ++col_;
@@ -84,7 +126,23 @@ void Screen::print(std::u32string_view text) {
   }
 }
 
-void Screen::print(std::string_view utf8) { print(decode_utf8(utf8)); }
+void Screen::print(std::string_view utf8) {
+  // Most items are plain ASCII: no decoding, no copy.
+  if (std::all_of(utf8.begin(), utf8.end(),
+                  [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+    if (utf8.empty()) {
+      return;
+    }
+    if (col_ > 1 && col_ + static_cast<int>(utf8.size()) - 1 > kCols) {
+      line_feed();
+    }
+    for (char b : utf8) {
+      put_char(static_cast<char32_t>(b));
+    }
+    return;
+  }
+  print(decode_utf8(utf8));
+}
 
 void Screen::next_zone() {
   for (int z : kZones) {
@@ -98,15 +156,41 @@ void Screen::next_zone() {
   line_feed();
 }
 
+std::string Screen::row_prefix(int row, int end) const {
+  std::string out;
+  for (int c = 1; c < end && c <= kCols; ++c) {
+    append_utf8(out, cells_[row - 1][c - 1].ch);
+  }
+  return out;
+}
+
+void Screen::append_row_text(std::string& out, int row) const {
+  const auto& cells = cells_[row - 1];
+  int end = kCols;
+  while (end > 0 && cells[end - 1].ch == U' ') {
+    --end;
+  }
+  char text[kCols * 4];
+  size_t n = 0;
+  for (int c = 0; c < end; ++c) {
+    const char32_t ch = cells[c].ch;
+    if (ch < 0x80) {
+      text[n++] = static_cast<char>(ch);
+    } else {
+      std::string wide;
+      append_utf8(wide, ch);
+      for (char b : wide) {
+        text[n++] = b;
+      }
+    }
+  }
+  out.append(text, n);
+}
+
 std::string Screen::row_text(int row) const {
-  std::u32string text;
-  for (const Cell& c : cells_[row - 1]) {
-    text += c.ch;
-  }
-  while (!text.empty() && text.back() == U' ') {
-    text.pop_back();
-  }
-  return encode_utf8(text);
+  std::string out;
+  append_row_text(out, row);
+  return out;
 }
 
 }  // namespace rl

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 
@@ -21,7 +21,33 @@ class Screen {
     bool operator==(const Cell&) const = default;
   };
 
+  // Told what is printed, for a transcript: a row "printed" since it was last settled
+  // holds text that the transcript has not written yet. The screen calls row_lost before
+  // such a row's text is lost (a character printed over one printed before, the row
+  // scrolling off the top) and cleared before a clear; the observer writes what it must
+  // and settles the row.
+  class Observer {
+   public:
+    virtual void row_lost(Screen& screen, int row) = 0;
+    virtual void cleared(Screen& screen) = 0;
+
+   protected:
+    ~Observer() = default;
+  };
+
   Screen();
+
+  // At most one observer; a copy of the screen has none.
+  void set_observer(Observer* observer) { observer_.p = observer; }
+  // Printed on since last settled (an end of line on a blank row counts as printed).
+  bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
+  void settle_row(int row);
+  // Nothing but blanks on the row.
+  bool row_blank(int row) const;
+  // Printed on at column col or right of it since the row was last settled.
+  bool printed_from(int row, int col) const;
+  // The row's characters before column end (not included) as UTF-8, blanks kept.
+  std::string row_prefix(int row, int end) const;
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
@@ -48,25 +74,32 @@ class Screen {
   const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
+  // Appends the row as row_text gives it.
+  void append_row_text(std::string& out, int row) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
-  // The text of the n-th row that scrolled off the top (counting from 0), while it is still
-  // among the last kScrollHistory; nullptr otherwise.
-  const std::string* scrolled_row(std::uint64_t n) const;
-  static constexpr std::uint64_t kScrollHistory = 512;
   // Bumped on every change; front ends use it to skip work.
   std::uint64_t version() const { return version_; }
 
  private:
   void line_feed();
+  // The pointer is not copied with the screen.
+  struct ObserverRef {
+    Observer* p = nullptr;
+    ObserverRef() = default;
+    ObserverRef(const ObserverRef&) {}
+    ObserverRef& operator=(const ObserverRef&) { return *this; }
+  };
 
   std::array<std::array<Cell, kCols>, kRows> cells_{};
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;
   std::uint64_t scrolls_ = 0;
-  std::deque<std::string> scroll_history_;
   std::uint64_t version_ = 0;
+  ObserverRef observer_;
+  std::bitset<kRows> pending_;
+  std::array<std::bitset<kCols>, kRows> printed_{};
 };
 
 }  // namespace rl

@@ -1,6 +1,7 @@
 #include "platform/plain_front_end.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -33,34 +34,41 @@ struct Pipes {
   size_t out_size = 0;
 };
 
+// A console on the plain front end; transcript() ends the game and reads what it wrote.
+struct Plain {
+  explicit Plain(const std::string& input) : p(input), fe(p.in, p.out), con(fe) {}
+  std::string transcript() {
+    fe.finish(con.screen());
+    return p.output();
+  }
+  Pipes p;
+  PlainFrontEnd fe;
+  Console con;
+};
+
+const std::string kClear = std::string(1, PlainFrontEnd::kClearMarker) + "\n";
+
 TEST(PlainFrontEnd, TranscriptReadsTopToBottomWithoutEscapes) {
-  Pipes p("Matti\r\n\n");
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
-  con.color(14);
-  con.print_line("Otsikko");
-  con.print_line();
-  EXPECT_EQ(con.input_text("Kirjoita nimesi, manageri...", false), "Matti");
-  con.cls();
-  con.print_line("Toinen ruutu");
-  con.wait_return();
-  EXPECT_EQ(p.output(), "Otsikko\nKirjoita nimesi, manageri...Matti\nToinen ruutu\n? \n");
-  EXPECT_EQ(p.output().find('\x1b'), std::string::npos);
+  Plain t("Matti\r\n\n");
+  t.con.color(14);
+  t.con.print_line("Otsikko");
+  t.con.print_line();
+  EXPECT_EQ(t.con.input_text("Kirjoita nimesi, manageri...", false), "Matti");
+  t.con.cls();
+  t.con.print_line("Toinen ruutu");
+  t.con.wait_return();
+  EXPECT_EQ(t.transcript(),
+            "Otsikko\n\nKirjoita nimesi, manageri...Matti\n" + kClear + "Toinen ruutu\n? \n");
+  EXPECT_EQ(t.transcript().find('\x1b'), std::string::npos);
 }
 
 TEST(PlainFrontEnd, ScrolledRowsAreNotWrittenTwice) {
-  std::string input;
-  for (int i = 0; i < 30; ++i) {
-    input += "\n";
-  }
-  Pipes p(input);
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
+  Plain t(std::string(30, '\n'));
   for (int i = 1; i <= 30; ++i) {
-    con.print_line("rivi " + std::to_string(i));
-    con.wait_return();
+    t.con.print_line("rivi " + std::to_string(i));
+    t.con.wait_return();
   }
-  const std::string out = p.output();
+  const std::string out = t.transcript();
   for (int i = 1; i <= 30; ++i) {
     const std::string line = "rivi " + std::to_string(i) + "\n";
     const size_t first = out.find(line);
@@ -70,61 +78,126 @@ TEST(PlainFrontEnd, ScrolledRowsAreNotWrittenTwice) {
 }
 
 TEST(PlainFrontEnd, EndOfInputIsReported) {
-  Pipes p("");
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
-  EXPECT_THROW(con.input_number("Luku"), InputClosed);
+  Plain t("");
+  EXPECT_THROW(t.con.input_number("Luku"), InputClosed);
 }
-
-}  // namespace
-}  // namespace rl
-
-namespace rl {
-namespace {
 
 TEST(PlainFrontEnd, TextRightOfThePromptIsNotLost) {
-  Pipes p("7\n");
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
-  con.locate(3, 41);
-  con.print("Kotkat  ( 5 ) - Tiikerit( 6 )");
-  con.locate(3, 1);
-  EXPECT_EQ(con.input_text("TEE VALINTASI, MANAGERI... ", false), "7");
-  EXPECT_EQ(p.output(), std::string(40, ' ') + "Kotkat  ( 5 ) - Tiikerit( 6 )\n" +
-                            "TEE VALINTASI, MANAGERI... 7\n");
+  Plain t("7\n");
+  t.con.locate(3, 41);
+  t.con.print("Kotkat  ( 5 ) - Tiikerit( 6 )");
+  t.con.locate(3, 1);
+  EXPECT_EQ(t.con.input_text("TEE VALINTASI, MANAGERI... ", false), "7");
+  EXPECT_EQ(t.transcript(), std::string(40, ' ') + "Kotkat  ( 5 ) - Tiikerit( 6 )\n" +
+                                "TEE VALINTASI, MANAGERI... 7\n");
 }
 
-}  // namespace
-}  // namespace rl
-
-namespace rl {
-namespace {
-
 TEST(PlainFrontEnd, LinesThatScrollOffBetweenTwoInputsAreStillWritten) {
-  Pipes p("\n");
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
+  Plain t("\n");
   std::string expected;
   for (int i = 1; i <= 40; ++i) {
-    con.print_line("rivi " + std::to_string(i));
+    t.con.print_line("rivi " + std::to_string(i));
     expected += "rivi " + std::to_string(i) + "\n";
   }
-  con.wait_return();
-  EXPECT_EQ(p.output(), expected + "? \n");
+  t.con.wait_return();
+  EXPECT_EQ(t.transcript(), expected + "? \n");
 }
 
 TEST(PlainFrontEnd, PanelRowsBelowThePromptKeepTheirOrder) {
-  Pipes p("\n");
-  PlainFrontEnd fe(p.in, p.out);
-  Console con(fe);
+  Plain t("\n");
   for (int r = 2; r <= 4; ++r) {
-    con.locate(r, 41);
-    con.print("pari " + std::to_string(r));
+    t.con.locate(r, 41);
+    t.con.print("pari " + std::to_string(r));
   }
-  con.locate(3, 1);
-  con.wait_return();
+  t.con.locate(3, 1);
+  t.con.wait_return();
   const std::string pad(40, ' ');
-  EXPECT_EQ(p.output(), pad + "pari 2\n" + pad + "pari 3\n" + pad + "pari 4\n? \n");
+  EXPECT_EQ(t.transcript(), pad + "pari 2\n" + pad + "pari 3\n" + pad + "pari 4\n? \n");
+}
+
+// A screen drawn twice is in the transcript twice, whether the same text stood on its rows
+// before or not: after a clear, printed over in place, or on the rows of the last question.
+TEST(PlainFrontEnd, AMenuDrawnTwiceIdenticallyAppearsTwice) {
+  struct Case {
+    const char* name;
+    void (*between)(Console&);
+    std::string separator;
+  };
+  const Case cases[] = {
+      {"clear", [](Console& c) { c.cls(); }, kClear},
+      {"locate", [](Console& c) { c.locate(1, 1); }, ""},
+  };
+  for (const Case& c : cases) {
+    Plain t("1\n2\n");
+    auto menu = [&t] {
+      t.con.print_line("1. Liigan sarjataulukko");
+      t.con.print_line("2. Divisioonan sarjataulukko");
+      return t.con.input_number("TEE VALINTASI, MANAGERI... ", false);
+    };
+    t.con.cls();
+    EXPECT_EQ(menu(), 1.0f);
+    c.between(t.con);
+    EXPECT_EQ(menu(), 2.0f);
+    const std::string once =
+        "1. Liigan sarjataulukko\n2. Divisioonan sarjataulukko\nTEE VALINTASI, MANAGERI... ";
+    EXPECT_EQ(t.transcript(), once + "1\n" + c.separator + once + "2\n") << c.name;
+  }
+}
+
+TEST(PlainFrontEnd, TextPrintedOverBeforeTheNextQuestionIsWrittenFirst) {
+  Plain t("\n");
+  t.con.locate(5, 1);
+  t.con.print("Ottelu alkaa");
+  t.con.locate(5, 1);
+  t.con.print("Maali!      ");  // over the first text, blanks and all
+  t.con.newline();
+  t.con.wait_return();
+  EXPECT_EQ(t.transcript(), "Ottelu alkaa\nMaali!\n? \n");
+}
+
+// A clear is one marker line, and only where something was written since the last one:
+// not at the very start, not for a clear of an empty screen, not for blanks alone.
+TEST(PlainFrontEnd, AClearIsOneMarkerLineBetweenScreens) {
+  Plain t("");
+  t.con.cls();
+  t.con.print_line("eka");
+  t.con.cls();
+  t.con.cls();
+  t.con.print("      ");
+  t.con.cls();
+  t.con.print_line("toka");
+  t.con.cls();
+  EXPECT_EQ(t.transcript(), "eka\n" + kClear + "toka\n" + kClear);
+}
+
+TEST(PlainFrontEnd, AWriteErrorStopsTheGameAndIsReported) {
+  std::FILE* full = std::fopen("/dev/full", "w");
+  ASSERT_NE(full, nullptr);
+  // An answer that has not come yet: a pipe whose writer stays open.
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::FILE* in = fdopen(fds[0], "r");
+  {
+    // Waiting for an answer that is not there sends the transcript, and that fails.
+    PlainFrontEnd fe(in, full);
+    Console con(fe);
+    con.print_line("Otsikko");
+    EXPECT_THROW(con.wait_return(), OutputFailed);
+    EXPECT_EQ(fe.output_error(), "write error: No space left on device");
+    fe.finish(con.screen());  // says nothing more, throws nothing
+  }
+  {
+    // The last lines fail only when the game ends.
+    PlainFrontEnd fe(in, full);
+    Console con(fe);
+    EXPECT_EQ(fe.output_error(), "");
+    con.print_line("Loppu");
+    fe.finish(con.screen());
+    EXPECT_EQ(fe.output_error(), "write error: No space left on device");
+  }
+  std::fclose(in);
+  close(fds[1]);
+  std::fclose(full);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/errors.h"
 #include "platform/picture.h"
 
 namespace rl::term {
@@ -52,7 +53,9 @@ class PtyFrontEnd : public ::testing::Test {
   void TearDown() override {
     fe_.reset();
     stop_ = true;
-    reader_.join();
+    if (reader_.joinable()) {
+      reader_.join();
+    }
     std::fclose(in_);
     std::fclose(out_);
     ::close(slave_);
@@ -62,7 +65,9 @@ class PtyFrontEnd : public ::testing::Test {
   void drain() {
     char buf[4096];
     while (!stop_) {
-      struct pollfd p {master_, POLLIN, 0};
+      struct pollfd p {
+        master_, POLLIN, 0
+      };
       if (::poll(&p, 1, 20) > 0 && (p.revents & POLLIN)) {
         const ssize_t n = ::read(master_, buf, sizeof buf);
         if (n > 0) {
@@ -80,7 +85,9 @@ class PtyFrontEnd : public ::testing::Test {
     return std::exchange(sent_, {});
   }
 
-  void type(const std::string& keys) { ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size())); }
+  void type(const std::string& keys) {
+    ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+  }
 
   void resize(int cols, int rows) {
     struct winsize ws {};
@@ -213,7 +220,8 @@ TEST_F(PtyFrontEnd, TerminalWithoutColoursGetsNoColourCodesInTextOrPicture) {
   }
   fe_->show_picture(picture);
   const std::string sent = take_sent();
-  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]")));
+  EXPECT_FALSE(
+      std::regex_search(sent, std::regex("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]")));
   // The picture is still drawn, in the terminal's own two colours.
   EXPECT_TRUE(std::regex_search(sent, std::regex("\xe2\x96[\x80-\x9f]")));
 }
@@ -228,13 +236,17 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
   const Case cases[] = {
       {"abc\r", 60, "abc"},
       {"abc\n", 60, "abc"},
-      {"ab\x7f" "c\r", 60, "ac"},
+      {"ab\x7f"
+       "c\r",
+       60, "ac"},
       {"ab\bc\r", 60, "ac"},
       {"\x7f\x7fx\r", 60, "x"},  // backspace on an empty answer leaves the prompt alone
       {"äö€\r", 60, "äö€"},
       {"a\x01\tb\x1bODc\r", 60, "abc"},  // control characters and arrow keys are not text
       {"abcdef\r", 3, "abc"},
-      {"abcd\x7f" "e\r", 4, "abce"},
+      {"abcd\x7f"
+       "e\r",
+       4, "abce"},
       {"\r", 60, ""},
       // Bytes that are not UTF-8 (a Latin-1 terminal) are Latin-1, and later keys still count.
       {"\xe4\xf6x\r", 60, "äöx"},
@@ -389,6 +401,29 @@ TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
   EXPECT_EQ(take_sent().find("TEKSTI"), std::string::npos);
   fe_->text_mode(s);
   EXPECT_NE(take_sent().find("TEKSTI"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// The terminal goes away (its other side closes): the next update fails, and that ends the
+// game with a message instead of drawing on into nothing.
+TEST_F(PtyFrontEnd, ATerminalThatCannotBeWrittenStopsTheGame) {
+  start();
+  Screen s = full_screen(0);
+  fe_->present(s);
+  EXPECT_EQ(fe_->output_error(), "");
+  stop_ = true;
+  reader_.join();
+  ::close(master_);
+  master_ = -1;
+  s = full_screen(3);
+  EXPECT_THROW(fe_->present(s), OutputFailed);
+  EXPECT_EQ(fe_->output_error(), "write error: Input/output error");
+  fe_->finish(s);  // quiet now
 }
 
 }  // namespace

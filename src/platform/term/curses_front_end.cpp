@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/errors.h"
 #include "platform/picture.h"
 #include "platform/term/terminal_guard.h"
 #include "platform/text.h"
@@ -28,20 +29,28 @@ constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kRestOfCharacter = 200;  // milliseconds
 constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
 
-void write_all(int fd, const std::string& bytes) {
+// errno of the failed write, or 0.
+int write_all(int fd, const std::string& bytes) {
   const char* p = bytes.data();
   size_t n = bytes.size();
   while (n > 0) {
     const ssize_t w = ::write(fd, p, n);
-    if (w < 0 && errno == EINTR) {
+    if (w < 0 && (errno == EINTR || errno == EAGAIN)) {
       continue;
     }
     if (w <= 0) {
-      return;
+      return w < 0 ? errno : EIO;
     }
     p += w;
     n -= static_cast<size_t>(w);
   }
+  return 0;
+}
+
+// What a write to the terminal fails with when the terminal cannot take output any more.
+bool is_output_failure(int error) {
+  return error == EIO || error == ENOSPC || error == EPIPE || error == EBADF || error == ENXIO ||
+         error == EFBIG || error == EDQUOT;
 }
 
 // A terminfo string without its padding marks ("$<5>"), which only tputs understands.
@@ -64,7 +73,9 @@ std::string capability(const char* name) {
   return out;
 }
 
-bool is_control(wint_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+bool is_control(wint_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
 
 // Words of text broken into lines of at most width cells.
 std::vector<std::u32string> wrap(const std::u32string& text, int width) {
@@ -104,7 +115,10 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
 }  // namespace
 
 CursesFrontEnd::CursesFrontEnd(const Options& options)
-    : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
+    : out_(options.out),
+      out_fd_(fileno(options.out)),
+      in_fd_(fileno(options.in)),
+      pictures_(options.pictures) {
   if (options.handle_signals) {
     // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
     // output, as curses: standard input may be open for reading only (< /dev/tty).
@@ -116,6 +130,12 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     throw std::runtime_error("curses cannot use this terminal");
   }
   set_term(curses_);
+  // ncurses flushes its output after every cursor move until endwin() has been called once:
+  // an update then goes out in dozens of small writes. Called now, while curses' start-up
+  // (the switch to the alternate screen) still waits in its buffer, endwin() sends that
+  // switch and its undoing in one write, which a terminal shows as nothing; the first
+  // refresh takes the terminal back.
+  endwin();
   if (capability("cup").empty()) {
     endwin();
     delscreen(curses_);
@@ -123,7 +143,8 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     throw std::runtime_error("the terminal cannot place the cursor");
   }
   if (guard_) {
-    std::string undo = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    std::string undo =
+        capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
     if (pictures_.mode == PictureMode::kitty) {
       undo = kKittyDeleteAll + undo;
     }
@@ -171,6 +192,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(8));
   }
   erase();
+  wrefresh(stdscr);  // takes the terminal back at once: a later endwin() restores it
 }
 
 CursesFrontEnd::~CursesFrontEnd() {
@@ -179,7 +201,7 @@ CursesFrontEnd::~CursesFrontEnd() {
   }
   if (curses_ != nullptr) {
     if (kitty_used_) {
-      write_all(out_fd_, kKittyDeleteAll);
+      (void)write_all(out_fd_, kKittyDeleteAll);
     }
     endwin();
     delscreen(curses_);
@@ -189,7 +211,9 @@ CursesFrontEnd::~CursesFrontEnd() {
   }
 }
 
-bool CursesFrontEnd::too_small() const { return LINES < Screen::kRows || COLS < Screen::kCols; }
+bool CursesFrontEnd::too_small() const {
+  return LINES < Screen::kRows || COLS < Screen::kCols;
+}
 
 void CursesFrontEnd::draw_cell(int row, int col, const Screen::Cell& cell) {
   const CellStyle style = style_for(cell.color, caps_);
@@ -235,7 +259,27 @@ void CursesFrontEnd::present(const Screen& screen) {
   shown_valid_ = true;
   curs_set(1);
   wmove(stdscr, screen.row() - 1, std::min(screen.col(), Screen::kCols) - 1);
+  refresh_terminal();
+}
+
+void CursesFrontEnd::refresh_terminal() {
+  // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
+  // also shows in poll.
+  errno = 0;
   wrefresh(stdscr);
+  const int error = errno;
+  struct pollfd p {
+    out_fd_, POLLOUT, 0
+  };
+  const bool gone = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLERR | POLLHUP)) != 0;
+  check_output(is_output_failure(error) ? error : gone ? EIO : 0);
+}
+
+void CursesFrontEnd::check_output(int error) {
+  if (error != 0 && error_.empty()) {
+    error_ = std::string("write error: ") + std::strerror(error);
+    throw OutputFailed(error_);
+  }
 }
 
 void CursesFrontEnd::draw_too_small() {
@@ -246,7 +290,9 @@ void CursesFrontEnd::draw_too_small() {
   std::u32string message = decode_utf8(kTooSmall);
   std::vector<std::u32string> lines = wrap(message, width);
   lines.push_back(U"");
-  for (const auto& l : wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."), width)) {
+  for (const auto& l :
+       wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."),
+            width)) {
     lines.push_back(l);
   }
   const int first = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
@@ -261,7 +307,7 @@ void CursesFrontEnd::draw_too_small() {
   }
   wattr_set(stdscr, A_NORMAL, use_pairs_ ? 8 : 0, nullptr);
   curs_set(0);
-  wrefresh(stdscr);
+  refresh_terminal();
 }
 
 void CursesFrontEnd::draw_picture() {
@@ -273,15 +319,15 @@ void CursesFrontEnd::draw_picture() {
   shown_valid_ = false;
   curs_set(0);
   werase(stdscr);
-  wrefresh(stdscr);
+  refresh_terminal();
   if (kitty_used_) {
-    write_all(out_fd_, kKittyDeleteAll);
+    check_output(write_all(out_fd_, kKittyDeleteAll));
   }
   int cell_w = 8;
   int cell_h = 16;
   struct winsize ws {};
-  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
-      ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 &&
+      ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
     cell_w = ws.ws_xpixel / ws.ws_col;
     cell_h = ws.ws_ypixel / ws.ws_row;
   }
@@ -289,7 +335,7 @@ void CursesFrontEnd::draw_picture() {
   // scrolling it away.
   const int rows = pictures_.mode == PictureMode::symbols ? LINES : LINES - 1;
   const PictureArea area = fit_picture(COLS, rows, cell_w, cell_h);
-  write_all(out_fd_, render_picture(*picture_, pictures_, area));
+  check_output(write_all(out_fd_, render_picture(*picture_, pictures_, area)));
   kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
 }
 
@@ -299,18 +345,20 @@ void CursesFrontEnd::leave_picture() {
   }
   picture_.reset();
   if (kitty_used_) {
-    write_all(out_fd_, kKittyDeleteAll);
+    check_output(write_all(out_fd_, kKittyDeleteAll));
   }
   // The terminal holds the picture, not what curses believes: paint everything anew.
+  forget_terminal_contents();
+}
+
+void CursesFrontEnd::forget_terminal_contents() {
   clearok(curscr, TRUE);
   werase(stdscr);
   shown_valid_ = false;
 }
 
 void CursesFrontEnd::on_resize() {
-  clearok(curscr, TRUE);
-  werase(stdscr);
-  shown_valid_ = false;
+  forget_terminal_contents();
   showing_too_small_ = false;
   if (too_small()) {
     draw_too_small();
@@ -319,7 +367,7 @@ void CursesFrontEnd::on_resize() {
   } else if (last_screen_ != nullptr) {
     present(*last_screen_);
   } else {
-    wrefresh(stdscr);
+    refresh_terminal();
   }
 }
 
@@ -351,7 +399,9 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
       }
       return RawKey{Key::resize, KEY_RESIZE};
     }
-    struct pollfd p {in_fd_, POLLIN, 0};
+    struct pollfd p {
+      in_fd_, POLLIN, 0
+    };
     if (::poll(&p, 1, 0) < 0) {
       continue;
     }
@@ -379,8 +429,10 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
     return Input{Key::none, true, static_cast<wint_t>(first.code)};
   }
   const int lead = first.code & 0xFF;
-  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+  const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                    : 1;
   if (length == 1) {
     return Input{Key::none, false, static_cast<wint_t>(lead)};
   }
@@ -417,8 +469,10 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
       on_resize();
       continue;
     }
-    const bool erase = in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
-    const bool enter = in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
+    const bool erase =
+        in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
+    const bool enter =
+        in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
     if (enter) {
       return encode_utf8(typed);
     }
@@ -428,7 +482,8 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
         screen.erase_back();
       }
     } else if (!in.is_function_key && !is_control(in.code) && in.code <= 0x10FFFF &&
-               !(in.code >= 0xD800 && in.code <= 0xDFFF) && static_cast<int>(typed.size()) < max_chars) {
+               !(in.code >= 0xD800 && in.code <= 0xDFFF) &&
+               static_cast<int>(typed.size()) < max_chars) {
       typed += static_cast<char32_t>(in.code);
       screen.put_char(static_cast<char32_t>(in.code));
     }
@@ -464,7 +519,9 @@ void CursesFrontEnd::frame(const Screen& screen) {
     present(screen);
     last_frame_ = now;
   }
-  struct timespec pause {0, 1000000};
+  struct timespec pause {
+    0, 1000000
+  };
   ::nanosleep(&pause, nullptr);
 }
 
@@ -479,8 +536,12 @@ void CursesFrontEnd::text_mode(const Screen& screen) {
 }
 
 void CursesFrontEnd::finish(const Screen& screen) {
-  if (!picture_) {
-    present(screen);
+  if (!picture_ && error_.empty()) {
+    try {
+      present(screen);
+    } catch (const OutputFailed&) {
+      // error_ tells the caller
+    }
   }
 }
 

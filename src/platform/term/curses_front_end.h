@@ -42,6 +42,7 @@ class CursesFrontEnd : public FrontEnd {
   void show_picture(const Picture& picture) override;
   void text_mode(const Screen& screen) override;
   void finish(const Screen& screen) override;
+  std::string output_error() const override { return error_; }
 
   // Brings the terminal up to date with the screen (changed cells only) and puts the cursor
   // at the screen's cursor.
@@ -69,6 +70,10 @@ class CursesFrontEnd : public FrontEnd {
   void draw_picture();
   void draw_cell(int row, int col, const Screen::Cell& cell);
   void leave_picture();
+  void forget_terminal_contents();
+  // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
+  void refresh_terminal();
+  void check_output(int error);
 
   std::FILE* out_;
   int out_fd_;
@@ -83,10 +88,11 @@ class CursesFrontEnd : public FrontEnd {
   Screen shown_;                         // what curses holds now
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
-  std::unique_ptr<Picture> picture_;     // shown until the text screen comes back
+  std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
   bool kitty_used_ = false;
-  std::optional<RawKey> held_key_;       // read past a broken UTF-8 sequence, not yet used
+  std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
+  std::string error_;
 };
 
 }  // namespace rl::term
