@@ -313,10 +313,8 @@ TEST(DecisionEvents, RivalManagersTaxEvasion) {
   // League slot 1 is the own club: drawn, it is drawn again with the manager.
   const std::vector<float> draws = {slot_rnd(1), manager_rnd(3), slot_rnd(4), manager_rnd(9)};
   const auto story = tax_story("Ilvekset", "Matti Oravisto");
-  const auto with = [&draws](float r) {
-    std::vector<float> v = draws;
-    v.push_back(r);
-    return v;
+  const auto with = [](float r) {
+    return std::vector<float>{slot_rnd(1), manager_rnd(3), slot_rnd(4), manager_rnd(9), r};
   };
   const auto disclosed = [](const GameState& b, const GameState& a) {
     EXPECT_EQ(a.league.strength[4], b.league.strength[4] - 65);
