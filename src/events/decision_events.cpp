@@ -9,6 +9,9 @@
 
 namespace rl::events {
 
+// These events set no club modifier, so another club can always be drawn: draw_club never
+// comes back empty here.
+
 namespace {
 
 using Lines = std::initializer_list<std::string_view>;
