@@ -16,6 +16,72 @@ namespace {
 
 constexpr std::string_view kVelto = "Velto HT";
 
+// The stories and questions, one printed line each.
+constexpr std::string_view kCarFactoryStory[] = {
+    "Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
+    "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
+    "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"};
+
+constexpr std::string_view kArrestStory[] = {
+    "Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
+    "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.", "Sinulla on 2 mahdollisuutta...",
+    "1. sanoudut irti koko hommasta",
+    "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."};
+
+constexpr std::string_view kAgentStory[] = {
+    "Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
+    "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
+    "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"};
+
+constexpr std::string_view kCasinoStory[] = {
+    "Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
+    "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
+    "Otatko riskin? (k,e)"};
+
+constexpr std::string_view kTaxEvasionQuestion[] = {
+    "veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
+    "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.", "k,e ...?"};
+
+constexpr std::string_view kStarQuestion[] = {
+    "Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.", "Ostatko Venkulan? (k,e)"};
+
+constexpr std::string_view kVoodooStory[] = {
+    "Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
+    "pekalla. Maksatko? (k,e)"};
+
+constexpr std::string_view kLoanStory[] = {
+    "Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
+    "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
+    "Otatko Tarmon mukaan? (k/e)"};
+
+constexpr std::string_view kInterviewStory[] = {
+    "Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
+    "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
+    "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
+    "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"};
+
+constexpr std::string_view kRevoltLines[] = {
+    "Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
+    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
+    "Muutama pelaaja lopettaa uransakin."};
+
+constexpr std::string_view kRaiseStory[] = {
+    "Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!", "Suostutko? (k/e)"};
+
+constexpr std::string_view kScoutStory[] = {
+    "NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
+    "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
+    "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
+    "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"};
+
+constexpr std::string_view kBreweryStory[] = {
+    "Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
+    "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
+    "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"};
+
+constexpr std::string_view kFixingQuestion[] = {
+    "jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.", "Suostutko sopupeliin? (k/e)"};
+
 bool named_velto_anywhere(const GameState& s) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (s.league.name[slot] == kVelto || s.division.name[slot] == kVelto) {
@@ -89,9 +155,7 @@ void car_factory_offer(Game& g) {
     return;
   }
   const int slot = *draw_club(g, {kLeague});
-  say_lines(g, {"Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
-                "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
-                "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"});
+  say_lines(g, kCarFactoryStory);
   std::string answer = ask(g);
   if (s.difficulty == 4) {
     say_lines(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
@@ -111,10 +175,7 @@ void car_factory_offer(Game& g) {
 void star_defenceman_arrested(Game& g) {
   GameState& s = g.s;
   for (;;) {
-    say_lines(g, {"Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
-                  "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.",
-                  "Sinulla on 2 mahdollisuutta...", "1. sanoudut irti koko hommasta",
-                  "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."});
+    say_lines(g, kArrestStory);
     const float choice = ask_number(g);
     if (choice == 1) {
       say_lines(g, {"Pelaaja tappaa itsensä seuraavana päivänä!"});
@@ -135,9 +196,7 @@ void star_defenceman_arrested(Game& g) {
 void russian_agent_player(Game& g) {
   GameState& s = g.s;
   while (own_in_league(g)) {
-    say_lines(g, {"Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
-                  "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
-                  "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"});
+    say_lines(g, kAgentStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       say_lines(g, {"OK!"});
@@ -156,9 +215,7 @@ void casino_voice(Game& g) {
   GameState& s = g.s;
   std::string answer;
   do {
-    say_lines(g, {"Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
-                  "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
-                  "Otatko riskin? (k,e)"});
+    say_lines(g, kCasinoStory);
     answer = ask(g);
   } while (answer.empty());
   if (answer == "e") {
@@ -187,9 +244,7 @@ void rival_tax_evasion(Game& g) {
   do {
     say(g, {"Olet saanut tietää, että ", club_name(g, kLeague, slot), ":n manageri ", manager(g, m),
             " on kiertänyt"});
-    say_lines(g, {"veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
-                  "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.",
-                  "k,e ...?"});
+    say_lines(g, kTaxEvasionQuestion);
     answer = ask(g);
   } while (answer.empty());
   if (answer == "e") {
@@ -222,8 +277,7 @@ void returning_star(Game& g) {
   say_lines(g, {"NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,"});
   say(g, {"ja sinun joukkueeseesi. Myös ", club_name(g, kLeague, rival),
           " on kiinnostunut pelaajasta."});
-  say_lines(g, {"Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.",
-                "Ostatko Venkulan? (k,e)"});
+  say_lines(g, kStarQuestion);
   std::string answer = ask(g);
   if (s.money < 200000) {
     say_lines(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
@@ -243,8 +297,7 @@ void returning_star(Game& g) {
 
 void voodoo_man(Game& g) {
   GameState& s = g.s;
-  say_lines(g, {"Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
-                "pekalla. Maksatko? (k,e)"});
+  say_lines(g, kVoodooStory);
   const std::string answer = ask(g);
   if (answer == "e") {
     say_lines(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
@@ -304,9 +357,7 @@ void division_job_offer(Game& g) {
 
 void goalkeeper_loan(Game& g) {
   while (!opponent_bonus_running(g)) {
-    say_lines(g, {"Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
-                  "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
-                  "Otatko Tarmon mukaan? (k/e)"});
+    say_lines(g, kLoanStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       // He plays for the opponents' benefit: the next three opponents are stronger.
@@ -323,10 +374,7 @@ void goalkeeper_loan(Game& g) {
 void star_insults_on_tv(Game& g) {
   GameState& s = g.s;
   while (own_in_league(g) && !lasting_penalty_running(g)) {
-    say_lines(g, {"Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
-                  "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
-                  "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
-                  "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"});
+    say_lines(g, kInterviewStory);
     const std::string answer = ask(g);
     if (answer == "s") {
       say_lines(g, {"Tulos: Pelaaja pyytää anteeksi."});
@@ -335,9 +383,7 @@ void star_insults_on_tv(Game& g) {
       return;
     }
     if (answer == "e") {
-      say_lines(g, {"Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
-                    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
-                    "Muutama pelaaja lopettaa uransakin."});
+      say_lines(g, kRevoltLines);
       own_strength(s) -= 18;
       s.morale = -14;
       return;
@@ -353,8 +399,7 @@ void star_insults_on_tv(Game& g) {
 void goalkeeper_raise(Game& g) {
   GameState& s = g.s;
   while (!opponent_bonus_running(g)) {
-    say_lines(g, {"Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!",
-                  "Suostutko? (k/e)"});
+    say_lines(g, kRaiseStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.money -= 150000;
@@ -372,10 +417,7 @@ void goalkeeper_raise(Game& g) {
 void nhl_scout_trial(Game& g) {
   GameState& s = g.s;
   while (!opponent_bonus_running(g) && own_in_league(g)) {
-    say_lines(g, {"NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
-                  "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
-                  "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
-                  "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"});
+    say_lines(g, kScoutStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.money += 150000;
@@ -392,9 +434,7 @@ void nhl_scout_trial(Game& g) {
 void brewery_arena_name(Game& g) {
   GameState& s = g.s;
   while (s.arena_name != "Velto Areena" && s.arena_name != "Otso-Halli") {
-    say_lines(g, {"Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
-                  "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
-                  "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"});
+    say_lines(g, kBreweryStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.arena_name = "Otso-Halli";
@@ -412,8 +452,7 @@ void match_fixing_offer(Game& g) {
   const float amount = by_series(g, 300000, 150000);
   for (;;) {
     say(g, {"Nimetön soittaja lupaa siirtää joukkueenne tilille ", num(amount), " pekkaa"});
-    say_lines(g, {"jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.",
-                  "Suostutko sopupeliin? (k/e)"});
+    say_lines(g, kFixingQuestion);
     const std::string answer = ask(g);
     if (answer == "k") {
       // The own strength no longer counts in the next match.
