@@ -7,13 +7,6 @@
 
 namespace rl {
 
-std::span<const EventRow> event_catalogue() {
-  // The events themselves join this table in their draw order; until then every number
-  // leads to a calm week.
-  static const std::vector<EventRow> rows;
-  return rows;
-}
-
 void dispatch_event(Game& g, int n, std::span<const EventRow> rows) {
   for (const EventRow& row : rows) {
     if (std::find(row.numbers.begin(), row.numbers.end(), n) != row.numbers.end()) {

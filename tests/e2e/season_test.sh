@@ -13,12 +13,14 @@ done
 "${TM[@]}" send-keys -t S x
 wait_for 'Kirjoita nimesi, manageri'
 
-# RETURN whenever the game waits for a line, until the menu of season 2 shows. The terminal
+# RETURN whenever the game waits for a line (a random event's question gets its answer
+# first), until the menu of season 2 shows. The terminal
 # shows the game's screen only when it waits for input, so one RETURN is sent for each new
 # screen (rows and cursor): none is left over to play a match day of season 2.
 seen_playoffs=0
 last_sent=""
 seen_champion=0
+questions=0
 deadline=$((SECONDS + 90))
 while :; do
   ((SECONDS < deadline)) || fail "season 2 did not begin"
@@ -36,6 +38,16 @@ while :; do
     # The summer screen takes no RETURN: steady training.
     if grep -q '^Valintasi on\.\.\.' <<<"$screen"; then
       "${TM[@]}" send-keys -t S -l 3
+    else
+      key=$(event_answer)
+      if [ -n "$key" ]; then
+        # The story and its question stand in yellow under the match day's output.
+        y=$("${TM[@]}" display -p -t S '#{cursor_y}')
+        screen_escapes | sed -n "${y}p" | grep -q $'\e\\[93m' ||
+          fail "the event's question is not in colour 14: $(screen_text | sed -n "${y}p")"
+        questions=$((questions + 1))
+        "${TM[@]}" send-keys -t S -l "$key"
+      fi
     fi
     "${TM[@]}" send-keys -t S Enter
     last_sent=$state
@@ -43,6 +55,7 @@ while :; do
   sleep 0.01
 done
 ((seen_playoffs)) || fail "the play-off pairings never showed"
+((questions > 0)) || fail "no random event asked a question all season"
 ((seen_champion)) || fail "the champion screen never showed"
 wait_for 'TEE VALINTASI, MANAGERI'
 

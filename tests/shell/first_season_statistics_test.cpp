@@ -38,6 +38,9 @@ class SecondSeasonPlayer : public FrontEnd {
     if (screen.row() > 1 && screen.row_text(screen.row() - 1) == "Valintasi on...") {
       return echo_answer(screen, "3", max_chars);
     }
+    if (const auto answer = test::event_answer(screen)) {
+      return echo_answer(screen, *answer, max_chars);
+    }
     if (!started_ || plan_.empty()) {
       return echo_answer(screen, "", max_chars);
     }

@@ -23,7 +23,7 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
         if (test::row_above_cursor(screen) == "Valintasi on...") {
           return "3";
         }
-        return std::nullopt;
+        return test::event_answer(screen);
       },
       100000);
   Console con(player);

@@ -4,6 +4,29 @@
 
 namespace rl::test {
 
+std::optional<std::string> event_answer(const Screen& screen) {
+  if (screen.row() < 2 || screen.row_text(screen.row()) != "?") {
+    return std::nullopt;
+  }
+  const std::string question = screen.row_text(screen.row() - 1);
+  const auto ends_with = [&question](std::string_view end) {
+    return question.size() >= end.size() &&
+           question.compare(question.size() - end.size(), end.size(), end) == 0;
+  };
+  for (const std::string_view end : {"(k,e)", "(k/e)", "k,e ...?"}) {
+    if (ends_with(end)) {
+      return "e";
+    }
+  }
+  if (ends_with("(p)elikielto 3 ottelun ajaksi ??")) {
+    return "s";
+  }
+  if (ends_with("maksat hänen vieroituksensa ja oikeudenkäyntinsä.")) {
+    return "3";
+  }
+  return std::nullopt;
+}
+
 std::string source_data_dir() { return RAVOLIIGA_SOURCE_DATA_DIR; }
 
 TestGame::TestGame()
