@@ -13,20 +13,20 @@ echo "== machine: $(nproc) processors, $(date -u +%Y-%m-%d)"
 echo "== drawing through the curses front end"
 "$BUILD/bench/term_bench" --benchmark_min_time=0.5
 
-echo "== a whole game of 100 seasons on RETURNs and steady training (--seed 1)"
+echo "== a whole game of 100 seasons on RETURNs (--seed 1)"
 # The same game three ways in one hyperfine run: cat writing the game's plain transcript
 # (the cost of its text), the game in plain mode writing that transcript, and the game on
 # the in-memory front end (the cost of the game itself). hyperfine prints each one's ratio
 # to the fastest.
-# The answers: RETURN to everything but the summers' training strategy (steady training),
-# as the in-memory game gave them.
-"$BUILD/bench/memory_game" 1 answers >/dev/null
+# The answers: RETURN to everything but the questions that take none (steady training, no
+# to the events' offers), as the same game in memory gave them.
+"$BUILD/tests/returns_game" 1 answers >/dev/null
 "$BIN" --seed 1 <answers >transcript
 echo "transcript: $(wc -c <transcript) bytes, $(wc -l <transcript) lines, $(LC_ALL=C grep -c $'^\f$' transcript) clears"
 hyperfine --warmup 2 --runs 20 -n cat "cat transcript >/dev/null" -n plain "$BIN --seed 1 <answers >/dev/null" \
-  -n memory "$BUILD/bench/memory_game 1 >/dev/null"
+  -n memory "$BUILD/tests/returns_game 1 >/dev/null"
 # The plain game against the in-memory one alone, for their ratio.
-hyperfine --warmup 2 --runs 20 -n memory "$BUILD/bench/memory_game 1 >/dev/null" \
+hyperfine --warmup 2 --runs 20 -n memory "$BUILD/tests/returns_game 1 >/dev/null" \
   -n plain "$BIN --seed 1 <answers >/dev/null"
 
 echo "== a match day in a terminal"

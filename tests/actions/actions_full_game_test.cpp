@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/start_game.h"
+#include "support/test_game.h"
 
 namespace rl {
 namespace {
@@ -79,9 +80,6 @@ class ScriptedManager : public FrontEnd {
     if (title == "Haluatko aloittaa liigasta" || above == "Minkä joukkueen haluat?") {
       return "1";
     }
-    if (title == "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!") {
-      return "3";  // steady training; the champion bet after it is declined with RETURN
-    }
     if (starts_with(prompt, "TEE VALINTASI, MANAGERI...")) {
       check_menu_values(screen);
       return menu_choice();
@@ -142,7 +140,8 @@ class ScriptedManager : public FrontEnd {
       see("cup");
       return above == "Osallistutteko (k/e)" ? (season % 2 == 0 ? "k" : "e") : "";
     }
-    return "";
+    // Steady training at the summer screen, no to the random events' offers.
+    return test::cautious_answer(screen).value_or("");
   }
 
   std::string menu_choice() {

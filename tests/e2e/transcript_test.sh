@@ -5,7 +5,8 @@
 source "$(dirname "$0")/lib.sh" "$1"
 cd "$WORK"
 
-{ yes '' | head -n 12; echo 3; yes '' | head -n 3000; } | "$BIN" --seed 1 >out 2>err
+"$RAVOLIIGA_RETURNS_GAME" 1 answers >/dev/null
+"$BIN" --seed 1 <answers >out 2>err
 [ -s out ] || fail "no transcript"
 
 # The lines under a heading: the non-empty ones after it, up to the next empty line.

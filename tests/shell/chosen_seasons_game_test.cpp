@@ -68,7 +68,7 @@ struct ChoosingPlayer {
                                 "Haluatko veikata tulokset automaattisesti joka kerta?") {
       return "1";
     }
-    return std::nullopt;
+    return test::event_answer(screen);
   }
 };
 

@@ -27,6 +27,13 @@ std::optional<std::string> event_answer(const Screen& screen) {
   return std::nullopt;
 }
 
+std::optional<std::string> cautious_answer(const Screen& screen) {
+  if (screen.row_text(1) == "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!") {
+    return "3";
+  }
+  return event_answer(screen);
+}
+
 std::string source_data_dir() { return RAVOLIIGA_SOURCE_DATA_DIR; }
 
 TestGame::TestGame()

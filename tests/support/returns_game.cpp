@@ -1,8 +1,9 @@
-// The whole game of `ravoliiga --seed N` on the in-memory front end, answered as a player on
-// RETURNs would: RETURN to everything but the summer's training strategy, where steady
-// training ("3") is chosen. With a second argument the answers are also written to that
-// file, one a line, so that the plain game can be fed the very same answers. The anchor for
-// what the plain front end costs on top of the game itself.
+// The whole game of `ravoliiga --seed N` on the in-memory front end, played by a cautious
+// player on RETURNs: RETURN to everything but the questions that take none (steady training
+// at the summer screen, no to the random events' offers). With a second argument the answers
+// are also written to that file, one a line, so that the plain game can be fed the very same
+// answers (the end-to-end tests do). Also the benchmarks' anchor for what the plain front
+// end costs on top of the game itself.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/start_game.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -25,9 +27,7 @@ class ReturnsPlayer : public rl::FrontEnd {
     if (answers.size() >= 10000000) {
       return std::nullopt;
     }
-    const bool summer =
-        screen.row_text(1) == "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!";
-    answers.emplace_back(summer ? "3" : "");
+    answers.push_back(rl::test::cautious_answer(screen).value_or(""));
     return rl::echo_answer(screen, answers.back(), max_chars);
   }
   bool wait_key(rl::Screen&) override { return true; }
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     rl::start_game(game);
   } catch (const rl::ProgramExit&) {
   } catch (const rl::InputClosed&) {
-    std::fputs("memory_game: the answers ran out\n", stderr);
+    std::fputs("returns_game: the answers ran out\n", stderr);
     return 1;
   }
   if (argc > 2) {
