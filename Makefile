@@ -6,8 +6,10 @@ BUILD_SAN  ?= build-sanitize
 BUILD_PKG  ?= build-package
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev
-TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales groff-base
+# The build folder that `make play` shares with `make test` and `make bench` configures the
+# tests too, so GoogleTest is needed to play.
+PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev
+TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
