@@ -5,7 +5,8 @@ BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
-PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev \
+                 nlohmann-json3-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) libgtest-dev tmux locales
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux
 
