@@ -161,9 +161,13 @@ int main(int argc, char** argv) {
   if (!message.empty()) {
     std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());
   }
-  if (save_file && !save_file->last_failure().empty()) {
-    std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
-                 save_file->last_failure().c_str());
+  if (save_file) {
+    save_file->flush();
+    const std::string failure = save_file->last_failure();
+    if (!failure.empty()) {
+      std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+                   failure.c_str());
+    }
   }
   return status;
 }

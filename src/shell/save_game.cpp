@@ -1,6 +1,9 @@
 #include "shell/save_game.h"
 
+#include <signal.h>
+
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -9,6 +12,25 @@
 #include "platform/atomic_file.h"
 
 namespace rl {
+
+namespace {
+constexpr std::chrono::milliseconds kRest{50};
+}  // namespace
+
+SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random)
+    : path_(std::move(path)), random_(random) {}
+
+SaveFile::~SaveFile() {
+  flush();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) {
+    writer_.join();
+  }
+}
 
 std::optional<SavedGame> SaveFile::load() const {
   const std::string name = path_.string();
@@ -43,19 +65,80 @@ void SaveFile::restore_random(const SavedGame& saved) const {
   random_.restore(saved.info.random_state, saved.info.random_seeded);
 }
 
-std::string SaveFile::save(const Game& g, bool finished) {
-  const SaveInfo info{random_.state(), random_.seeded(), finished};
+void SaveFile::write(const Copy& copy) {
+  std::string reason;
+  std::string message;
   try {
-    replace_file_atomically(path_, write_save(g.s, info));
+    replace_file_atomically(path_, write_save(copy.state, copy.info));
   } catch (const FileWriteError& e) {
-    last_failure_ = e.what();
-    return e.reason();
+    reason = e.reason();
+    message = e.what();
   } catch (const SaveFormatError& e) {
-    last_failure_ = path_.string() + ": " + e.what();
-    return e.what();
+    reason = e.what();
+    message = path_.string() + ": " + e.what();
   }
-  last_failure_.clear();
-  return {};
+  std::lock_guard lock(mutex_);
+  failure_reason_ = std::move(reason);
+  failure_message_ = std::move(message);
+  any_written_ = true;
+}
+
+std::string SaveFile::save(const Game& g, bool finished) {
+  std::unique_lock lock(mutex_);
+  const bool wait = !any_written_ || !failure_reason_.empty();
+  pending_->state = g.s;  // assigned into the strings of an earlier copy: few allocations
+  pending_->info = SaveInfo{random_.state(), random_.seeded(), finished};
+  has_pending_ = true;
+  if (!writer_.joinable()) {
+    // The writer takes no signal: the terminal's handlers stay with the game's thread.
+    sigset_t all;
+    sigset_t previous;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &previous);
+    writer_ = std::thread([this] { run_writer(); });
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  }
+  lock.unlock();
+  changed_.notify_all();
+  if (wait) {
+    flush();
+  }
+  lock.lock();
+  return failure_reason_;
+}
+
+void SaveFile::flush() {
+  std::unique_lock lock(mutex_);
+  ++flushing_;
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return !has_pending_ && !busy_; });
+  --flushing_;
+}
+
+std::string SaveFile::last_failure() {
+  std::lock_guard lock(mutex_);
+  return failure_message_;
+}
+
+void SaveFile::run_writer() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    changed_.wait(lock, [this] { return has_pending_ || stop_; });
+    if (!has_pending_) {
+      return;
+    }
+    std::swap(pending_, writing_);
+    has_pending_ = false;
+    busy_ = true;
+    lock.unlock();
+    write(*writing_);
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+    // A moment's rest: the copies of the menus that come meanwhile overtake one another, and
+    // only the newest is written. A flush or the end cuts the rest short.
+    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0; });
+  }
 }
 
 }  // namespace rl

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <condition_variable>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "platform/random.h"
 #include "shell/game.h"
@@ -18,10 +22,20 @@ class SaveFileError : public std::runtime_error {
 };
 
 // The file of --save FILE: read once before the game starts, written before every menu.
+//
+// Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
+// than a whole match day of the game, so the game copies its state and goes on while a
+// writer thread of the save's own writes the newest copy, at most one every 50 ms: a copy
+// that a newer one overtakes before it is written is dropped. A player who thinks for a
+// moment at the menu finds that menu saved; the end of the program waits for the newest. The first save, and every save after a failed one, is written
+// while the game waits, so a failure shows under the menu it concerns and the line goes
+// away under the first menu that is saved again.
 class SaveFile : public GameSaver {
  public:
-  SaveFile(std::filesystem::path path, ClassicRandom& random)
-      : path_(std::move(path)), random_(random) {}
+  SaveFile(std::filesystem::path path, ClassicRandom& random);
+  ~SaveFile() override;
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
 
   // The saved game, or none when there is no such file (a new game starts). Throws
   // SaveFileError for a file that is there and not a good save; the file is not changed.
@@ -29,15 +43,37 @@ class SaveFile : public GameSaver {
   // Puts the generator where the save left it.
   void restore_random(const SavedGame& saved) const;
 
+  // Empty, or the reason the last save that was written failed.
   std::string save(const Game& g, bool finished) override;
-  // The whole message of the last save that failed, or empty when it went well.
-  const std::string& last_failure() const { return last_failure_; }
+  // Waits until the newest copy is on the disk (the program calls it on its way out).
+  void flush();
+  // The whole message of the last write that failed, or empty when it went well.
+  std::string last_failure();
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  struct Copy {
+    GameState state;
+    SaveInfo info;
+  };
+  void write(const Copy& copy);  // called with mutex_ not held
+  void run_writer();
+
   std::filesystem::path path_;
   ClassicRandom& random_;
-  std::string last_failure_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::unique_ptr<Copy> pending_ = std::make_unique<Copy>();
+  std::unique_ptr<Copy> writing_ = std::make_unique<Copy>();
+  bool has_pending_ = false;
+  bool busy_ = false;
+  bool stop_ = false;
+  int flushing_ = 0;
+  bool any_written_ = false;
+  std::string failure_reason_;
+  std::string failure_message_;
+  std::thread writer_;
 };
 
 }  // namespace rl
