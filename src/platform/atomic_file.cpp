@@ -67,7 +67,8 @@ void write_all(const TempFile& file, std::string_view bytes) {
 
 }  // namespace
 
-void replace_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+void replace_file_atomically(const std::filesystem::path& path,
+                             std::string_view bytes,
                              const std::function<void()>& before_rename) {
   const std::filesystem::path folder =
       path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");

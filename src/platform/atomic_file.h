@@ -26,7 +26,8 @@ class FileWriteError : public std::runtime_error {
 // existed keeps its permissions; a new one is readable by its owner alone. before_rename
 // runs between the flush and the rename (a test stops there). Throws FileWriteError, and
 // leaves no temporary file behind.
-void replace_file_atomically(const std::filesystem::path& path, std::string_view bytes,
+void replace_file_atomically(const std::filesystem::path& path,
+                             std::string_view bytes,
                              const std::function<void()>& before_rename = {});
 
 }  // namespace rl

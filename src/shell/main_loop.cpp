@@ -4,13 +4,13 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "platform/text.h"
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
 #include "postseason/season_start.h"
 #include "season/betting.h"
 #include "season/fixtures.h"
 #include "season/match_day.h"
-#include "platform/text.h"
 #include "shell/main_menu.h"
 #include "shell/pictures.h"
 #include "shell/standings.h"
@@ -79,7 +79,6 @@ const LoopSteps kStandardSteps{
     show_all_strengths,
     kMenuRows,
 };
-
 
 // With --save the game is kept on disk before every menu; empty when it went well or when
 // no file was asked for.

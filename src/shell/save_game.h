@@ -27,9 +27,9 @@ class SaveFileError : public std::runtime_error {
 // than a whole match day of the game, so the game copies its state and goes on while a
 // writer thread of the save's own writes the newest copy, at most one every 50 ms: a copy
 // that a newer one overtakes before it is written is dropped. A player who thinks for a
-// moment at the menu finds that menu saved; the end of the program waits for the newest. The first save, and every save after a failed one, is written
-// while the game waits, so a failure shows under the menu it concerns and the line goes
-// away under the first menu that is saved again.
+// moment at the menu finds that menu saved; the end of the program waits for the newest. The first
+// save, and every save after a failed one, is written while the game waits, so a failure shows
+// under the menu it concerns and the line goes away under the first menu that is saved again.
 class SaveFile : public GameSaver {
  public:
   SaveFile(std::filesystem::path path, ClassicRandom& random);

@@ -29,7 +29,9 @@ struct TextRule {
 
 // A finite single-precision number.
 inline constexpr NumberRule kAnyNumber{-3.4028234663852886e38, 3.4028234663852886e38, false};
-constexpr NumberRule whole(double min, double max) { return {min, max, true}; }
+constexpr NumberRule whole(double min, double max) {
+  return {min, max, true};
+}
 inline constexpr NumberRule kFlag = whole(0, 1);
 inline constexpr NumberRule kCount = whole(0, 1e7);
 // A team slot, or 0 where none is set yet (entry 0 of every table exists).
@@ -88,7 +90,7 @@ template <int N>
 inline constexpr bool kIsBracket<BracketTable<N>> = true;
 
 template <typename S, typename V>
-  requires kIsBracket<std::remove_const_t<S>>
+requires kIsBracket<std::remove_const_t<S>>
 void visit_fields(S& b, V&& v) {
   v("name", b.name, kText);
   v("strength", b.strength, kAnyNumber);

@@ -50,7 +50,9 @@ std::string range_text(const NumberRule& rule) {
 }
 
 template <typename T>
-concept Record = requires(T& t) { visit_fields(t, [](auto&&...) {}); };
+concept Record = requires(T& t) {
+  visit_fields(t, [](auto&&...) {});
+};
 
 // ---- writing
 
@@ -66,9 +68,13 @@ Json encode(float x, const Path& at) {
   return Json(static_cast<double>(x));
 }
 
-Json encode(int x, const Path&) { return Json(x); }
+Json encode(int x, const Path&) {
+  return Json(x);
+}
 
-Json encode(const std::string& x, const Path&) { return Json(x); }
+Json encode(const std::string& x, const Path&) {
+  return Json(x);
+}
 
 template <Record T>
 Json encode(const T& record, const Path& at);
@@ -293,7 +299,7 @@ SavedGame read_save(std::string_view text) {
   const bool last_season_over = saved.state.season == kSeasons + 1;
   if (saved.info.finished != last_season_over) {
     throw SaveFormatError(saved.info.finished ? "is marked finished but its season is not 101"
-                                         : "is at season 101 but not marked finished");
+                                              : "is at season 101 but not marked finished");
   }
   return saved;
 }

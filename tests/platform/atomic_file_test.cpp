@@ -29,7 +29,8 @@ class AtomicFileTest : public ::testing::Test {
     return out.str();
   }
   size_t files() const {
-    return static_cast<size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+    return static_cast<size_t>(
+        std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
   }
 
   fs::path dir_;

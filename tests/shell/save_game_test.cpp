@@ -84,8 +84,11 @@ struct PlainRun {
 
 // Plays in plain mode with the given input, from the start or from a save; stops at the
 // end of the input, or at a menu when season_line is given.
-PlainRun play_plain(const std::string& input, const fs::path* save, bool resume,
-               const std::string& season_line = {}, int menu = 0) {
+PlainRun play_plain(const std::string& input,
+                    const fs::path* save,
+                    bool resume,
+                    const std::string& season_line = {},
+                    int menu = 0) {
   std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
   char* out_bytes = nullptr;
   size_t out_size = 0;
@@ -129,14 +132,16 @@ PlainRun play_plain(const std::string& input, const fs::path* save, bool resume,
   return run;
 }
 
-std::string returns(int n) { return std::string(static_cast<size_t>(n), '\n'); }
+std::string returns(int n) {
+  return std::string(static_cast<size_t>(n), '\n');
+}
 
 TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithoutStopping) {
   const fs::path file = dir_ / "game.json";
   constexpr int kLater = 400;  // answers after the resume: into season 4
   // Stopped at the 30th menu of season 3: the file was saved just before that menu.
-  const PlainRun first = play_plain(kStartAnswers + returns(5000), &file, false,
-                               "Tämänhetkinen kausi... 3", 30);
+  const PlainRun first =
+      play_plain(kStartAnswers + returns(5000), &file, false, "Tämänhetkinen kausi... 3", 30);
   ASSERT_TRUE(fs::exists(file));
   SystemClock clock;
   ClassicRandom random(clock, 1u);
@@ -256,7 +261,10 @@ TEST_F(SaveGameTest, ABadFileIsRefusedNamingTheFileAndIsLeftAsItWas) {
   };
   const Case cases[] = {
       {"empty", "", "the file is empty"},
-      {"not JSON", "\x7f" "ELF\x02\x01", "is not a complete JSON document"},
+      {"not JSON",
+       "\x7f"
+       "ELF\x02\x01",
+       "is not a complete JSON document"},
       {"another game's JSON", "[1, 2, 3]", "is not a save of this game"},
   };
   for (const Case& c : cases) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <typeinfo>
 
@@ -55,7 +55,9 @@ TEST(SaveFormat, EveryMemberOfEveryRecordIsInTheListOfFields) {
 }
 
 template <typename T>
-concept Record = requires(T& t) { visit_fields(t, [](auto&&...) {}); };
+concept Record = requires(T& t) {
+  visit_fields(t, [](auto&&...) {});
+};
 
 // Gives every field a value of its range that differs from the default and from its
 // neighbours, fractions and letters beyond ASCII included.
@@ -93,7 +95,7 @@ struct Filler {
     visit_fields(record, *this);
   }
   template <typename T, std::size_t N>
-    requires Record<T>
+  requires Record<T>
   void fill(std::array<T, N>& a) {
     for (T& x : a) {
       fill(x);
@@ -277,8 +279,7 @@ std::vector<BadSave> bad_saves() {
       {"a fraction where a whole number belongs",
        replaced(good, "\"match_day\": 12,", "\"match_day\": 12.5,"),
        "state.match_day is 12.5, not a whole number"},
-      {"an overlong text",
-       replaced(good, "\"Matti\"", "\"" + std::string(241, 'x') + "\""),
+      {"an overlong text", replaced(good, "\"Matti\"", "\"" + std::string(241, 'x') + "\""),
        "state.manager_name is 241 bytes long, more than 240"},
       {"a control character", replaced(good, "\"Matti\"", "\"Ma\\u001b[2Jtti\""),
        "state.manager_name holds a control character"},
@@ -293,7 +294,8 @@ std::vector<BadSave> bad_saves() {
        "state.league.name has 12 entries, not 13"},
       {"a random state beyond 24 bits", replaced(good, "\"state\": 123,", "\"state\": 16777216,"),
        "random.state is 16777216, outside 0..16777215"},
-      {"finished before the last season", replaced(good, "\"finished\": false", "\"finished\": true"),
+      {"finished before the last season",
+       replaced(good, "\"finished\": false", "\"finished\": true"),
        "is marked finished but its season is not 101"},
       {"a huge number", replaced(good, "\"money\": 0,", "\"money\": 1e39,"),
        "state.money is 1e+39, outside"},
