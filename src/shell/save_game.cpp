@@ -73,7 +73,7 @@ void SaveFile::write(const Copy& copy) {
   } catch (const FileWriteError& e) {
     reason = e.reason();
     message = e.what();
-  } catch (const SaveFormatError& e) {
+  } catch (const std::exception& e) {  // SaveFormatError, or no memory left
     reason = e.what();
     message = path_.string() + ": " + e.what();
   }

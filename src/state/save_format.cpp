@@ -54,12 +54,44 @@ concept Record = requires(T& t) {
   visit_fields(t, [](auto&&...) {});
 };
 
+struct NoRule {};
+
+// The checks of a value against its field's rule, the same for writing and for reading: a
+// state that could not be read back is not written.
+void check_number(double x, const NumberRule& rule, const Path& at) {
+  if (!std::isfinite(x)) {
+    fail(at, "is not a finite number");
+  }
+  if (rule.whole && x != std::floor(x)) {
+    fail(at, "is " + number_text(x) + ", not a whole number");
+  }
+  if (x < rule.min || x > rule.max) {
+    fail(at, "is " + number_text(x) + ", outside " + range_text(rule));
+  }
+}
+
+void check_text(const std::string& text, const TextRule& rule, const Path& at) {
+  if (text.size() > rule.max_bytes) {
+    fail(at, "is " + std::to_string(text.size()) + " bytes long, more than " +
+                 std::to_string(rule.max_bytes));
+  }
+  // The parser refuses malformed UTF-8 on its own; a control character would reach the
+  // terminal as one (the game's own texts never hold one).
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    const bool c1 = u == 0xC2 && i + 1 < text.size() &&
+                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (u < 0x20 || u == 0x7F || c1) {
+      fail(at, "holds a control character");
+    }
+  }
+}
+
 // ---- writing
 
-Json encode(float x, const Path& at) {
-  if (!std::isfinite(x)) {
-    fail(at, "is not a finite number and cannot be saved");
-  }
+Json encode(float x, const NumberRule& rule, const Path& at) {
+  check_number(x, rule, at);
   // Whole numbers as integers, so that a person reads 1500000 and not 1500000.0; a negative
   // zero keeps its sign as a fraction would.
   if (x == std::trunc(x) && std::fabs(x) < 1e15f && !(x == 0 && std::signbit(x))) {
@@ -68,22 +100,24 @@ Json encode(float x, const Path& at) {
   return Json(static_cast<double>(x));
 }
 
-Json encode(int x, const Path&) {
+Json encode(int x, const NumberRule& rule, const Path& at) {
+  check_number(x, rule, at);
   return Json(x);
 }
 
-Json encode(const std::string& x, const Path&) {
+Json encode(const std::string& x, const TextRule& rule, const Path& at) {
+  check_text(x, rule, at);
   return Json(x);
 }
 
 template <Record T>
-Json encode(const T& record, const Path& at);
+Json encode(const T& record, NoRule, const Path& at);
 
-template <typename T, std::size_t N>
-Json encode(const std::array<T, N>& values, const Path& at) {
+template <typename T, std::size_t N, typename Rule>
+Json encode(const std::array<T, N>& values, const Rule& rule, const Path& at) {
   Json out = Json::array();
   for (std::size_t i = 0; i < N; ++i) {
-    out.push_back(encode(values[i], Path{&at, {}, static_cast<int>(i)}));
+    out.push_back(encode(values[i], rule, Path{&at, {}, static_cast<int>(i)}));
   }
   return out;
 }
@@ -91,14 +125,14 @@ Json encode(const std::array<T, N>& values, const Path& at) {
 struct Writer {
   Json& out;
   const Path& at;
-  template <typename T, typename... Rule>
-  void operator()(std::string_view name, const T& field, Rule...) {
-    out[std::string(name)] = encode(field, Path{&at, name});
+  template <typename T, typename Rule = NoRule>
+  void operator()(std::string_view name, const T& field, const Rule& rule = {}) {
+    out[std::string(name)] = encode(field, rule, Path{&at, name});
   }
 };
 
 template <Record T>
-Json encode(const T& record, const Path& at) {
+Json encode(const T& record, NoRule, const Path& at) {
   Json out = Json::object();
   visit_fields(record, Writer{out, at});
   return out;
@@ -111,15 +145,7 @@ double read_number(const Json& j, const NumberRule& rule, const Path& at) {
     fail(at, "is not a number");
   }
   const double x = j.get<double>();
-  if (!std::isfinite(x)) {
-    fail(at, "is not a finite number");
-  }
-  if (rule.whole && x != std::floor(x)) {
-    fail(at, "is " + number_text(x) + ", not a whole number");
-  }
-  if (x < rule.min || x > rule.max) {
-    fail(at, "is " + number_text(x) + ", outside " + range_text(rule));
-  }
+  check_number(x, rule, at);
   return x;
 }
 
@@ -136,22 +162,9 @@ void decode(const Json& j, std::string& x, const TextRule& rule, const Path& at)
     fail(at, "is not a text");
   }
   const auto& text = j.get_ref<const std::string&>();
-  if (text.size() > rule.max_bytes) {
-    fail(at, "is " + std::to_string(text.size()) + " bytes long, more than " +
-                 std::to_string(rule.max_bytes));
-  }
-  // The parser has refused malformed UTF-8 already; a control character would reach the
-  // terminal as one.
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7F) {
-      fail(at, "holds a control character");
-    }
-  }
+  check_text(text, rule, at);
   x = text;
 }
-
-struct NoRule {};
 
 template <Record T>
 void decode(const Json& j, T& record, NoRule, const Path& at);
@@ -228,7 +241,7 @@ std::string write_save(const GameState& state, const SaveInfo& info) {
   doc["format_version"] = kSaveFormatVersion;
   doc["finished"] = info.finished;
   doc["random"] = Json::object({{"state", info.random_state}, {"seeded", info.random_seeded}});
-  doc["state"] = encode(state, Path{&root, "state"});
+  doc["state"] = encode(state, NoRule{}, Path{&root, "state"});
   try {
     return doc.dump(1, ' ', false, Json::error_handler_t::strict) + "\n";
   } catch (const Json::type_error&) {

@@ -64,6 +64,8 @@ cp good.json game.json
 { printf '%s' "$START"; returns 20000; } | "$BIN" --seed 3 --save full.json >out 2>err
 [ "$?" = 0 ] || fail "the 100 seasons with --save: $(cat err)"
 grep -q '"finished": true' full.json || fail "the save of the finished game is not marked"
+grep -q 'TALLENNUS' out && fail "a save failed during the game"
+[ ! -s err ] || fail "the game with --save said: $(cat err)"
 cp full.json before
 returns 3 | "$BIN" --save full.json >out 2>err
 [ "$?" = 0 ] || fail "a finished save resumed: exit status $?: $(cat err)"

@@ -249,6 +249,43 @@ TEST_F(SaveGameTest, AFinishedGameResumedShowsTheFinalStatisticsAndTheEndPicture
   EXPECT_EQ(t.fe.answers_left(), 0u);
 }
 
+// Writes and reads back one save in every 25, and the last one, as the game hands them over.
+class CheckingSaver : public GameSaver {
+ public:
+  std::string save(const Game& g, bool finished) override {
+    ++saves_;
+    if (saves_ % 25 == 0 || finished) {
+      try {
+        const SavedGame back = read_save(write_save(g.s, SaveInfo{0, false, finished}));
+        EXPECT_EQ(back.state.match_day, g.s.match_day);
+        ++checked_;
+      } catch (const SaveFormatError& e) {
+        ADD_FAILURE() << "season " << g.s.season << ", match day " << g.s.match_day << ": "
+                      << e.what();
+      }
+    }
+    finished_ = finished_ || finished;
+    return {};
+  }
+  int saves_ = 0;
+  int checked_ = 0;
+  bool finished_ = false;
+};
+
+TEST_F(SaveGameTest, EveryMenuOfAWholeGameGivesASaveThatReadsBack) {
+  test::TestGame t;
+  CheckingSaver saver;
+  t.g.saver = &saver;
+  // The free team choice and the league, the other series' results and the table shown.
+  t.fe.answer("Matti", "Halli", "1", "0", "0", "0", "1", "7", "1", "1", "0", "0");
+  t.fe.answer_forever("", 100000);
+  EXPECT_THROW(start_game(t.g), ProgramExit);
+  EXPECT_EQ(t.s().season, 101);
+  EXPECT_TRUE(saver.finished_);
+  EXPECT_GT(saver.saves_, 4400);
+  EXPECT_GT(saver.checked_, 150);
+}
+
 // Each bad file is refused with the file's name and what is wrong, and left as it was.
 TEST_F(SaveGameTest, ABadFileIsRefusedNamingTheFileAndIsLeftAsItWas) {
   SystemClock clock;

@@ -197,8 +197,23 @@ TEST(SaveFormat, TheFieldComparisonNamesTheFieldThatDiffers) {
   EXPECT_EQ(first_difference(*a, *b), "post.qualification_game.goals[3]");
 }
 
-TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
+// A state of the middle of a game.
+std::unique_ptr<GameState> valid_state() {
   auto s = std::make_unique<GameState>();
+  s->own_series = 2;
+  s->own_slot = 1;
+  s->match_day = 12;
+  s->cycle_day = 12;
+  s->season = 3;
+  s->difficulty = 3;
+  s->arena_level = 1;
+  s->manager_name = "Matti";
+  s->league.name[1] = "Kärpät  ";
+  return s;
+}
+
+TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
+  auto s = valid_state();
   s->own_series = 1;
   s->own_slot = 12;
   s->match_day = 45;
@@ -221,30 +236,36 @@ TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
   EXPECT_EQ(back.state.match.goal_divisor, 1.17549435e-38f);
 }
 
-TEST(SaveFormat, AStateWithANumberThatIsNotFiniteIsNotWritten) {
-  auto s = std::make_unique<GameState>();
-  s->league.strength[4] = std::numeric_limits<float>::infinity();
-  try {
-    (void)write_save(*s, {});
-    FAIL() << "written";
-  } catch (const SaveFormatError& e) {
-    EXPECT_STREQ(e.what(), "state.league.strength[4] is not a finite number and cannot be saved");
+// What could not be read back is not written: the save fails and names the field.
+TEST(SaveFormat, AStateWithAValueOutOfItsRangeIsNotWritten) {
+  struct Case {
+    void (*spoil)(GameState& s);
+    const char* message;
+  };
+  const Case cases[] = {
+      {[](GameState& s) { s.league.strength[4] = std::numeric_limits<float>::infinity(); },
+       "state.league.strength[4] is not a finite number"},
+      {[](GameState& s) { s.pranks_this_season = 4; },
+       "state.pranks_this_season is 4, outside 0..3"},
+      {[](GameState& s) { s.season_record[7].team_name = "Tab\tbed"; },
+       "state.season_record[7].team_name holds a control character"},
+  };
+  for (const Case& c : cases) {
+    auto s = valid_state();
+    ASSERT_NO_THROW((void)write_save(*s, {}));
+    c.spoil(*s);
+    try {
+      (void)write_save(*s, {});
+      ADD_FAILURE() << "written: " << c.message;
+    } catch (const SaveFormatError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
 }
 
-// A good save to spoil: a state of the middle of a game.
+// A good save to spoil.
 std::string good_save() {
-  auto s = std::make_unique<GameState>();
-  s->own_series = 2;
-  s->own_slot = 1;
-  s->match_day = 12;
-  s->cycle_day = 12;
-  s->season = 3;
-  s->difficulty = 3;
-  s->arena_level = 1;
-  s->manager_name = "Matti";
-  s->league.name[1] = "Kärpät  ";
-  return write_save(*s, {123, false, false});
+  return write_save(*valid_state(), {123, false, false});
 }
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
