@@ -89,6 +89,9 @@ std::string SaveFile::save(const Game& g, bool finished) {
   pending_->state = g.s;  // assigned into the strings of an earlier copy: few allocations
   pending_->info = SaveInfo{random_.state(), random_.seeded(), finished};
   has_pending_ = true;
+  // The writer is woken only when it waits for a copy: while it writes or rests it finds the
+  // newest copy on its own, and a wake-up at every menu would cost more than the copy.
+  const bool wake = waiting_for_copy_;
   if (!writer_.joinable()) {
     // The writer takes no signal: the terminal's handlers stay with the game's thread.
     sigset_t all;
@@ -99,7 +102,9 @@ std::string SaveFile::save(const Game& g, bool finished) {
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   }
   lock.unlock();
-  changed_.notify_all();
+  if (wake) {
+    changed_.notify_all();
+  }
   if (wait) {
     flush();
   }
@@ -123,7 +128,9 @@ std::string SaveFile::last_failure() {
 void SaveFile::run_writer() {
   std::unique_lock lock(mutex_);
   for (;;) {
+    waiting_for_copy_ = true;
     changed_.wait(lock, [this] { return has_pending_ || stop_; });
+    waiting_for_copy_ = false;
     if (!has_pending_) {
       return;
     }

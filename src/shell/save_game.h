@@ -68,6 +68,7 @@ class SaveFile : public GameSaver {
   std::unique_ptr<Copy> writing_ = std::make_unique<Copy>();
   bool has_pending_ = false;
   bool busy_ = false;
+  bool waiting_for_copy_ = false;
   bool stop_ = false;
   int flushing_ = 0;
   bool any_written_ = false;
