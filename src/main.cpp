@@ -116,6 +116,10 @@ int main(int argc, char** argv) {
     } catch (const rl::SaveFileError& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s\n", e.what());
       return 1;
+    } catch (const std::exception& e) {  // no memory for a huge file
+      std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: %s\n", save_path->c_str(),
+                   e.what());
+      return 1;
     }
     if (saved) {
       save_file->restore_random(*saved);

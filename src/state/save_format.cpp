@@ -256,7 +256,8 @@ SavedGame read_save(std::string_view text) {
   Json doc;
   try {
     doc = Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {
+    // A syntax error, or a number beyond every type ("1e2000"):
     // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without its tag.
     std::string why = e.what();
     const auto tag_end = why.find("] ");

@@ -320,6 +320,8 @@ std::vector<BadSave> bad_saves() {
        "is marked finished but its season is not 101"},
       {"a huge number", replaced(good, "\"money\": 0,", "\"money\": 1e39,"),
        "state.money is 1e+39, outside"},
+      {"a number beyond every type", replaced(good, "\"money\": 0,", "\"money\": 121e2000,"),
+       "is not a complete JSON document (number overflow parsing '121e2000')"},
   };
 }
 
