@@ -1,5 +1,6 @@
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -89,15 +90,10 @@ std::string save_game(Game& g, bool finished) {
 // One line under the menu; left of the next fixtures panel when it is shown.
 void print_save_failure(Game& g, const std::string& reason) {
   const bool panel = g.s.opt_next_fixtures == 1 && g.s.match_day < kPostSeasonDay;
-  std::string line = "TALLENNUS EPÄONNISTUI: " + reason;
-  while (text_width(line) > (panel ? 40u : 79u)) {
-    line.pop_back();
-    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
-      line.pop_back();
-    }
-  }
+  std::u32string line = decode_utf8("TALLENNUS EPÄONNISTUI: " + reason);
+  line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
   g.con.color(12);
-  g.con.print_line(line);
+  g.con.print_line(encode_utf8(line));
 }
 
 void print_value_line(Game& g, std::string_view label, float value) {

@@ -191,9 +191,31 @@ TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
               "TALLENNUS EPÄONNISTUI: No such file or directory");
   }
   EXPECT_GE(menus, 3) << "the match days were played: the game went on";
+  EXPECT_EQ(t.color_at(t.screen().row() - 1, 1), 12);
   EXPECT_GE(t.s().match_day, 3);
   EXPECT_FALSE(fs::exists(file.parent_path()));
   EXPECT_NE(saver.last_failure().find("No such file or directory"), std::string::npos);
+}
+
+// Beside the next fixtures panel the line is cut at its edge, a whole letter at a time.
+TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(dir_ / "missing" / "game.json", random);
+  test::TestGame t;
+  t.g.saver = &saver;
+  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  EXPECT_THROW(start_game(t.g), InputClosed);
+  test::TestGame without_save;
+  without_save.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  EXPECT_THROW(start_game(without_save.g), InputClosed);
+
+  const int row = t.screen().row() - 1;
+  EXPECT_EQ(t.row(row).substr(0, 41), "TALLENNUS EPÄONNISTUI: No such file or d");
+  for (int col = 41; col <= Screen::kCols; ++col) {
+    EXPECT_EQ(t.screen().cell(row, col).ch, without_save.screen().cell(row, col).ch) << col;
+  }
+  EXPECT_NE(t.screen().cell(row, 41).ch, U' ') << "the panel has a line here";
 }
 
 TEST_F(SaveGameTest, ASaveThatWorksLeavesNoLineUnderTheMenuAndIsReplacedAtEveryMenu) {
