@@ -42,6 +42,9 @@ bool betting_on_request(const GameState& s) {
 }
 
 [[noreturn]] void quit_game(Game& g) {
+  if (g.saver != nullptr) {
+    g.saver->menu_answered(g, true);  // the save of this menu stays
+  }
   show_end_picture(g);
   end_program(g, 0);
 }
@@ -94,6 +97,23 @@ void print_save_failure(Game& g, const std::string& reason) {
   line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
   g.con.color(12);
   g.con.print_line(encode_utf8(line));
+}
+
+// The saver may copy the state while the menu waits for its answer.
+std::string read_menu_choice(Game& g) {
+  if (g.saver == nullptr) {
+    return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+  }
+  g.saver->menu_waits(g);
+  std::string answer;
+  try {
+    answer = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+  } catch (...) {
+    g.saver->menu_answered(g, true);  // input ended at this menu
+    throw;
+  }
+  g.saver->menu_answered(g, false);
+  return answer;
 }
 
 void print_value_line(Game& g, std::string_view label, float value) {
@@ -285,7 +305,7 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
         print_save_failure(g, save_failure);
       }
       g.con.color(7);
-      g.s.menu_choice = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+      g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);
       if (g.s.difficulty != 4) {
         apply_hidden_codes(g, steps);

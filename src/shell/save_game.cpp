@@ -83,33 +83,61 @@ void SaveFile::write(const Copy& copy) {
   any_written_ = true;
 }
 
+void SaveFile::start_writer() {
+  // The writer takes no signal: the terminal's handlers stay with the game's thread.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  writer_ = std::thread([this] { run_writer(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
+  pending_->state = state;  // assigned into the strings of an earlier copy: few allocations
+  pending_->info = info;
+  has_pending_ = true;
+  unsaved_menu_ = false;
+}
+
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
-  const bool wait = !any_written_ || !failure_reason_.empty();
-  pending_->state = g.s;  // assigned into the strings of an earlier copy: few allocations
-  pending_->info = SaveInfo{random_.state(), random_.seeded(), finished};
-  has_pending_ = true;
-  // The writer is woken only when it waits for a copy: while it writes or rests it finds the
-  // newest copy on its own, and a wake-up at every menu would cost more than the copy.
-  const bool wake = waiting_for_copy_;
+  const bool wait = !any_written_ || !failure_reason_.empty() || finished;
+  if (!wait && writer_.joinable() && !waiting_for_copy_) {
+    // The writer is busy or resting: it copies this menu while its answer is awaited.
+    unsaved_menu_ = true;
+    return failure_reason_;
+  }
+  hand_over(g.s, SaveInfo{random_.state(), random_.seeded(), finished});
   if (!writer_.joinable()) {
-    // The writer takes no signal: the terminal's handlers stay with the game's thread.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_SETMASK, &all, &previous);
-    writer_ = std::thread([this] { run_writer(); });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    start_writer();
   }
   lock.unlock();
-  if (wake) {
-    changed_.notify_all();
-  }
+  changed_.notify_all();
   if (wait) {
     flush();
   }
   lock.lock();
   return failure_reason_;
+}
+
+void SaveFile::menu_waits(const Game& g) {
+  std::lock_guard lock(mutex_);
+  lent_ = &g.s;
+  lent_info_ = SaveInfo{random_.state(), random_.seeded(), false};
+  if (unsaved_menu_ && waiting_for_copy_) {
+    changed_.notify_all();
+  }
+}
+
+void SaveFile::menu_answered(const Game& g, bool ending) {
+  std::unique_lock lock(mutex_);
+  lent_ = nullptr;
+  if (unsaved_menu_ && ending) {
+    hand_over(g.s, lent_info_);
+    lock.unlock();
+    changed_.notify_all();
+  }
 }
 
 void SaveFile::flush() {
@@ -129,13 +157,20 @@ void SaveFile::run_writer() {
   std::unique_lock lock(mutex_);
   for (;;) {
     waiting_for_copy_ = true;
-    changed_.wait(lock, [this] { return has_pending_ || stop_; });
+    changed_.wait(lock, [this] { return has_pending_ || (unsaved_menu_ && lent_) || stop_; });
     waiting_for_copy_ = false;
-    if (!has_pending_) {
+    if (has_pending_) {
+      std::swap(pending_, writing_);
+      has_pending_ = false;
+    } else if (unsaved_menu_ && lent_ != nullptr) {
+      // The game waits for the menu's answer and leaves the state alone until it takes it
+      // back, which waits for this lock.
+      writing_->state = *lent_;
+      writing_->info = lent_info_;
+      unsaved_menu_ = false;
+    } else {
       return;
     }
-    std::swap(pending_, writing_);
-    has_pending_ = false;
     busy_ = true;
     lock.unlock();
     write(*writing_);

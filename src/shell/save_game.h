@@ -24,10 +24,14 @@ class SaveFileError : public std::runtime_error {
 // The file of --save FILE: read once before the game starts, written before every menu.
 //
 // Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
-// than a whole match day of the game, so the game copies its state and goes on while a
-// writer thread of the save's own writes the newest copy, at most one every 50 ms: a copy
-// that a newer one overtakes before it is written is dropped. A player who thinks for a
-// moment at the menu finds that menu saved; the end of the program waits for the newest. The first
+// than a whole match day of the game, so a writer thread of the save's own writes it, at
+// most one every 50 ms, while the game goes on. At a menu the game copies its state for the
+// writer when the writer is ready for it; when it is still busy or resting, the menu is
+// marked unsaved, and the writer copies the state while the game waits for the menu's
+// answer (the state does not change then), or the game copies it at the next menu, or when
+// it ends at this one. So a player who thinks for a moment at the menu finds it saved, and
+// a fast game (answers from a file) copies its state some twenty times a second, not at
+// every menu. The end of the program waits for the newest copy. The first
 // save, and every save after a failed one, is written while the game waits, so a failure shows
 // under the menu it concerns and the line goes away under the first menu that is saved again.
 class SaveFile : public GameSaver {
@@ -45,6 +49,8 @@ class SaveFile : public GameSaver {
 
   // Empty, or the reason the last save that was written failed.
   std::string save(const Game& g, bool finished) override;
+  void menu_waits(const Game& g) override;
+  void menu_answered(const Game& g, bool ending) override;
   // Waits until the newest copy is on the disk (the program calls it on its way out).
   void flush();
   // The whole message of the last write that failed, or empty when it went well.
@@ -58,6 +64,8 @@ class SaveFile : public GameSaver {
   };
   void write(const Copy& copy);  // called with mutex_ not held
   void run_writer();
+  void hand_over(const GameState& state, const SaveInfo& info);  // called with mutex_ held
+  void start_writer();
 
   std::filesystem::path path_;
   ClassicRandom& random_;
@@ -69,6 +77,9 @@ class SaveFile : public GameSaver {
   bool has_pending_ = false;
   bool busy_ = false;
   bool waiting_for_copy_ = false;
+  bool unsaved_menu_ = false;        // a menu came while the writer was not ready
+  const GameState* lent_ = nullptr;  // the state, while the menu waits for its answer
+  SaveInfo lent_info_;
   bool stop_ = false;
   int flushing_ = 0;
   bool any_written_ = false;

@@ -1,12 +1,15 @@
 // --save FILE: the game kept at every menu, resumed where it was, refused when the file is bad.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "platform/errors.h"
 #include "platform/plain_front_end.h"
@@ -218,30 +221,61 @@ TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
   EXPECT_NE(t.screen().cell(row, 41).ch, U' ') << "the panel has a line here";
 }
 
-TEST_F(SaveGameTest, ASaveThatWorksLeavesNoLineUnderTheMenuAndIsReplacedAtEveryMenu) {
+// The in-memory front end, which lingers at some menus as a player thinks, and looks at the
+// save file meanwhile.
+class LingeringFrontEnd : public MemoryFrontEnd {
+ public:
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    if (is_menu(screen) && ++menus_ % 5 == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      at_linger();
+    }
+    if (menus_ == kLastMenu) {
+      return std::nullopt;  // the terminal closes here
+    }
+    return MemoryFrontEnd::read_line(screen, max_chars);
+  }
+  static constexpr int kLastMenu = 23;
+  std::function<void()> at_linger;
+  int menus_ = 0;
+};
+
+// Menus come faster than the writer writes (it rests 50 ms after each save); a menu at which
+// the game waits is on the disk while it waits, and so is the menu at which input ends.
+TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
   const fs::path file = dir_ / "game.json";
-  test::TestGame t;
+  LingeringFrontEnd fe;
+  Console con(fe);
+  ScriptedRandom rng;
+  FileLocator files;
+  Game g(con, rng, files);
   SystemClock clock;
   ClassicRandom random(clock, 1u);
   SaveFile saver(file, random);
-  t.g.saver = &saver;
-  t.fe.keep_snapshots(true);
-  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
-  t.fe.answer_forever("", 12);
-  EXPECT_THROW(start_game(t.g), InputClosed);
-  saver.flush();
-  int menus = 0;
-  for (const Screen& screen : t.fe.snapshots()) {
+  g.saver = &saver;
+  fe.keep_snapshots(true);
+  int lingered = 0;
+  fe.at_linger = [&] {
+    const auto saved = saver.load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.match_day, g.s.match_day) << "at menu " << fe.menus_;
+    EXPECT_EQ(saved->state.money, g.s.money);
+    ++lingered;
+  };
+  fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+  fe.answer_forever("", 300);
+  EXPECT_THROW(start_game(g), InputClosed);
+  EXPECT_EQ(lingered, 4);
+  EXPECT_EQ(fe.menus_, LingeringFrontEnd::kLastMenu);
+  for (const Screen& screen : fe.snapshots()) {
     if (is_menu(screen)) {
-      ++menus;
-      EXPECT_EQ(screen.row_text(screen.row() - 1), "");
+      EXPECT_EQ(screen.row_text(screen.row() - 1), "") << "no failure line";
     }
   }
-  EXPECT_GE(menus, 3);
-  // Input ended inside the last match day: the save is of the menu before it.
+  saver.flush();
   const auto saved = saver.load();
   ASSERT_TRUE(saved);
-  EXPECT_EQ(saved->state.match_day, t.s().match_day);
+  EXPECT_EQ(saved->state.match_day, g.s.match_day) << "the menu where input ended";
   EXPECT_FALSE(saved->info.finished);
   EXPECT_EQ(saved->state.manager_name, "Matti");
   // Nothing but the save itself is left in the folder.
