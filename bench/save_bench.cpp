@@ -81,7 +81,7 @@ void copy_state(benchmark::State& state) {
   }
 }
 BENCHMARK(copy_state)
-    ->Name("at every menu: copy the state for the writer")
+    ->Name("a copy of the state for the writer")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
