@@ -25,7 +25,7 @@ hyperfine --warmup 2 --runs 15 "bash '$HERE/startup_tmux.sh' '$BIN'"
 
 echo "== a save after 100 seasons"
 START=$'Manageri\nHalli\n3\n0\n0\n0\n0\n0\n0\n1\n0\n'
-{ printf '%s' "$START"; yes '' | head -n 20000; } >answers
+{ printf '%s' "$START"; head -c 20000 /dev/zero | tr '\0' '\n'; } >answers
 "$BIN" --seed 5 --save full.json <answers >/dev/null
 ls -l full.json
 RAVOLIIGA_BENCH_SAVE="$WORK/full.json" "$BUILD/bench/save_bench" --benchmark_min_time=0.5
