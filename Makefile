@@ -8,7 +8,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # The build folder that `make play` shares with `make test` and `make bench` configures the
 # tests too, so GoogleTest is needed to play.
-PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev
+PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
+                 nlohmann-json3-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries

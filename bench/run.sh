@@ -41,3 +41,25 @@ hyperfine --warmup 3 --runs 30 -i "$BIN --seed 1 < /dev/null > /dev/null"
 # clock stops when the title picture fills the pane (polled every 5 ms). Starting the tmux
 # server and pane is part of the figure.
 hyperfine --warmup 2 --runs 15 "bash '$HERE/startup_tmux.sh' '$BIN'"
+
+echo "== a save after 100 seasons"
+# A cautious player on RETURNs, with the answers the same seeded game gave in memory.
+"$BUILD/tests/returns_game" 5 answers >/dev/null
+"$BIN" --seed 5 --save full.json <answers >/dev/null
+ls -l full.json
+RAVOLIIGA_BENCH_SAVE="$WORK/full.json" "$BUILD/bench/save_bench" --benchmark_min_time=0.5
+
+echo "== a whole game of 100 seasons in plain mode, without and with --save"
+# The save of the first run is removed before each run, so that each plays the whole game.
+hyperfine --warmup 2 --runs 20 --prepare "rm -f '$WORK/every_menu.json'" \
+  "$BIN --seed 5 < answers > /dev/null" \
+  "$BIN --seed 5 --save '$WORK/every_menu.json' < answers > /dev/null"
+# The same two, in turns, for a figure that a busy machine disturbs less: medians of 25.
+TIMEFORMAT=%R
+for _ in $(seq 25); do
+  rm -f every_menu.json
+  { time "$BIN" --seed 5 <answers >/dev/null; } 2>>without.txt
+  { time "$BIN" --seed 5 --save every_menu.json <answers >/dev/null; } 2>>with.txt
+done
+echo "median of 25 in turns: $(sort -n without.txt | sed -n 13p) s without --save," \
+  "$(sort -n with.txt | sed -n 13p) s with it"

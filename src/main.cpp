@@ -16,18 +16,25 @@
 #include "platform/random.h"
 #include "platform/term/terminal.h"
 #include "shell/game.h"
+#include "shell/save_game.h"
 #include "shell/start_game.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ravoliiga [--seed N]\n"
+    "Usage: ravoliiga [--seed N] [--save FILE]\n"
     "       ravoliiga --help | --version\n"
     "\n"
     "RAVOLIIGA'26, a single-player ice-hockey manager for the terminal.\n"
     "\n"
     "  --seed N     play a reproducible game: the random generator is seeded once from N\n"
     "               (0..4294967295) and never from the clock\n"
+    "  --save FILE  keep the game in FILE: it is saved every time the main menu is about\n"
+    "               to be shown; when FILE exists, the game goes on at the menu where it\n"
+    "               was saved, with its random generator (a seeded game stays seeded, and\n"
+    "               --seed is then not used). \"99\" keeps the save of that menu; after the\n"
+    "               last season the save is marked finished and shows the end again.\n"
+    "               A file that is not a good save is refused and left as it is.\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -63,6 +70,7 @@ int usage_error(const char* what) {
 
 int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
+  std::optional<std::string> save_path;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -81,6 +89,14 @@ int main(int argc, char** argv) {
       }
       continue;
     }
+    if (arg == "--save" || arg.rfind("--save=", 0) == 0) {
+      const char* value = arg == "--save" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 7;
+      if (value == nullptr || *value == '\0') {
+        return usage_error("--save takes the name of a file");
+      }
+      save_path = value;
+      continue;
+    }
     return usage_error(("unknown argument: " + arg).c_str());
   }
 
@@ -89,6 +105,26 @@ int main(int argc, char** argv) {
   rl::FileLocator files;
   rl::SystemClock clock;
   rl::ClassicRandom random(clock, seed);
+
+  // A save is read before anything is shown: a bad one stops here, the terminal untouched.
+  std::optional<rl::SaveFile> save_file;
+  std::optional<rl::SavedGame> saved;
+  if (save_path) {
+    save_file.emplace(*save_path, random);
+    try {
+      saved = save_file->load();
+    } catch (const rl::SaveFileError& e) {
+      std::fprintf(stderr, "ravoliiga: cannot resume the game: %s\n", e.what());
+      return 1;
+    } catch (const std::exception& e) {  // no memory for a huge file
+      std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: %s\n", save_path->c_str(),
+                   e.what());
+      return 1;
+    }
+    if (saved) {
+      save_file->restore_random(*saved);
+    }
+  }
 
   std::unique_ptr<rl::FrontEnd> front_end;
   if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
@@ -100,11 +136,18 @@ int main(int argc, char** argv) {
 
   rl::Console console(*front_end);
   rl::Game game(console, random, files);
+  if (save_file) {
+    game.saver = &*save_file;
+  }
 
   int status = 0;
   std::string message;
   try {
-    rl::start_game(game);
+    if (saved) {
+      rl::resume_game(game, *saved);
+    } else {
+      rl::start_game(game);
+    }
   } catch (const rl::ProgramExit& e) {
     status = e.status;
   } catch (const rl::InputClosed&) {
@@ -125,6 +168,14 @@ int main(int argc, char** argv) {
   front_end.reset();  // gives the terminal back before anything is said on standard error
   if (!message.empty()) {
     std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());
+  }
+  if (save_file) {
+    save_file->flush();
+    const std::string failure = save_file->last_failure();
+    if (!failure.empty()) {
+      std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+                   failure.c_str());
+    }
   }
   return status;
 }

@@ -37,6 +37,11 @@ float ClassicRandom::rnd() {
   return value_of(state_);
 }
 
+void ClassicRandom::restore(std::uint32_t state, bool seeded) {
+  state_ = state & kMask;
+  fixed_ = seeded;
+}
+
 void ClassicRandom::reseed_from_clock() {
   if (fixed_) {
     return;

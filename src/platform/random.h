@@ -38,6 +38,9 @@ class ClassicRandom : public Random {
   float rnd() override;
   void reseed_from_clock() override;
   std::uint32_t state() const { return state_; }
+  bool seeded() const { return fixed_; }
+  // Goes on from a saved state; a seeded game stays seeded.
+  void restore(std::uint32_t state, bool seeded);
 
  private:
   Clock& clock_;

@@ -9,6 +9,21 @@
 
 namespace rl {
 
+struct Game;
+
+// Keeps the game on disk when the player asked for it (--save): the main loop calls it before
+// every menu, and once more when the last season is over.
+class GameSaver {
+ public:
+  virtual ~GameSaver() = default;
+  // Empty when the game was saved; otherwise the reason in a few words.
+  virtual std::string save(const Game& g, bool finished) = 0;
+  // The menu waits for its answer: the state does not change until menu_answered, and the
+  // saver may copy it meanwhile. ending: the game ends at this menu (end of input, "99").
+  virtual void menu_waits(const Game&) {}
+  virtual void menu_answered(const Game&, bool /*ending*/) {}
+};
+
 // The running game: its state record and the seams to the outside world (screen and
 // answers, randomness, files). Every screen or step takes it as its only parameter.
 struct Game {
@@ -19,6 +34,7 @@ struct Game {
   Console& con;
   Random& rng;
   const FileLocator& files;
+  GameSaver* saver = nullptr;  // none: the game writes no files
 };
 
 // Ends the program with the given exit status (the terminal is given back on the way).

@@ -1,9 +1,11 @@
 #include "shell/main_loop.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "actions/actions.h"
+#include "platform/text.h"
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
 #include "postseason/season_start.h"
@@ -40,6 +42,9 @@ bool betting_on_request(const GameState& s) {
 }
 
 [[noreturn]] void quit_game(Game& g) {
+  if (g.saver != nullptr) {
+    g.saver->menu_answered(g, true);  // the save of this menu stays
+  }
   show_end_picture(g);
   end_program(g, 0);
 }
@@ -79,6 +84,37 @@ const LoopSteps kStandardSteps{
     kMenuRows,
 };
 
+// With --save the game is kept on disk before every menu; empty when it went well or when
+// no file was asked for.
+std::string save_game(Game& g, bool finished) {
+  return g.saver != nullptr ? g.saver->save(g, finished) : std::string();
+}
+
+// One line under the menu; left of the next fixtures panel when it is shown.
+void print_save_failure(Game& g, const std::string& reason) {
+  const bool panel = g.s.opt_next_fixtures == 1 && g.s.match_day < kPostSeasonDay;
+  std::u32string line = decode_utf8("TALLENNUS EPÄONNISTUI: " + reason);
+  line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
+  g.con.color(12);
+  g.con.print_line(encode_utf8(line));
+}
+
+// The saver may copy the state while the menu waits for its answer.
+std::string read_menu_choice(Game& g) {
+  if (g.saver == nullptr) {
+    return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+  }
+  g.saver->menu_waits(g);
+  std::string answer;
+  try {
+    answer = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+  } catch (...) {
+    g.saver->menu_answered(g, true);  // input ended at this menu
+    throw;
+  }
+  g.saver->menu_answered(g, false);
+  return answer;
+}
 
 void print_value_line(Game& g, std::string_view label, float value) {
   g.con.print(label);
@@ -165,10 +201,16 @@ void run_before_menu_checks(Game& g, const LoopSteps& steps) {
   s.points_before_day = own_points(s);
 
   if (s.season == kLastSeason + 1) {
-    steps.show_statistics(g);
-    show_end_picture(g);
-    end_program(g, 0);
+    // Kept marked finished: a resume shows this end again. A failure is told on the way out.
+    (void)save_game(g, true);
+    run_game_over(g, steps);
   }
+}
+
+void run_game_over(Game& g, const LoopSteps& steps) {
+  steps.show_statistics(g);
+  show_end_picture(g);
+  end_program(g, 0);
 }
 
 void draw_main_menu(Game& g, const LoopSteps& steps) {
@@ -235,26 +277,35 @@ void draw_main_menu(Game& g, const LoopSteps& steps) {
   g.con.print_line();
 }
 
-void run_main_loop(Game& g, const LoopSteps& steps) {
+void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
   for (;;) {
-    steps.start_season(g);
+    if (!at_menu) {
+      steps.start_season(g);
+    }
     for (;;) {
-      steps.set_day_fixtures(g);
-      run_before_menu_checks(g, steps);
-      if (g.s.new_season_pending == 1) {
-        break;
-      }
-      if (g.s.mid_season_due == 1) {
-        if (g.s.own_series == kLeague) {
-          steps.league_mid_season_summary(g);
-        } else if (g.s.own_series == kDivision) {
-          steps.division_mid_season_summary(g);
+      if (!at_menu) {
+        steps.set_day_fixtures(g);
+        run_before_menu_checks(g, steps);
+        if (g.s.new_season_pending == 1) {
+          break;
+        }
+        if (g.s.mid_season_due == 1) {
+          if (g.s.own_series == kLeague) {
+            steps.league_mid_season_summary(g);
+          } else if (g.s.own_series == kDivision) {
+            steps.division_mid_season_summary(g);
+          }
         }
       }
+      at_menu = false;
+      const std::string save_failure = save_game(g, false);
       g.con.cls();
       draw_main_menu(g, steps);
+      if (!save_failure.empty()) {
+        print_save_failure(g, save_failure);
+      }
       g.con.color(7);
-      g.s.menu_choice = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+      g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);
       if (g.s.difficulty != 4) {
         apply_hidden_codes(g, steps);
@@ -265,6 +316,12 @@ void run_main_loop(Game& g, const LoopSteps& steps) {
 }
 
 void main_loop(Game& g) { run_main_loop(g, standard_loop_steps()); }
+void resume_main_loop(Game& g, bool finished) {
+  if (finished) {
+    run_game_over(g, standard_loop_steps());
+  }
+  run_main_loop(g, standard_loop_steps(), true);
+}
 void before_menu_checks(Game& g) { run_before_menu_checks(g, standard_loop_steps()); }
 void show_main_menu(Game& g) { draw_main_menu(g, standard_loop_steps()); }
 

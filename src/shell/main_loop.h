@@ -6,6 +6,8 @@ namespace rl {
 
 // Seasons and menus until the game ends; never returns normally.
 void main_loop(Game& g);
+// A resumed game: on at the menu where it was saved, or straight to the end of a finished one.
+[[noreturn]] void resume_main_loop(Game& g, bool finished);
 void before_menu_checks(Game& g);
 void show_main_menu(Game& g);
 

@@ -40,8 +40,11 @@ struct LoopSteps {
 
 const LoopSteps& standard_loop_steps();
 
-[[noreturn]] void run_main_loop(Game& g, const LoopSteps& steps);
+// at_menu: a resumed game goes on at the menu it was saved at (its checks have been made).
+[[noreturn]] void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu = false);
 void run_before_menu_checks(Game& g, const LoopSteps& steps);
+// After the last season: the statistics in their game-over form, the end picture, the end.
+[[noreturn]] void run_game_over(Game& g, const LoopSteps& steps);
 void draw_main_menu(Game& g, const LoopSteps& steps);
 // The codes that change the state directly; the caller skips them at difficulty 4.
 void apply_hidden_codes(Game& g, const LoopSteps& steps);

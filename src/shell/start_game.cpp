@@ -253,4 +253,12 @@ void start_game(Game& g) {
   main_loop(g);
 }
 
+void resume_game(Game& g, const SavedGame& saved) {
+  g.s = saved.state;
+  g.con.cls();
+  g.con.text_mode();
+  g.con.color(8);
+  resume_main_loop(g, saved.info.finished);
+}
+
 }  // namespace rl

@@ -1,0 +1,89 @@
+// One save and one load of the state of a game after its 100 seasons (the file named by
+// RAVOLIIGA_BENCH_SAVE, written by bench/run.sh with --save), and the copy of the state that
+// the game makes at every menu.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/atomic_file.h"
+#include "state/save_format.h"
+
+namespace {
+
+std::string saved_text() {
+  const char* path = std::getenv("RAVOLIIGA_BENCH_SAVE");
+  if (path == nullptr) {
+    std::fprintf(stderr, "RAVOLIIGA_BENCH_SAVE names no save file\n");
+    std::exit(2);
+  }
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+const std::string& text() {
+  static const std::string t = saved_text();
+  return t;
+}
+
+void read_file(benchmark::State& state) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "ravoliiga-bench.json";
+  rl::replace_file_atomically(file, text());
+  for (auto _ : state) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    auto saved = std::make_unique<rl::SavedGame>(rl::read_save(bytes.str()));
+    benchmark::DoNotOptimize(saved->state.season);
+  }
+  std::filesystem::remove(file);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text().size()));
+}
+BENCHMARK(read_file)
+    ->Name("load: read the file and check every value")
+    ->Unit(benchmark::kMicrosecond);
+
+void write_file(benchmark::State& state) {
+  const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / "ravoliiga-bench.json";
+  for (auto _ : state) {
+    rl::replace_file_atomically(file, rl::write_save(saved->state, saved->info));
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(write_file)
+    ->Name("save: write the JSON, flush it to the disk, rename")
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+void write_text(benchmark::State& state) {
+  const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(rl::write_save(saved->state, saved->info));
+  }
+}
+BENCHMARK(write_text)->Name("save: the JSON text alone")->Unit(benchmark::kMicrosecond);
+
+void copy_state(benchmark::State& state) {
+  const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));
+  auto copy = std::make_unique<rl::GameState>();
+  for (auto _ : state) {
+    *copy = saved->state;
+    benchmark::DoNotOptimize(copy->season);
+  }
+}
+BENCHMARK(copy_state)
+    ->Name("a copy of the state for the writer")
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

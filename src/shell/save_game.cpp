@@ -1,0 +1,186 @@
+#include "shell/save_game.h"
+
+#include <signal.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/atomic_file.h"
+
+namespace rl {
+
+namespace {
+constexpr std::chrono::milliseconds kRest{50};
+}  // namespace
+
+SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random)
+    : path_(std::move(path)), random_(random) {}
+
+SaveFile::~SaveFile() {
+  flush();
+  {
+    std::lock_guard lock(mutex_);
+    stop_ = true;
+  }
+  changed_.notify_all();
+  if (writer_.joinable()) {
+    writer_.join();
+  }
+}
+
+std::optional<SavedGame> SaveFile::load() const {
+  const std::string name = path_.string();
+  std::error_code error;
+  const auto status = std::filesystem::status(path_, error);
+  if (status.type() == std::filesystem::file_type::not_found) {
+    return std::nullopt;
+  }
+  if (error) {
+    throw SaveFileError(name + ": " + error.message());
+  }
+  if (status.type() != std::filesystem::file_type::regular) {
+    throw SaveFileError(name + ": not a regular file");
+  }
+  std::ifstream in(path_, std::ios::binary);
+  if (!in) {
+    throw SaveFileError(name + ": cannot be read: " + std::strerror(errno));
+  }
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  if (in.bad()) {
+    throw SaveFileError(name + ": cannot be read");
+  }
+  try {
+    return read_save(bytes.str());
+  } catch (const SaveFormatError& e) {
+    throw SaveFileError(name + ": " + e.what());
+  }
+}
+
+void SaveFile::restore_random(const SavedGame& saved) const {
+  random_.restore(saved.info.random_state, saved.info.random_seeded);
+}
+
+void SaveFile::write(const Copy& copy) {
+  std::string reason;
+  std::string message;
+  try {
+    replace_file_atomically(path_, write_save(copy.state, copy.info));
+  } catch (const FileWriteError& e) {
+    reason = e.reason();
+    message = e.what();
+  } catch (const std::exception& e) {  // SaveFormatError, or no memory left
+    reason = e.what();
+    message = path_.string() + ": " + e.what();
+  }
+  std::lock_guard lock(mutex_);
+  failure_reason_ = std::move(reason);
+  failure_message_ = std::move(message);
+  any_written_ = true;
+}
+
+void SaveFile::start_writer() {
+  // The writer takes no signal: the terminal's handlers stay with the game's thread.
+  sigset_t all;
+  sigset_t previous;
+  sigfillset(&all);
+  pthread_sigmask(SIG_SETMASK, &all, &previous);
+  writer_ = std::thread([this] { run_writer(); });
+  pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+}
+
+void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
+  pending_->state = state;  // assigned into the strings of an earlier copy: few allocations
+  pending_->info = info;
+  has_pending_ = true;
+  unsaved_menu_ = false;
+}
+
+std::string SaveFile::save(const Game& g, bool finished) {
+  std::unique_lock lock(mutex_);
+  const bool wait = !any_written_ || !failure_reason_.empty() || finished;
+  if (!wait && writer_.joinable() && !waiting_for_copy_) {
+    // The writer is busy or resting: it copies this menu while its answer is awaited.
+    unsaved_menu_ = true;
+    return failure_reason_;
+  }
+  hand_over(g.s, SaveInfo{random_.state(), random_.seeded(), finished});
+  if (!writer_.joinable()) {
+    start_writer();
+  }
+  lock.unlock();
+  changed_.notify_all();
+  if (wait) {
+    flush();
+  }
+  lock.lock();
+  return failure_reason_;
+}
+
+void SaveFile::menu_waits(const Game& g) {
+  std::lock_guard lock(mutex_);
+  lent_ = &g.s;
+  lent_info_ = SaveInfo{random_.state(), random_.seeded(), false};
+  if (unsaved_menu_ && waiting_for_copy_) {
+    changed_.notify_all();
+  }
+}
+
+void SaveFile::menu_answered(const Game& g, bool ending) {
+  std::unique_lock lock(mutex_);
+  lent_ = nullptr;
+  if (unsaved_menu_ && ending) {
+    hand_over(g.s, lent_info_);
+    lock.unlock();
+    changed_.notify_all();
+  }
+}
+
+void SaveFile::flush() {
+  std::unique_lock lock(mutex_);
+  ++flushing_;
+  changed_.notify_all();
+  changed_.wait(lock, [this] { return !has_pending_ && !busy_; });
+  --flushing_;
+}
+
+std::string SaveFile::last_failure() {
+  std::lock_guard lock(mutex_);
+  return failure_message_;
+}
+
+void SaveFile::run_writer() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    waiting_for_copy_ = true;
+    changed_.wait(lock, [this] { return has_pending_ || (unsaved_menu_ && lent_) || stop_; });
+    waiting_for_copy_ = false;
+    if (has_pending_) {
+      std::swap(pending_, writing_);
+      has_pending_ = false;
+    } else if (unsaved_menu_ && lent_ != nullptr) {
+      // The game waits for the menu's answer and leaves the state alone until it takes it
+      // back, which waits for this lock.
+      writing_->state = *lent_;
+      writing_->info = lent_info_;
+      unsaved_menu_ = false;
+    } else {
+      return;
+    }
+    busy_ = true;
+    lock.unlock();
+    write(*writing_);
+    lock.lock();
+    busy_ = false;
+    changed_.notify_all();
+    // A moment's rest: the copies of the menus that come meanwhile overtake one another, and
+    // only the newest is written. A flush or the end cuts the rest short.
+    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0; });
+  }
+}
+
+}  // namespace rl

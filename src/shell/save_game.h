@@ -1,0 +1,91 @@
+#pragma once
+
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
+
+#include "platform/random.h"
+#include "shell/game.h"
+#include "state/save_format.h"
+
+namespace rl {
+
+// A save file that cannot be used: names the file and what is wrong with it.
+class SaveFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file of --save FILE: read once before the game starts, written before every menu.
+//
+// Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
+// than a whole match day of the game, so a writer thread of the save's own writes it, at
+// most one every 50 ms, while the game goes on. At a menu the game copies its state for the
+// writer when the writer is ready for it; when it is still busy or resting, the menu is
+// marked unsaved, and the writer copies the state while the game waits for the menu's
+// answer (the state does not change then), or the game copies it at the next menu, or when
+// it ends at this one. So a player who thinks for a moment at the menu finds it saved, and
+// a fast game (answers from a file) copies its state some twenty times a second, not at
+// every menu. The end of the program waits for the newest copy. The first
+// save, and every save after a failed one, is written while the game waits, so a failure shows
+// under the menu it concerns and the line goes away under the first menu that is saved again.
+class SaveFile : public GameSaver {
+ public:
+  SaveFile(std::filesystem::path path, ClassicRandom& random);
+  ~SaveFile() override;
+  SaveFile(const SaveFile&) = delete;
+  SaveFile& operator=(const SaveFile&) = delete;
+
+  // The saved game, or none when there is no such file (a new game starts). Throws
+  // SaveFileError for a file that is there and not a good save; the file is not changed.
+  std::optional<SavedGame> load() const;
+  // Puts the generator where the save left it.
+  void restore_random(const SavedGame& saved) const;
+
+  // Empty, or the reason the last save that was written failed.
+  std::string save(const Game& g, bool finished) override;
+  void menu_waits(const Game& g) override;
+  void menu_answered(const Game& g, bool ending) override;
+  // Waits until the newest copy is on the disk (the program calls it on its way out).
+  void flush();
+  // The whole message of the last write that failed, or empty when it went well.
+  std::string last_failure();
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  struct Copy {
+    GameState state;
+    SaveInfo info;
+  };
+  void write(const Copy& copy);  // called with mutex_ not held
+  void run_writer();
+  void hand_over(const GameState& state, const SaveInfo& info);  // called with mutex_ held
+  void start_writer();
+
+  std::filesystem::path path_;
+  ClassicRandom& random_;
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::unique_ptr<Copy> pending_ = std::make_unique<Copy>();
+  std::unique_ptr<Copy> writing_ = std::make_unique<Copy>();
+  bool has_pending_ = false;
+  bool busy_ = false;
+  bool waiting_for_copy_ = false;
+  bool unsaved_menu_ = false;        // a menu came while the writer was not ready
+  const GameState* lent_ = nullptr;  // the state, while the menu waits for its answer
+  SaveInfo lent_info_;
+  bool stop_ = false;
+  int flushing_ = 0;
+  bool any_written_ = false;
+  std::string failure_reason_;
+  std::string failure_message_;
+  std::thread writer_;
+};
+
+}  // namespace rl

@@ -1,0 +1,321 @@
+#include "state/save_format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "state/game_state_fields.h"
+
+namespace rl {
+
+namespace {
+
+// Ordered: the file lists the fields in the order of visit_fields, as a person reads them.
+using Json = nlohmann::ordered_json;
+
+constexpr std::uint32_t kRandomStateLimit = 0xFFFFFF;
+
+// Where a value sits in the document ("league.name[3]"); spelt out only for a message.
+struct Path {
+  const Path* parent = nullptr;
+  std::string_view name;
+  int index = -1;
+
+  std::string text() const {
+    std::string out = parent != nullptr ? parent->text() : std::string();
+    if (index >= 0) {
+      return out + "[" + std::to_string(index) + "]";
+    }
+    if (!out.empty()) {
+      out += '.';
+    }
+    return out + std::string(name);
+  }
+};
+
+[[noreturn]] void fail(const Path& at, const std::string& problem) {
+  throw SaveFormatError(at.text() + " " + problem);
+}
+
+std::string number_text(double x) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+  return std::string(buffer, end);
+}
+
+std::string range_text(const NumberRule& rule) {
+  return number_text(rule.min) + ".." + number_text(rule.max);
+}
+
+template <typename T>
+concept Record = requires(T& t) {
+  visit_fields(t, [](auto&&...) {});
+};
+
+struct NoRule {};
+
+// The checks of a value against its field's rule, the same for writing and for reading: a
+// state that could not be read back is not written.
+void check_number(double x, const NumberRule& rule, const Path& at) {
+  if (!std::isfinite(x)) {
+    fail(at, "is not a finite number");
+  }
+  if (rule.whole && x != std::floor(x)) {
+    fail(at, "is " + number_text(x) + ", not a whole number");
+  }
+  if (x < rule.min || x > rule.max) {
+    fail(at, "is " + number_text(x) + ", outside " + range_text(rule));
+  }
+}
+
+void check_text(const std::string& text, const TextRule& rule, const Path& at) {
+  if (text.size() > rule.max_bytes) {
+    fail(at, "is " + std::to_string(text.size()) + " bytes long, more than " +
+                 std::to_string(rule.max_bytes));
+  }
+  // The parser refuses malformed UTF-8 on its own; a control character would reach the
+  // terminal as one (the game's own texts never hold one).
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto u = static_cast<unsigned char>(text[i]);
+    const bool c1 = u == 0xC2 && i + 1 < text.size() &&
+                    static_cast<unsigned char>(text[i + 1]) >= 0x80 &&
+                    static_cast<unsigned char>(text[i + 1]) < 0xA0;
+    if (u < 0x20 || u == 0x7F || c1) {
+      fail(at, "holds a control character");
+    }
+  }
+}
+
+// ---- writing
+
+Json encode(float x, const NumberRule& rule, const Path& at) {
+  check_number(x, rule, at);
+  // Whole numbers as integers, so that a person reads 1500000 and not 1500000.0; a negative
+  // zero keeps its sign as a fraction would.
+  if (x == std::trunc(x) && std::fabs(x) < 1e15f && !(x == 0 && std::signbit(x))) {
+    return Json(static_cast<std::int64_t>(x));
+  }
+  return Json(static_cast<double>(x));
+}
+
+Json encode(int x, const NumberRule& rule, const Path& at) {
+  check_number(x, rule, at);
+  return Json(x);
+}
+
+Json encode(const std::string& x, const TextRule& rule, const Path& at) {
+  check_text(x, rule, at);
+  return Json(x);
+}
+
+template <Record T>
+Json encode(const T& record, NoRule, const Path& at);
+
+template <typename T, std::size_t N, typename Rule>
+Json encode(const std::array<T, N>& values, const Rule& rule, const Path& at) {
+  Json out = Json::array();
+  for (std::size_t i = 0; i < N; ++i) {
+    out.push_back(encode(values[i], rule, Path{&at, {}, static_cast<int>(i)}));
+  }
+  return out;
+}
+
+struct Writer {
+  Json& out;
+  const Path& at;
+  template <typename T, typename Rule = NoRule>
+  void operator()(std::string_view name, const T& field, const Rule& rule = {}) {
+    out[std::string(name)] = encode(field, rule, Path{&at, name});
+  }
+};
+
+template <Record T>
+Json encode(const T& record, NoRule, const Path& at) {
+  Json out = Json::object();
+  visit_fields(record, Writer{out, at});
+  return out;
+}
+
+// ---- reading
+
+double read_number(const Json& j, const NumberRule& rule, const Path& at) {
+  if (!j.is_number()) {
+    fail(at, "is not a number");
+  }
+  const double x = j.get<double>();
+  check_number(x, rule, at);
+  return x;
+}
+
+void decode(const Json& j, float& x, const NumberRule& rule, const Path& at) {
+  x = static_cast<float>(read_number(j, rule, at));
+}
+
+void decode(const Json& j, int& x, const NumberRule& rule, const Path& at) {
+  x = static_cast<int>(read_number(j, rule, at));
+}
+
+void decode(const Json& j, std::string& x, const TextRule& rule, const Path& at) {
+  if (!j.is_string()) {
+    fail(at, "is not a text");
+  }
+  const auto& text = j.get_ref<const std::string&>();
+  check_text(text, rule, at);
+  x = text;
+}
+
+template <Record T>
+void decode(const Json& j, T& record, NoRule, const Path& at);
+
+template <typename T, std::size_t N, typename Rule>
+void decode(const Json& j, std::array<T, N>& values, const Rule& rule, const Path& at) {
+  if (!j.is_array()) {
+    fail(at, "is not a list");
+  }
+  if (j.size() != N) {
+    fail(at, "has " + std::to_string(j.size()) + " entries, not " + std::to_string(N));
+  }
+  for (std::size_t i = 0; i < N; ++i) {
+    decode(j[i], values[i], rule, Path{&at, {}, static_cast<int>(i)});
+  }
+}
+
+struct Reader {
+  const Json& in;
+  const Path& at;
+  std::vector<std::string_view> seen;
+
+  template <typename T, typename Rule = NoRule>
+  void operator()(std::string_view name, T& field, const Rule& rule = {}) {
+    const Path here{&at, name};
+    const auto it = in.find(name);
+    if (it == in.end()) {
+      fail(here, "is missing");
+    }
+    decode(*it, field, rule, here);
+    seen.push_back(name);
+  }
+
+  // A key that no field reads is a file of another program or another version.
+  void refuse_unknown() const {
+    if (in.size() == seen.size()) {
+      return;
+    }
+    for (const auto& item : in.items()) {
+      if (std::find(seen.begin(), seen.end(), item.key()) == seen.end()) {
+        fail(Path{&at, item.key()}, "is not a field of this format");
+      }
+    }
+  }
+};
+
+void expect_object(const Json& j, const Path& at) {
+  if (!j.is_object()) {
+    fail(at, "is not an object");
+  }
+}
+
+template <Record T>
+void decode(const Json& j, T& record, NoRule, const Path& at) {
+  expect_object(j, at);
+  Reader reader{j, at, {}};
+  visit_fields(record, reader);
+  reader.refuse_unknown();
+}
+
+bool read_flag(const Json& j, const Path& at) {
+  if (!j.is_boolean()) {
+    fail(at, "is not true or false");
+  }
+  return j.get<bool>();
+}
+
+}  // namespace
+
+std::string write_save(const GameState& state, const SaveInfo& info) {
+  const Path root{};
+  Json doc = Json::object();
+  doc["game"] = kSaveFormatName;
+  doc["format_version"] = kSaveFormatVersion;
+  doc["finished"] = info.finished;
+  doc["random"] = Json::object({{"state", info.random_state}, {"seeded", info.random_seeded}});
+  doc["state"] = encode(state, NoRule{}, Path{&root, "state"});
+  try {
+    return doc.dump(1, ' ', false, Json::error_handler_t::strict) + "\n";
+  } catch (const Json::type_error&) {
+    throw SaveFormatError("a text of the game state is not valid UTF-8 and cannot be saved");
+  }
+}
+
+SavedGame read_save(std::string_view text) {
+  if (text.empty()) {
+    throw SaveFormatError("the file is empty");
+  }
+  Json doc;
+  try {
+    doc = Json::parse(text.begin(), text.end());
+  } catch (const Json::exception& e) {
+    // A syntax error, or a number beyond every type ("1e2000"):
+    // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without its tag.
+    std::string why = e.what();
+    const auto tag_end = why.find("] ");
+    if (tag_end != std::string::npos) {
+      why.erase(0, tag_end + 2);
+    }
+    throw SaveFormatError("is not a complete JSON document (" + why + ")");
+  }
+  const Path root{};
+  if (!doc.is_object() || !doc.contains("game") || doc["game"] != kSaveFormatName) {
+    throw SaveFormatError("is not a save of this game");
+  }
+  const Json* version = &doc["format_version"];
+  if (!version->is_number_integer()) {
+    throw SaveFormatError("has no format version");
+  }
+  if (*version != kSaveFormatVersion) {
+    throw SaveFormatError("is of format version " + version->dump() + "; this game reads version " +
+                          std::to_string(kSaveFormatVersion));
+  }
+
+  SavedGame saved;
+  Reader top{doc, root, {"game", "format_version"}};
+  const auto read_top = [&](std::string_view name) -> const Json& {
+    const auto it = doc.find(name);
+    if (it == doc.end()) {
+      fail(Path{&root, name}, "is missing");
+    }
+    top.seen.push_back(name);
+    return *it;
+  };
+  saved.info.finished = read_flag(read_top("finished"), Path{&root, "finished"});
+
+  const Path random_at{&root, "random"};
+  const Json& random = read_top("random");
+  expect_object(random, random_at);
+  Reader random_reader{random, random_at, {}};
+  int random_state = 0;
+  random_reader("state", random_state, whole(0, kRandomStateLimit));
+  saved.info.random_state = static_cast<std::uint32_t>(random_state);
+  const auto seeded = random.find("seeded");
+  if (seeded == random.end()) {
+    fail(Path{&random_at, "seeded"}, "is missing");
+  }
+  saved.info.random_seeded = read_flag(*seeded, Path{&random_at, "seeded"});
+  random_reader.seen.push_back("seeded");
+  random_reader.refuse_unknown();
+
+  top("state", saved.state);
+  top.refuse_unknown();
+
+  // A finished game is saved after its last season and only then.
+  const bool last_season_over = saved.state.season == kSeasons + 1;
+  if (saved.info.finished != last_season_over) {
+    throw SaveFormatError(saved.info.finished ? "is marked finished but its season is not 101"
+                                              : "is at season 101 but not marked finished");
+  }
+  return saved;
+}
+
+}  // namespace rl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "state/game_state.h"
+
+namespace rl {
+
+// The save file: a JSON document of the whole game state, the random generator's state and
+// whether the game has ended. The version goes up whenever a field changes its name, its
+// meaning or its range; a file of another version is refused.
+inline constexpr int kSaveFormatVersion = 1;
+inline constexpr std::string_view kSaveFormatName = "ravoliiga-save";
+
+// What the file holds beside the game state.
+struct SaveInfo {
+  std::uint32_t random_state = 0;  // the classic generator's 24 bits
+  bool random_seeded = false;      // seeded once with --seed: the clock never reseeds it
+  bool finished = false;           // the last season has been played
+};
+
+struct SavedGame {
+  GameState state;
+  SaveInfo info;
+};
+
+// What is wrong with a save, or why a state cannot be written: one line, naming the field.
+class SaveFormatError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string write_save(const GameState& state, const SaveInfo& info);
+// Checks every value; the first one that is missing, of the wrong type or out of its range
+// is named in the SaveFormatError.
+SavedGame read_save(std::string_view text);
+
+}  // namespace rl

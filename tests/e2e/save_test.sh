@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# --save FILE with the built game: bad files refused before anything is shown, "99" and a
+# closed terminal resumed at the last menu, a finished game kept finished.
+source "$(dirname "$0")/lib.sh" "$1"
+cd "$WORK"
+
+"$BIN" --help | grep -q -- '--save FILE' || fail "--help does not tell of --save"
+"$BIN" --save </dev/null >out 2>err
+[ "$?" = 2 ] || fail "--save without a file: not a usage error"
+
+START=$'Matti\nHalli\n3\n0\n0\n0\n0\n0\n0\n1\n0\n3\n'
+# (the last answer is the summer's training strategy: steady training)
+returns() { yes '' | head -n "$1"; }
+
+# A few match days, then "99": the save of that menu stays, and the game resumes there.
+{ printf '%s' "$START"; returns 12; echo 99; } | "$BIN" --seed 3 --save game.json >first 2>err
+[ "$?" = 0 ] || fail "99 with --save: exit status $?: $(cat err)"
+[ -s game.json ] || fail "no save after 99"
+returns 0 | "$BIN" --save game.json >resumed 2>err
+[ "$?" = 1 ] || fail "the resumed game did not wait for an answer"
+grep -q 'end of input' err || fail "resumed: $(cat err)"
+# The plain transcript writes the rows that changed: the last of each is the menu's.
+for label in 'Tämänhetkinen kausi' 'Rahatilanteesi' 'Joukkueen voima' 'Joukkueen moraali'; do
+  was=$(grep "^$label" first | tail -n 1)
+  now=$(grep "^$label" resumed)
+  [ -n "$was" ] && [ "$was" = "$now" ] || fail "resumed after 99: '$now', not '$was'"
+done
+[ "$(grep -c 'TEE VALINTASI' resumed)" = 1 ] || fail "the resumed game did not stop at its menu"
+
+# Bad files: refused with the file's name and what is wrong, status 1, nothing shown, the
+# file as it was.
+cp game.json good.json
+bad() {  # bad NAME MESSAGE: game.json holds the bad file
+  cp game.json before
+  "$BIN" --save game.json </dev/null >out 2>err
+  status=$?
+  [ "$status" = 1 ] || fail "$1: exit status $status"
+  [ ! -s out ] || fail "$1: the game started"
+  grep -qF "game.json: " err || fail "$1: the file is not named: $(cat err)"
+  grep -qF -- "$2" err || fail "$1: the message is $(cat err)"
+  cmp -s game.json before || fail "$1: the file was changed"
+}
+: >game.json
+bad "empty" "the file is empty"
+head -c 2000 good.json >game.json
+bad "truncated" "is not a complete JSON document"
+printf 'Matti\n3\n' >game.json
+bad "not JSON" "is not a complete JSON document"
+sed 's/"format_version": 1/"format_version": 2/' good.json >game.json
+bad "another version" "is of format version 2"
+sed 's/"own_slot": 1,/"own_slot": 13,/' good.json >game.json
+bad "slot 13" "state.own_slot is 13, outside 1..12"
+sed 's/"season": 1,/"season": -4,/' good.json >game.json
+bad "negative seasons" "state.season is -4, outside 1..101"
+sed "s/\"Matti\"/\"$(printf 'M%.0s' $(seq 300))\"/" good.json >game.json
+bad "overlong text" "state.manager_name is 300 bytes long"
+chmod 000 game.json
+if ! cat game.json >/dev/null 2>&1; then  # root reads it anyway
+  bad "unreadable" "cannot be read"
+fi
+chmod 600 game.json
+cp good.json game.json
+
+# A whole game with the save: marked finished; resuming it shows the end again and ends.
+# The answers of a cautious player on RETURNs, as the same seeded game in memory gave them.
+"$RAVOLIIGA_RETURNS_GAME" 3 answers >/dev/null
+"$BIN" --seed 3 --save full.json <answers >out 2>err
+[ "$?" = 0 ] || fail "the 100 seasons with --save: $(cat err)"
+grep -q '"finished": true' full.json || fail "the save of the finished game is not marked"
+grep -q 'TALLENNUS' out && fail "a save failed during the game"
+[ ! -s err ] || fail "the game with --save said: $(cat err)"
+cp full.json before
+returns 3 | "$BIN" --save full.json >out 2>err
+[ "$?" = 0 ] || fail "a finished save resumed: exit status $?: $(cat err)"
+grep -q 'PELISI ON OHI!' out || fail "no final statistics"
+grep -q 'TEE VALINTASI' out && fail "a finished save shows the menu"
+cmp -s full.json before || fail "resuming a finished save changed it"
+
+# A real terminal closed in the middle of a game: the game gets SIGHUP; started again with
+# the same file, it shows the menu where it was.
+answer() {
+  "${TM[@]}" send-keys -t S -l "$1"
+  "${TM[@]}" send-keys -t S Enter
+}
+wait_title() {
+  local deadline=$((SECONDS + 15))
+  while ((SECONDS < deadline)); do
+    (($(picture_rows) >= 20)) && return 0
+    sleep 0.05
+  done
+  fail "no title picture"
+}
+rm -f term.json
+start_pane tmux-256color "$(wrapped "'$BIN' --save term.json")"
+wait_title
+"${TM[@]}" send-keys -t S x
+wait_for 'Kirjoita nimesi, manageri\.\.\.'
+answer 'Pertti'
+wait_for 'Anna nimi jäähallillesi!'
+answer 'Jäähelvetti'
+wait_for 'Valitse vaikeustaso'
+answer '2'
+wait_for 'Haluatko JOKERIVIHAN päälle\?'
+for _ in 1 2 3 4 5 6 7 8; do
+  answer ''
+  sleep 0.1
+done
+wait_for 'Valintasi on\.\.\.'
+answer '3'
+wait_for 'Panoksesi'
+answer ''
+for day in 1 2 3; do
+  wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+  answer ''
+  wait_for 'OTTELUT 1\. DIVISIOONASSA OVAT:'
+  until screen_text | grep -q 'TEE VALINTASI, MANAGERI\.\.\.'; do
+    answer "$(event_answer)"  # RETURN, or no to a random event's offer
+    sleep 0.3
+  done
+done
+wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+sleep 0.3
+before_hup=$(screen_text)
+pid=$(game_pid) || exit 1
+kill -HUP "$pid"
+wait_for WRAPPER-DONE
+[ "$(cat "$WORK/status")" = 129 ] || fail "SIGHUP: exit status $(cat "$WORK/status")"
+start_pane tmux-256color "$(wrapped "'$BIN' --save term.json")"
+wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+sleep 0.3
+after=$(screen_text)
+[ "$after" = "$before_hup" ] || {
+  diff <(echo "$before_hup") <(echo "$after") >&2
+  fail "the resumed game is not at the menu where the terminal was closed"
+}
+grep -q 'Tämänhetkinen kausi... 1' <<<"$after" || fail "not the first season"
+answer '99'
+wait_title
+"${TM[@]}" send-keys -t S x
+wait_for WRAPPER-DONE
+[ "$(cat "$WORK/status")" = 0 ] || fail "99 after the resume: exit status $(cat "$WORK/status")"
+echo "ok"

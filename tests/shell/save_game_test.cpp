@@ -1,0 +1,382 @@
+// --save FILE: the game kept at every menu, resumed where it was, refused when the file is bad.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "platform/errors.h"
+#include "platform/plain_front_end.h"
+#include "shell/save_game.h"
+#include "shell/start_game.h"
+#include "support/test_game.h"
+
+namespace rl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for each test, removed afterwards.
+class SaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char name[] = "/tmp/ravoliiga-save-test-XXXXXX";
+    ASSERT_NE(mkdtemp(name), nullptr);
+    dir_ = name;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path dir_;
+};
+
+std::string read_all(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_all(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Answers of a new game: name, arena, difficulty 3, no rivalries, no free team, the four
+// settings (next fixtures shown, automatic betting off).
+const char* const kStartAnswers = "Matti\nHalli\n3\n0\n0\n0\n0\n0\n0\n0\n0\n";
+
+bool is_menu(const Screen& screen) {
+  return screen.row_text(screen.row()).rfind("TEE VALINTASI, MANAGERI", 0) == 0;
+}
+
+// The plain front end, ended at the given menu of the given season: input ends there as if
+// the terminal had been closed.
+class PlainUntilMenu : public PlainFrontEnd {
+ public:
+  PlainUntilMenu(std::FILE* in, std::FILE* out, std::string season_line, int menu)
+      : PlainFrontEnd(in, out), season_line_(std::move(season_line)), menu_(menu) {}
+
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    // The season's line, with the next fixtures panel beside it.
+    const std::string season = screen.row_text(2) + " ";
+    if (is_menu(screen) && season.rfind(season_line_ + " ", 0) == 0 && --menu_ == 0) {
+      flush(screen, true);
+      return std::nullopt;
+    }
+    ++answered_;
+    return PlainFrontEnd::read_line(screen, max_chars);
+  }
+  int answered() const { return answered_; }
+
+ private:
+  std::string season_line_;
+  int menu_;
+  int answered_ = 0;
+};
+
+// One run of the program in plain mode: what it wrote, and how many answers it took.
+struct PlainRun {
+  std::string transcript;
+  int answered = 0;
+};
+
+// Plays in plain mode with the given input, from the start or from a save; stops at the
+// end of the input, or at a menu when season_line is given.
+PlainRun play_plain(const std::string& input,
+                    const fs::path* save,
+                    bool resume,
+                    const std::string& season_line = {},
+                    int menu = 0) {
+  std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  char* out_bytes = nullptr;
+  size_t out_size = 0;
+  std::FILE* out = open_memstream(&out_bytes, &out_size);
+  PlainRun run;
+  {
+    SystemClock clock;
+    // A resumed game takes the generator's state from the save, not from this seed.
+    ClassicRandom random(clock, resume ? std::optional<std::uint32_t>(99) : 7u);
+    PlainUntilMenu fe(in, out, season_line, season_line.empty() ? -1 : menu);
+    Console con(fe);
+    FileLocator files;
+    Game g(con, random, files);
+    std::optional<SaveFile> saver;
+    std::optional<SavedGame> saved;
+    if (save != nullptr) {
+      saver.emplace(*save, random);
+      g.saver = &*saver;
+      if (resume) {
+        saved = saver->load();
+        EXPECT_TRUE(saved.has_value());
+        saver->restore_random(*saved);
+      }
+    }
+    try {
+      if (saved) {
+        resume_game(g, *saved);
+      } else {
+        start_game(g);
+      }
+    } catch (const InputClosed&) {
+    } catch (const ProgramExit&) {
+    }
+    fe.finish(con.screen());
+    run.answered = fe.answered();
+  }
+  std::fclose(in);
+  std::fclose(out);
+  run.transcript.assign(out_bytes, out_size);
+  std::free(out_bytes);
+  return run;
+}
+
+std::string returns(int n) {
+  return std::string(static_cast<size_t>(n), '\n');
+}
+
+TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithoutStopping) {
+  const fs::path file = dir_ / "game.json";
+  constexpr int kLater = 400;  // answers after the resume: into season 4
+  // Stopped at the 30th menu of season 3: the file was saved just before that menu.
+  const PlainRun first =
+      play_plain(kStartAnswers + returns(5000), &file, false, "Tämänhetkinen kausi... 3", 30);
+  ASSERT_TRUE(fs::exists(file));
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  const SavedGame saved = *SaveFile(file, random).load();
+  EXPECT_EQ(saved.state.season, 3);
+  EXPECT_TRUE(saved.info.random_seeded);
+
+  const PlainRun resumed = play_plain(returns(kLater), &file, true);
+  // The same answers in one go.
+  const std::string all_input = kStartAnswers + returns(first.answered - 11 + kLater);
+  const PlainRun whole = play_plain(all_input, nullptr, false);
+
+  // The resumed game writes the whole menu first (the plain transcript writes what changed
+  // since the last question, and it has seen nothing yet); from its first question on, it
+  // writes what the game played without stopping writes.
+  const std::string prompt = "TEE VALINTASI, MANAGERI... ";
+  const auto resumed_menu_end = resumed.transcript.find(prompt);
+  ASSERT_NE(resumed_menu_end, std::string::npos);
+  const std::string after_resume = resumed.transcript.substr(resumed_menu_end + prompt.size());
+  ASSERT_EQ(first.transcript.substr(first.transcript.size() - prompt.size()), prompt);
+  EXPECT_EQ(first.transcript + after_resume, whole.transcript);
+  EXPECT_NE(after_resume.find("Tämänhetkinen kausi... 4"), std::string::npos)
+      << "the resumed game reached the next season";
+}
+
+TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
+  const fs::path file = dir_ / "no such folder" / "game.json";
+  test::TestGame t;
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(file, random);
+  t.g.saver = &saver;
+  t.fe.keep_snapshots(true);
+  // The next fixtures panel hidden: the line has the whole width.
+  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+  t.fe.answer_forever("", 12);
+  EXPECT_THROW(start_game(t.g), InputClosed);
+
+  int menus = 0;
+  for (const Screen& screen : t.fe.snapshots()) {
+    if (!is_menu(screen)) {
+      continue;
+    }
+    ++menus;
+    // Under the last line of the menu, just above the question.
+    EXPECT_EQ(screen.row_text(screen.row() - 1),
+              "TALLENNUS EPÄONNISTUI: No such file or directory");
+  }
+  EXPECT_GE(menus, 3) << "the match days were played: the game went on";
+  EXPECT_EQ(t.color_at(t.screen().row() - 1, 1), 12);
+  EXPECT_GE(t.s().match_day, 3);
+  EXPECT_FALSE(fs::exists(file.parent_path()));
+  EXPECT_NE(saver.last_failure().find("No such file or directory"), std::string::npos);
+}
+
+// Beside the next fixtures panel the line is cut at its edge, a whole letter at a time.
+TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(dir_ / "missing" / "game.json", random);
+  test::TestGame t;
+  t.g.saver = &saver;
+  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  EXPECT_THROW(start_game(t.g), InputClosed);
+  test::TestGame without_save;
+  without_save.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  EXPECT_THROW(start_game(without_save.g), InputClosed);
+
+  const int row = t.screen().row() - 1;
+  EXPECT_EQ(t.row(row).substr(0, 41), "TALLENNUS EPÄONNISTUI: No such file or d");
+  for (int col = 41; col <= Screen::kCols; ++col) {
+    EXPECT_EQ(t.screen().cell(row, col).ch, without_save.screen().cell(row, col).ch) << col;
+  }
+  EXPECT_NE(t.screen().cell(row, 41).ch, U' ') << "the panel has a line here";
+}
+
+// The in-memory front end, which lingers at some menus as a player thinks, and looks at the
+// save file meanwhile.
+class LingeringFrontEnd : public MemoryFrontEnd {
+ public:
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    if (is_menu(screen) && ++menus_ % 5 == 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      at_linger();
+    }
+    if (menus_ == kLastMenu) {
+      return std::nullopt;  // the terminal closes here
+    }
+    return MemoryFrontEnd::read_line(screen, max_chars);
+  }
+  static constexpr int kLastMenu = 23;
+  std::function<void()> at_linger;
+  int menus_ = 0;
+};
+
+// Menus come faster than the writer writes (it rests 50 ms after each save); a menu at which
+// the game waits is on the disk while it waits, and so is the menu at which input ends.
+TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
+  const fs::path file = dir_ / "game.json";
+  LingeringFrontEnd fe;
+  Console con(fe);
+  ScriptedRandom rng;
+  FileLocator files;
+  Game g(con, rng, files);
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(file, random);
+  g.saver = &saver;
+  fe.keep_snapshots(true);
+  int lingered = 0;
+  fe.at_linger = [&] {
+    const auto saved = saver.load();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->state.match_day, g.s.match_day) << "at menu " << fe.menus_;
+    EXPECT_EQ(saved->state.money, g.s.money);
+    ++lingered;
+  };
+  fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+  fe.answer_forever("", 300);
+  EXPECT_THROW(start_game(g), InputClosed);
+  EXPECT_EQ(lingered, 4);
+  EXPECT_EQ(fe.menus_, LingeringFrontEnd::kLastMenu);
+  for (const Screen& screen : fe.snapshots()) {
+    if (is_menu(screen)) {
+      EXPECT_EQ(screen.row_text(screen.row() - 1), "") << "no failure line";
+    }
+  }
+  saver.flush();
+  const auto saved = saver.load();
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->state.match_day, g.s.match_day) << "the menu where input ended";
+  EXPECT_FALSE(saved->info.finished);
+  EXPECT_EQ(saved->state.manager_name, "Matti");
+  // Nothing but the save itself is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(SaveGameTest, AFinishedGameResumedShowsTheFinalStatisticsAndTheEndPictureAndEnds) {
+  test::TestGame t;
+  t.load_data();
+  SavedGame saved;
+  saved.state = t.s();
+  saved.state.season = 101;
+  saved.state.match_day = 1;
+  saved.state.champion_by_season[100] = "Kärpät  ";
+  saved.info.finished = true;
+  // The personal statistics, back, and the end.
+  t.fe.answer("6", "", "");
+  int status = -1;
+  try {
+    resume_game(t.g, saved);
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(t.fe.pictures(), std::vector<std::string>{"zadazu"});
+  EXPECT_EQ(t.fe.prompts().front(), "RETURNilla LOPETAT PELIN!?");
+  EXPECT_EQ(t.fe.answers_left(), 0u);
+}
+
+// Writes and reads back one save in every 25, and the last one, as the game hands them over.
+class CheckingSaver : public GameSaver {
+ public:
+  std::string save(const Game& g, bool finished) override {
+    ++saves_;
+    if (saves_ % 25 == 0 || finished) {
+      try {
+        const SavedGame back = read_save(write_save(g.s, SaveInfo{0, false, finished}));
+        EXPECT_EQ(back.state.match_day, g.s.match_day);
+        ++checked_;
+      } catch (const SaveFormatError& e) {
+        ADD_FAILURE() << "season " << g.s.season << ", match day " << g.s.match_day << ": "
+                      << e.what();
+      }
+    }
+    finished_ = finished_ || finished;
+    return {};
+  }
+  int saves_ = 0;
+  int checked_ = 0;
+  bool finished_ = false;
+};
+
+TEST_F(SaveGameTest, EveryMenuOfAWholeGameGivesASaveThatReadsBack) {
+  test::TestGame t;
+  CheckingSaver saver;
+  t.g.saver = &saver;
+  // The free team choice and the league, the other series' results and the table shown.
+  t.fe.answer("Matti", "Halli", "1", "0", "0", "0", "1", "7", "1", "1", "0", "0");
+  t.fe.answer_forever("", 100000);
+  EXPECT_THROW(start_game(t.g), ProgramExit);
+  EXPECT_EQ(t.s().season, 101);
+  EXPECT_TRUE(saver.finished_);
+  EXPECT_GT(saver.saves_, 4400);
+  EXPECT_GT(saver.checked_, 150);
+}
+
+// Each bad file is refused with the file's name and what is wrong, and left as it was.
+TEST_F(SaveGameTest, ABadFileIsRefusedNamingTheFileAndIsLeftAsItWas) {
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  const fs::path file = dir_ / "game.json";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"empty", "", "the file is empty"},
+      {"not JSON",
+       "\x7f"
+       "ELF\x02\x01",
+       "is not a complete JSON document"},
+      {"another game's JSON", "[1, 2, 3]", "is not a save of this game"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    write_all(file, c.bytes);
+    try {
+      (void)SaveFile(file, random).load();
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveFileError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind(file.string() + ": ", 0), 0u) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(read_all(file), c.bytes);
+  }
+
+  fs::create_directory(dir_ / "folder");
+  EXPECT_THROW((void)SaveFile(dir_ / "folder", random).load(), SaveFileError);
+  EXPECT_FALSE(SaveFile(dir_ / "new.json", random).load().has_value()) << "a new game starts";
+}
+
+}  // namespace
+}  // namespace rl
