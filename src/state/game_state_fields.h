@@ -123,6 +123,16 @@ void visit_fields(S& p, V&& v) {
   v("qualification_game", p.qualification_game);
 }
 
+template <StateOf<ChampionsTournamentTables> S, typename V>
+void visit_fields(S& c, V&& v) {
+  v("name", c.name, kText);
+  v("strength", c.strength, kAnyNumber);
+  v("points", c.points, kCount);
+  v("placing", c.placing, whole(0, 6));
+  v("own_takes_part", c.own_takes_part, kFlag);
+  v("champion_slot", c.champion_slot, kSlotOrNone);
+}
+
 template <StateOf<GameState> S, typename V>
 void visit_fields(S& s, V&& v) {
   v("own_series", s.own_series, whole(kLeague, kDivision));
@@ -181,18 +191,23 @@ void visit_fields(S& s, V&& v) {
   v("star_event", s.star_event, kFlag);
   v("player_divorced", s.player_divorced, kFlag);
   v("own_opponent", s.own_opponent, kSlotOrNone);
+  // Set only between the league day's event and that day's division day.
+  v("running_costs_paid", s.running_costs_paid, kFlag);
 
-  // Picks and outcomes: 1 home win, 2 tie, 3 away win; 0 where none is set.
-  v("bet_row", s.bet_row, whole(0, 3));
+  // Outcomes: 1 home win, 2 tie, 3 away win; 0 where none is set. A pick is any number the
+  // row's question accepted (-1 or 2.5 stay in the row and are never right).
+  v("bet_row", s.bet_row, kAnyNumber);
   v("bet_pending", s.bet_pending, kFlag);
   v("correct_row", s.correct_row, whole(0, 3));
   v("champion_bet_stake", s.champion_bet_stake, kAnyNumber);
-  v("champion_bet_team", s.champion_bet_team, kSlotOrNone);
+  // The slot as typed: 1..12, a fraction rounded where it is used; 0 before any bet.
+  v("champion_bet_team", s.champion_bet_team, NumberRule{0, kSlots, false});
   v("champion_bet_odds", s.champion_bet_odds, kAnyNumber);
 
   v("match", s.match);
   v("post", s.post);
   v("promoted_slot", s.promoted_slot, kSlotOrNone);
+  v("tournament", s.tournament);
 
   v("league", s.league);
   v("division", s.division);

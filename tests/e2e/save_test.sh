@@ -13,7 +13,8 @@ START=$'Matti\nHalli\n3\n0\n0\n0\n0\n0\n0\n1\n0\n3\n'
 returns() { yes '' | head -n "$1"; }
 
 # A few match days, then "99": the save of that menu stays, and the game resumes there.
-{ printf '%s' "$START"; returns 12; echo 99; } | "$BIN" --seed 3 --save game.json >first 2>err
+# (seed 1 asks no random event's question in the first days: a pipe cannot answer one)
+{ printf '%s' "$START"; returns 13; echo 99; } | "$BIN" --seed 1 --save game.json >first 2>err
 [ "$?" = 0 ] || fail "99 with --save: exit status $?: $(cat err)"
 [ -s game.json ] || fail "no save after 99"
 returns 0 | "$BIN" --save game.json >resumed 2>err

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/plain_front_end.h"
@@ -54,44 +55,64 @@ bool is_menu(const Screen& screen) {
   return screen.row_text(screen.row()).rfind("TEE VALINTASI, MANAGERI", 0) == 0;
 }
 
-// The plain front end, ended at the given menu of the given season: input ends there as if
-// the terminal had been closed.
-class PlainUntilMenu : public PlainFrontEnd {
+// A cautious player on RETURNs after the start answers, in memory, seeded as the plain runs
+// below: it gives the answers they are fed, and finds how many of them lead to the given menu
+// of the given season.
+class RecordingPlayer : public FrontEnd {
  public:
-  PlainUntilMenu(std::FILE* in, std::FILE* out, std::string season_line, int menu)
-      : PlainFrontEnd(in, out), season_line_(std::move(season_line)), menu_(menu) {}
+  RecordingPlayer(std::string season_line, int menu, int later)
+      : season_line_(std::move(season_line)), menu_(menu), later_(later) {
+    std::istringstream start(kStartAnswers);
+    for (std::string line; std::getline(start, line);) {
+      start_.push_back(line);
+    }
+  }
 
   std::optional<std::string> read_line(Screen& screen, int max_chars) override {
     // The season's line, with the next fixtures panel beside it.
     const std::string season = screen.row_text(2) + " ";
-    if (is_menu(screen) && season.rfind(season_line_ + " ", 0) == 0 && --menu_ == 0) {
-      flush(screen, true);
+    if (stop_at_ < 0 && is_menu(screen) && season.rfind(season_line_ + " ", 0) == 0 &&
+        --menu_ == 0) {
+      stop_at_ = static_cast<int>(answers.size());
+    }
+    if (stop_at_ >= 0 && static_cast<int>(answers.size()) == stop_at_ + later_) {
       return std::nullopt;
     }
-    ++answered_;
-    return PlainFrontEnd::read_line(screen, max_chars);
+    const std::size_t n = answers.size();
+    answers.push_back(n < start_.size() ? start_[n]
+                                        : test::cautious_answer(screen).value_or(""));
+    return echo_answer(screen, answers.back(), max_chars);
   }
-  int answered() const { return answered_; }
+  bool wait_key(Screen&) override { return true; }
+
+  // The answers given before the menu, or -1 when it never came.
+  int stop_at() const { return stop_at_; }
+  std::vector<std::string> answers;
 
  private:
+  std::vector<std::string> start_;
   std::string season_line_;
   int menu_;
-  int answered_ = 0;
+  int later_;
+  int stop_at_ = -1;
 };
 
-// One run of the program in plain mode: what it wrote, and how many answers it took.
+std::string lines(const std::vector<std::string>& answers, std::size_t from, std::size_t to) {
+  std::string out;
+  for (std::size_t i = from; i < to && i < answers.size(); ++i) {
+    out += answers[i] + "\n";
+  }
+  return out;
+}
+
+// One run of the program in plain mode: what it wrote.
 struct PlainRun {
   std::string transcript;
-  int answered = 0;
 };
 
 // Plays in plain mode with the given input, from the start or from a save; stops at the
-// end of the input, or at a menu when season_line is given.
-PlainRun play_plain(const std::string& input,
-                    const fs::path* save,
-                    bool resume,
-                    const std::string& season_line = {},
-                    int menu = 0) {
+// end of the input.
+PlainRun play_plain(const std::string& input, const fs::path* save, bool resume) {
   std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
   char* out_bytes = nullptr;
   size_t out_size = 0;
@@ -101,7 +122,7 @@ PlainRun play_plain(const std::string& input,
     SystemClock clock;
     // A resumed game takes the generator's state from the save, not from this seed.
     ClassicRandom random(clock, resume ? std::optional<std::uint32_t>(99) : 7u);
-    PlainUntilMenu fe(in, out, season_line, season_line.empty() ? -1 : menu);
+    PlainFrontEnd fe(in, out);
     Console con(fe);
     FileLocator files;
     Game g(con, random, files);
@@ -126,7 +147,6 @@ PlainRun play_plain(const std::string& input,
     } catch (const ProgramExit&) {
     }
     fe.finish(con.screen());
-    run.answered = fe.answered();
   }
   std::fclose(in);
   std::fclose(out);
@@ -135,16 +155,24 @@ PlainRun play_plain(const std::string& input,
   return run;
 }
 
-std::string returns(int n) {
-  return std::string(static_cast<size_t>(n), '\n');
-}
-
 TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithoutStopping) {
   const fs::path file = dir_ / "game.json";
   constexpr int kLater = 400;  // answers after the resume: into season 4
-  // Stopped at the 30th menu of season 3: the file was saved just before that menu.
-  const PlainRun first =
-      play_plain(kStartAnswers + returns(5000), &file, false, "Tämänhetkinen kausi... 3", 30);
+  RecordingPlayer player("Tämänhetkinen kausi... 3", 30, kLater);
+  {
+    SystemClock clock;
+    ClassicRandom random(clock, 7u);
+    Console con(player);
+    FileLocator files;
+    Game g(con, random, files);
+    EXPECT_THROW(start_game(g), InputClosed);
+  }
+  const int stop = player.stop_at();
+  ASSERT_GT(stop, 0) << "the 30th menu of season 3 never came";
+  const std::size_t all = player.answers.size();
+
+  // Input ends at the 30th menu of season 3: the file was saved just before that menu.
+  const PlainRun first = play_plain(lines(player.answers, 0, stop), &file, false);
   ASSERT_TRUE(fs::exists(file));
   SystemClock clock;
   ClassicRandom random(clock, 1u);
@@ -152,20 +180,21 @@ TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithou
   EXPECT_EQ(saved.state.season, 3);
   EXPECT_TRUE(saved.info.random_seeded);
 
-  const PlainRun resumed = play_plain(returns(kLater), &file, true);
+  const PlainRun resumed = play_plain(lines(player.answers, stop, all), &file, true);
   // The same answers in one go.
-  const std::string all_input = kStartAnswers + returns(first.answered - 11 + kLater);
-  const PlainRun whole = play_plain(all_input, nullptr, false);
+  const PlainRun whole = play_plain(lines(player.answers, 0, all), nullptr, false);
 
-  // The resumed game writes the whole menu first (the plain transcript writes what changed
-  // since the last question, and it has seen nothing yet); from its first question on, it
-  // writes what the game played without stopping writes.
+  // The resumed game draws its menu anew, so its transcript starts with the whole menu;
+  // from its first answer on, it writes what the game played without stopping writes.
   const std::string prompt = "TEE VALINTASI, MANAGERI... ";
   const auto resumed_menu_end = resumed.transcript.find(prompt);
   ASSERT_NE(resumed_menu_end, std::string::npos);
   const std::string after_resume = resumed.transcript.substr(resumed_menu_end + prompt.size());
-  ASSERT_EQ(first.transcript.substr(first.transcript.size() - prompt.size()), prompt);
-  EXPECT_EQ(first.transcript + after_resume, whole.transcript);
+  // Where the input ended, the transcript closes the prompt's line; the game played on
+  // writes the answer's line end there instead.
+  ASSERT_EQ(first.transcript.substr(first.transcript.size() - prompt.size() - 1), prompt + "\n");
+  EXPECT_EQ(first.transcript.substr(0, first.transcript.size() - 1) + after_resume,
+            whole.transcript);
   EXPECT_NE(after_resume.find("Tämänhetkinen kausi... 4"), std::string::npos)
       << "the resumed game reached the next season";
 }
@@ -178,9 +207,10 @@ TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
   SaveFile saver(file, random);
   t.g.saver = &saver;
   t.fe.keep_snapshots(true);
+  t.fe.answer_questions(test::cautious_answer);
   // The next fixtures panel hidden: the line has the whole width.
   t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
-  t.fe.answer_forever("", 12);
+  t.fe.answer_forever("", 13);  // the champion bet declined, then three match days
   EXPECT_THROW(start_game(t.g), InputClosed);
 
   int menus = 0;
@@ -207,10 +237,13 @@ TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
   SaveFile saver(dir_ / "missing" / "game.json", random);
   test::TestGame t;
   t.g.saver = &saver;
-  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  t.fe.answer_questions(test::cautious_answer);
+  // The start, and no champion bet: input ends at the first menu.
+  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0", "");
   EXPECT_THROW(start_game(t.g), InputClosed);
   test::TestGame without_save;
-  without_save.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0");
+  without_save.fe.answer_questions(test::cautious_answer);
+  without_save.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0", "");
   EXPECT_THROW(start_game(without_save.g), InputClosed);
 
   const int row = t.screen().row() - 1;
@@ -254,6 +287,7 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
   SaveFile saver(file, random);
   g.saver = &saver;
   fe.keep_snapshots(true);
+  fe.answer_questions(test::cautious_answer);
   int lingered = 0;
   fe.at_linger = [&] {
     const auto saved = saver.load();
@@ -333,6 +367,7 @@ TEST_F(SaveGameTest, EveryMenuOfAWholeGameGivesASaveThatReadsBack) {
   CheckingSaver saver;
   t.g.saver = &saver;
   // The free team choice and the league, the other series' results and the table shown.
+  t.fe.answer_questions(test::cautious_answer);
   t.fe.answer("Matti", "Halli", "1", "0", "0", "0", "1", "7", "1", "1", "0", "0");
   t.fe.answer_forever("", 100000);
   EXPECT_THROW(start_game(t.g), ProgramExit);

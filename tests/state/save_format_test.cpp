@@ -52,6 +52,7 @@ TEST(SaveFormat, EveryMemberOfEveryRecordIsInTheListOfFields) {
   expect_every_member_listed<BracketTable<4>>("BracketTable<4>");
   expect_every_member_listed<BracketTable<2>>("BracketTable<2>");
   expect_every_member_listed<BracketGameValues>("BracketGameValues");
+  expect_every_member_listed<ChampionsTournamentTables>("ChampionsTournamentTables");
 }
 
 template <typename T>
