@@ -1,9 +1,12 @@
 # One place for warnings and sanitizers, so that no target can forget them.
+# Beyond -fsanitize=undefined: a float converted to an int that cannot hold it, and a float
+# divided by zero, which GCC's undefined group leaves out.
+set(RAVOLIIGA_SANITIZERS address,undefined,float-cast-overflow,float-divide-by-zero)
 function(ravoliiga_set_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   if(RAVOLIIGA_SANITIZE)
-    target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                             -fno-sanitize-recover=undefined)
-    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    target_compile_options(${target} PRIVATE -fsanitize=${RAVOLIIGA_SANITIZERS} -fno-omit-frame-pointer
+                                             -fno-sanitize-recover=undefined,float-cast-overflow,float-divide-by-zero)
+    target_link_options(${target} PRIVATE -fsanitize=${RAVOLIIGA_SANITIZERS})
   endif()
 endfunction()
