@@ -20,7 +20,8 @@ struct ProgramExit {
 class DataFileError : public std::runtime_error {
  public:
   DataFileError(std::string file, std::string problem, int line = 0)
-      : std::runtime_error(problem + ": " + file + (line > 0 ? ", line " + std::to_string(line) : "")),
+      : std::runtime_error(problem + ": " + file +
+                           (line > 0 ? ", line " + std::to_string(line) : "")),
         file_(std::move(file)),
         problem_(std::move(problem)),
         line_(line) {}

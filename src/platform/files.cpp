@@ -49,7 +49,8 @@ std::optional<std::filesystem::path> FileLocator::find(const std::string& name) 
 
 namespace {
 [[noreturn]] void cannot_read(const std::filesystem::path& path, int error) {
-  throw DataFileError(path.string(), std::string("Cannot read the file (") + std::strerror(error) + ")");
+  throw DataFileError(path.string(),
+                      std::string("Cannot read the file (") + std::strerror(error) + ")");
 }
 }  // namespace
 
@@ -98,8 +99,12 @@ std::string FileLocator::read(const std::string& name) const {
 }
 
 namespace {
-bool is_line_end(char32_t c) { return c == U'\r' || c == U'\n'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool is_line_end(char32_t c) {
+  return c == U'\r' || c == U'\n';
+}
+bool is_blank(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
 }  // namespace
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
@@ -125,12 +130,15 @@ bool FieldReader::at_end() {
   return pos_ >= text_.size();
 }
 
-void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
+void FieldReader::past_end() const {
+  throw DataFileError(file_, "Input past end of file");
+}
 
 int FieldReader::line_at(size_t pos) const {
   int line = 1;
   for (size_t i = 0; i < pos && i < text_.size(); ++i) {
-    if (text_[i] == U'\n' || (text_[i] == U'\r' && (i + 1 >= text_.size() || text_[i + 1] != U'\n'))) {
+    if (text_[i] == U'\n' ||
+        (text_[i] == U'\r' && (i + 1 >= text_.size() || text_[i + 1] != U'\n'))) {
       ++line;
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/plain_front_end.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 
 #include "platform/text.h"
@@ -72,25 +73,43 @@ void PlainFrontEnd::flush(const Screen& screen, bool leave_cursor_row_open) {
 
 std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_chars) {
   flush(screen, true);
+  // Only as many bytes as max_chars characters can take in UTF-8 are kept; the rest of the
+  // line is read and thrown away, and the answer counts as cut. Control bytes are dropped
+  // from the answer anyway and count for nothing.
+  const size_t keep = 4 * static_cast<size_t>(std::max(max_chars, 0)) + 4;
   std::string line;
-  int c = 0;
   bool got_any = false;
-  while ((c = std::fgetc(in_)) != EOF) {
+  bool overflow = false;
+  for (;;) {
+    const int c = getc_unlocked(in_);  // one thread reads it
+    if (c == EOF) {
+      // A signal (a resize) interrupting the read is no end of input.
+      if (std::ferror(in_) && errno == EINTR) {
+        std::clearerr(in_);
+        continue;
+      }
+      break;
+    }
     got_any = true;
     if (c == '\n') {
       break;
     }
-    line += static_cast<char>(c);
+    if (c < 0x20 || c == 0x7F) {
+      continue;
+    }
+    if (line.size() < keep) {
+      line += static_cast<char>(c);
+    } else {
+      overflow = true;
+    }
   }
   if (!got_any) {
     std::fputc('\n', out_);
     std::fflush(out_);
     return std::nullopt;
   }
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
-  const std::string accepted = echo_answer(screen, line, max_chars);
+  const std::string accepted = echo_answer(screen, line, max_chars, &last_answer_cut_);
+  last_answer_cut_ = last_answer_cut_ || overflow;
   std::fputs(accepted.c_str(), out_);
   std::fputc('\n', out_);
   std::fflush(out_);

@@ -10,7 +10,9 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 }
 
-Screen::Screen() { clear(); }
+Screen::Screen() {
+  clear();
+}
 
 void Screen::clear() {
   for (auto& r : cells_) {
@@ -21,7 +23,9 @@ void Screen::clear() {
   ++version_;
 }
 
-void Screen::set_color(int color) { color_ = std::clamp(color, 0, 15); }
+void Screen::set_color(int color) {
+  color_ = std::clamp(color, 0, 15);
+}
 
 void Screen::locate(int row, int col) {
   row_ = std::clamp(row, 1, kRows);
@@ -44,7 +48,9 @@ void Screen::line_feed() {
   ++version_;
 }
 
-void Screen::newline() { line_feed(); }
+void Screen::newline() {
+  line_feed();
+}
 
 const std::string* Screen::scrolled_row(std::uint64_t n) const {
   const std::uint64_t first = scrolls_ - scroll_history_.size();
@@ -55,6 +61,11 @@ const std::string* Screen::scrolled_row(std::uint64_t n) const {
 }
 
 void Screen::put_char(char32_t c) {
+  // A control character in a cell would reach a plain transcript as it stands (an escape
+  // sequence, a line end splitting a line); every front end shows it as "?".
+  if (is_control_char(c) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    c = U'?';
+  }
   if (col_ > kCols) {
     line_feed();
   }
@@ -84,7 +95,9 @@ void Screen::print(std::u32string_view text) {
   }
 }
 
-void Screen::print(std::string_view utf8) { print(decode_utf8(utf8)); }
+void Screen::print(std::string_view utf8) {
+  print(decode_utf8(utf8));
+}
 
 void Screen::next_zone() {
   for (int z : kZones) {

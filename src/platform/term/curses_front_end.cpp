@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
@@ -64,7 +65,9 @@ std::string capability(const char* name) {
   return out;
 }
 
-bool is_control(wint_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
+bool is_control(wint_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
 
 // Words of text broken into lines of at most width cells.
 std::vector<std::u32string> wrap(const std::u32string& text, int width) {
@@ -104,15 +107,23 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
 }  // namespace
 
 CursesFrontEnd::CursesFrontEnd(const Options& options)
-    : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
+    : out_(options.out),
+      out_fd_(fileno(options.out)),
+      in_fd_(fileno(options.in)),
+      pictures_(options.pictures) {
   if (options.handle_signals) {
     // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
     // output, as curses: standard input may be open for reading only (< /dev/tty).
     guard_ = std::make_unique<TerminalGuard>(out_fd_);
     guard_->arm();
   }
+  // curses installs its own resize handler; a terminal it gives up on must not keep it, or
+  // a resize would interrupt the plain front end's reads from then on.
+  struct sigaction winch_before {};
+  ::sigaction(SIGWINCH, nullptr, &winch_before);
   curses_ = newterm(options.term, options.out, options.in);
   if (curses_ == nullptr) {
+    ::sigaction(SIGWINCH, &winch_before, nullptr);
     throw std::runtime_error("curses cannot use this terminal");
   }
   set_term(curses_);
@@ -120,10 +131,12 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     endwin();
     delscreen(curses_);
     curses_ = nullptr;
+    ::sigaction(SIGWINCH, &winch_before, nullptr);
     throw std::runtime_error("the terminal cannot place the cursor");
   }
   if (guard_) {
-    std::string undo = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    std::string undo =
+        capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
     if (pictures_.mode == PictureMode::kitty) {
       undo = kKittyDeleteAll + undo;
     }
@@ -189,7 +202,9 @@ CursesFrontEnd::~CursesFrontEnd() {
   }
 }
 
-bool CursesFrontEnd::too_small() const { return LINES < Screen::kRows || COLS < Screen::kCols; }
+bool CursesFrontEnd::too_small() const {
+  return LINES < Screen::kRows || COLS < Screen::kCols;
+}
 
 void CursesFrontEnd::draw_cell(int row, int col, const Screen::Cell& cell) {
   const CellStyle style = style_for(cell.color, caps_);
@@ -246,7 +261,9 @@ void CursesFrontEnd::draw_too_small() {
   std::u32string message = decode_utf8(kTooSmall);
   std::vector<std::u32string> lines = wrap(message, width);
   lines.push_back(U"");
-  for (const auto& l : wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."), width)) {
+  for (const auto& l :
+       wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."),
+            width)) {
     lines.push_back(l);
   }
   const int first = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
@@ -280,8 +297,8 @@ void CursesFrontEnd::draw_picture() {
   int cell_w = 8;
   int cell_h = 16;
   struct winsize ws {};
-  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
-      ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 &&
+      ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
     cell_w = ws.ws_xpixel / ws.ws_col;
     cell_h = ws.ws_ypixel / ws.ws_row;
   }
@@ -323,13 +340,34 @@ void CursesFrontEnd::on_resize() {
   }
 }
 
+// Back from a stop (Ctrl-Z, or SIGSTOP and SIGCONT from elsewhere): the terminal may show
+// anything, whatever curses believes. Painting everything anew is what a resize does too. A
+// resize while stopped sent its signal to the shell, not here: ask the terminal.
+CursesFrontEnd::RawKey CursesFrontEnd::after_continue() {
+  curs_set(1);
+  struct winsize ws {};
+  if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resizeterm(ws.ws_row, ws.ws_col);
+  }
+  return RawKey{Key::resize, KEY_RESIZE};
+}
+
 CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
   if (held_key_) {
     return *std::exchange(held_key_, std::nullopt);
   }
   int empty_reads = 0;
+  // With the signals handled, a wait without end is a poll on the input and on the guard's
+  // wake-up, with curses asked only when input is there: a continue after SIGSTOP does not
+  // always interrupt a read that curses is blocked in.
+  const bool wait_here = timeout_ms < 0 && guard_ != nullptr;
   for (;;) {
-    wtimeout(stdscr, timeout_ms);
+    // Back from a stop: repaint before waiting.
+    if (guard_ && TerminalGuard::take_continued()) {
+      return after_continue();
+    }
+    wtimeout(stdscr, wait_here ? 0 : timeout_ms);
     const int ch = wgetch(stdscr);
     wtimeout(stdscr, -1);
     if (ch == KEY_RESIZE) {
@@ -338,20 +376,13 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     if (ch != ERR) {
       return RawKey{Key::none, ch};
     }
-    // An error: a signal interrupted the wait, or the terminal is gone.
+    // Nothing yet, a signal interrupted the wait, or the terminal is gone.
     if (guard_ && TerminalGuard::take_continued()) {
-      // Back from a stop: the terminal shows an empty screen and its cursor, whatever curses
-      // believes. Painting everything anew is what a resize does too. A resize while stopped
-      // sent its signal to the shell, not here: ask the terminal.
-      curs_set(1);
-      struct winsize ws {};
-      if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-          (ws.ws_row != LINES || ws.ws_col != COLS)) {
-        resizeterm(ws.ws_row, ws.ws_col);
-      }
-      return RawKey{Key::resize, KEY_RESIZE};
+      return after_continue();
     }
-    struct pollfd p {in_fd_, POLLIN, 0};
+    struct pollfd p {
+      in_fd_, POLLIN, 0
+    };
     if (::poll(&p, 1, 0) < 0) {
       continue;
     }
@@ -360,6 +391,12 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     }
     if (timeout_ms >= 0) {
       return RawKey{Key::none, -1};
+    }
+    if (wait_here && (p.revents & POLLIN) == 0) {
+      // Blocks until a key, a hang-up, or a signal (a resize, a continue).
+      struct pollfd w[2] = {{in_fd_, POLLIN, 0}, {TerminalGuard::wake_fd(), POLLIN, 0}};
+      ::poll(w, 2, -1);
+      continue;
     }
     // Readable, yet nothing came: the end of the input.
     if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {
@@ -379,8 +416,10 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
     return Input{Key::none, true, static_cast<wint_t>(first.code)};
   }
   const int lead = first.code & 0xFF;
-  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
+  const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                     : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                    : 1;
   if (length == 1) {
     return Input{Key::none, false, static_cast<wint_t>(lead)};
   }
@@ -417,8 +456,10 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
       on_resize();
       continue;
     }
-    const bool erase = in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
-    const bool enter = in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
+    const bool erase =
+        in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
+    const bool enter =
+        in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
     if (enter) {
       return encode_utf8(typed);
     }
@@ -428,7 +469,8 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
         screen.erase_back();
       }
     } else if (!in.is_function_key && !is_control(in.code) && in.code <= 0x10FFFF &&
-               !(in.code >= 0xD800 && in.code <= 0xDFFF) && static_cast<int>(typed.size()) < max_chars) {
+               !(in.code >= 0xD800 && in.code <= 0xDFFF) &&
+               static_cast<int>(typed.size()) < max_chars) {
       typed += static_cast<char32_t>(in.code);
       screen.put_char(static_cast<char32_t>(in.code));
     }
@@ -464,7 +506,9 @@ void CursesFrontEnd::frame(const Screen& screen) {
     present(screen);
     last_frame_ = now;
   }
-  struct timespec pause {0, 1000000};
+  struct timespec pause {
+    0, 1000000
+  };
   ::nanosleep(&pause, nullptr);
 }
 

@@ -63,6 +63,7 @@ class CursesFrontEnd : public FrontEnd {
   };
   // timeout_ms >= 0: code -1 when no key comes in that time.
   RawKey next_key(int timeout_ms = -1);
+  RawKey after_continue();
   Input next_input();
   void on_resize();
   void draw_too_small();
@@ -83,9 +84,9 @@ class CursesFrontEnd : public FrontEnd {
   Screen shown_;                         // what curses holds now
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
-  std::unique_ptr<Picture> picture_;     // shown until the text screen comes back
+  std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
   bool kitty_used_ = false;
-  std::optional<RawKey> held_key_;       // read past a broken UTF-8 sequence, not yet used
+  std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
 };
 
