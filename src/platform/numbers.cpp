@@ -1,9 +1,9 @@
 #include "platform/numbers.h"
 
-#include <locale.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <locale.h>
 
 namespace rl {
 
@@ -19,9 +19,7 @@ float cint(float x) {
   return std::nearbyintf(x);
 }
 
-int to_index(float x) {
-  return static_cast<int>(cint(x));
-}
+int to_index(float x) { return static_cast<int>(cint(x)); }
 
 std::string format_number(float value) {
   if (value == 0.0f || std::isnan(value)) {
@@ -75,8 +73,7 @@ std::string format_number(float value) {
       body += digits.substr(1);
     }
     char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
-                  std::abs(exponent));
+    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
     body += exp_text;
   }
   return std::string(negative ? "-" : " ") + body + " ";

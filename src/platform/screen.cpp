@@ -10,9 +10,7 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 }
 
-Screen::Screen() {
-  clear();
-}
+Screen::Screen() { clear(); }
 
 void Screen::clear() {
   for (auto& r : cells_) {
@@ -23,9 +21,7 @@ void Screen::clear() {
   ++version_;
 }
 
-void Screen::set_color(int color) {
-  color_ = std::clamp(color, 0, 15);
-}
+void Screen::set_color(int color) { color_ = std::clamp(color, 0, 15); }
 
 void Screen::locate(int row, int col) {
   row_ = std::clamp(row, 1, kRows);
@@ -48,9 +44,7 @@ void Screen::line_feed() {
   ++version_;
 }
 
-void Screen::newline() {
-  line_feed();
-}
+void Screen::newline() { line_feed(); }
 
 const std::string* Screen::scrolled_row(std::uint64_t n) const {
   const std::uint64_t first = scrolls_ - scroll_history_.size();
@@ -95,9 +89,7 @@ void Screen::print(std::u32string_view text) {
   }
 }
 
-void Screen::print(std::string_view utf8) {
-  print(decode_utf8(utf8));
-}
+void Screen::print(std::string_view utf8) { print(decode_utf8(utf8)); }
 
 void Screen::next_zone() {
   for (int z : kZones) {

@@ -65,9 +65,7 @@ std::string capability(const char* name) {
   return out;
 }
 
-bool is_control(wint_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
+bool is_control(wint_t c) { return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0); }
 
 // Words of text broken into lines of at most width cells.
 std::vector<std::u32string> wrap(const std::u32string& text, int width) {
@@ -107,10 +105,7 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
 }  // namespace
 
 CursesFrontEnd::CursesFrontEnd(const Options& options)
-    : out_(options.out),
-      out_fd_(fileno(options.out)),
-      in_fd_(fileno(options.in)),
-      pictures_(options.pictures) {
+    : out_(options.out), out_fd_(fileno(options.out)), in_fd_(fileno(options.in)), pictures_(options.pictures) {
   if (options.handle_signals) {
     // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
     // output, as curses: standard input may be open for reading only (< /dev/tty).
@@ -135,8 +130,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     throw std::runtime_error("the terminal cannot place the cursor");
   }
   if (guard_) {
-    std::string undo =
-        capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
+    std::string undo = capability("sgr0") + capability("cnorm") + capability("rmkx") + capability("rmcup");
     if (pictures_.mode == PictureMode::kitty) {
       undo = kKittyDeleteAll + undo;
     }
@@ -202,9 +196,7 @@ CursesFrontEnd::~CursesFrontEnd() {
   }
 }
 
-bool CursesFrontEnd::too_small() const {
-  return LINES < Screen::kRows || COLS < Screen::kCols;
-}
+bool CursesFrontEnd::too_small() const { return LINES < Screen::kRows || COLS < Screen::kCols; }
 
 void CursesFrontEnd::draw_cell(int row, int col, const Screen::Cell& cell) {
   const CellStyle style = style_for(cell.color, caps_);
@@ -261,9 +253,7 @@ void CursesFrontEnd::draw_too_small() {
   std::u32string message = decode_utf8(kTooSmall);
   std::vector<std::u32string> lines = wrap(message, width);
   lines.push_back(U"");
-  for (const auto& l :
-       wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."),
-            width)) {
+  for (const auto& l : wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."), width)) {
     lines.push_back(l);
   }
   const int first = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
@@ -297,8 +287,8 @@ void CursesFrontEnd::draw_picture() {
   int cell_w = 8;
   int cell_h = 16;
   struct winsize ws {};
-  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 &&
-      ws.ws_col > 0 && ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+  if (pictures_.mode != PictureMode::symbols && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 &&
+      ws.ws_row > 0 && ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
     cell_w = ws.ws_xpixel / ws.ws_col;
     cell_h = ws.ws_ypixel / ws.ws_row;
   }
@@ -380,9 +370,7 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     if (guard_ && TerminalGuard::take_continued()) {
       return after_continue();
     }
-    struct pollfd p {
-      in_fd_, POLLIN, 0
-    };
+    struct pollfd p {in_fd_, POLLIN, 0};
     if (::poll(&p, 1, 0) < 0) {
       continue;
     }
@@ -416,10 +404,8 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
     return Input{Key::none, true, static_cast<wint_t>(first.code)};
   }
   const int lead = first.code & 0xFF;
-  const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                     : lead >= 0xE0 && lead <= 0xEF ? 3
-                     : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                    : 1;
+  const int length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                     : lead >= 0xF0 && lead <= 0xF4 ? 4 : 1;
   if (length == 1) {
     return Input{Key::none, false, static_cast<wint_t>(lead)};
   }
@@ -456,10 +442,8 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
       on_resize();
       continue;
     }
-    const bool erase =
-        in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
-    const bool enter =
-        in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
+    const bool erase = in.is_function_key ? in.code == KEY_BACKSPACE : (in.code == 127 || in.code == 8);
+    const bool enter = in.is_function_key ? in.code == KEY_ENTER : (in.code == '\n' || in.code == '\r');
     if (enter) {
       return encode_utf8(typed);
     }
@@ -469,8 +453,7 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
         screen.erase_back();
       }
     } else if (!in.is_function_key && !is_control(in.code) && in.code <= 0x10FFFF &&
-               !(in.code >= 0xD800 && in.code <= 0xDFFF) &&
-               static_cast<int>(typed.size()) < max_chars) {
+               !(in.code >= 0xD800 && in.code <= 0xDFFF) && static_cast<int>(typed.size()) < max_chars) {
       typed += static_cast<char32_t>(in.code);
       screen.put_char(static_cast<char32_t>(in.code));
     }
@@ -506,9 +489,7 @@ void CursesFrontEnd::frame(const Screen& screen) {
     present(screen);
     last_frame_ = now;
   }
-  struct timespec pause {
-    0, 1000000
-  };
+  struct timespec pause {0, 1000000};
   ::nanosleep(&pause, nullptr);
 }
 

@@ -84,9 +84,9 @@ class CursesFrontEnd : public FrontEnd {
   Screen shown_;                         // what curses holds now
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
-  std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
+  std::unique_ptr<Picture> picture_;     // shown until the text screen comes back
   bool kitty_used_ = false;
-  std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
+  std::optional<RawKey> held_key_;       // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
 };
 
