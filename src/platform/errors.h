@@ -14,6 +14,19 @@ struct ProgramExit {
   int status = 0;
 };
 
+// A state that the game's own rules cannot produce: an inner fault, reported with what broke
+// and ending the program rather than playing on with a quiet wrong result.
+class InnerFault : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+inline void assert_state(bool holds, const std::string& what_broke) {
+  if (!holds) {
+    throw InnerFault("inner fault: " + what_broke);
+  }
+}
+
 // A data or picture file that is missing or malformed. file names the file, problem says
 // what is wrong ("File not found", "Input past end of file", ...), line is where in the file
 // (0 when it is the file as a whole). what() is the whole report: "problem: file, line n".
