@@ -10,3 +10,14 @@ function(ravoliiga_set_options target)
     target_link_options(${target} PRIVATE -fsanitize=${RAVOLIIGA_SANITIZERS})
   endif()
 endfunction()
+
+# The fuzz build (clang only): every target is built for libFuzzer's coverage and runs
+# under AddressSanitizer and UndefinedBehaviorSanitizer.
+if(RAVOLIIGA_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "RAVOLIIGA_FUZZ needs clang++ (libFuzzer): -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link,${RAVOLIIGA_SANITIZERS} -fno-omit-frame-pointer
+                      -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${RAVOLIIGA_SANITIZERS})
+endif()
