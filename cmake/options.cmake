@@ -7,6 +7,11 @@ function(ravoliiga_set_options target)
   if(RAVOLIIGA_SANITIZE)
     target_compile_options(${target} PRIVATE -fsanitize=${RAVOLIIGA_SANITIZERS} -fno-omit-frame-pointer
                                              -fno-sanitize-recover=undefined,float-cast-overflow,float-divide-by-zero)
+    # GCC 12 sees overlaps that are not there in inlined std::string code when the
+    # sanitizers and -O2 meet (the soak build).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-restrict)
+    endif()
     target_link_options(${target} PRIVATE -fsanitize=${RAVOLIIGA_SANITIZERS})
   endif()
 endfunction()
