@@ -14,7 +14,9 @@ namespace {
 
 std::mt19937_64 rng;
 
-std::uint64_t below(std::uint64_t n) { return rng() % n; }
+std::uint64_t below(std::uint64_t n) {
+  return rng() % n;
+}
 
 std::string random_bytes(size_t n) {
   std::string s;
@@ -29,16 +31,42 @@ std::string random_bytes(size_t n) {
 }
 
 const char* const kNumbers[] = {
-    "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "22", "33", "44", "55", "66",
-    "-1", "-5", "1e30", "-1e30", "3e9", "2147483648", "1E+38", "3.4E+38", "1e39", "1D3", ".5", "-.5",
-    "0.0001", "1e-45", "+7", " 7 ", "7 ", "\t3", "+", "-", ".", "1e", "1e+", "0x10", "1,5", "１",
-    "99999999", "-99999999", "1000000", "5.5", "4.5", "1.", "00000000012", "--1", "1-", "NaN", "inf",
+    "0",          "1",     "2",       "3",           "4",   "5",        "6",         "7",
+    "8",          "9",     "10",      "11",          "12",  "13",       "22",        "33",
+    "44",         "55",    "66",      "-1",          "-5",  "1e30",     "-1e30",     "3e9",
+    "2147483648", "1E+38", "3.4E+38", "1e39",        "1D3", ".5",       "-.5",       "0.0001",
+    "1e-45",      "+7",    " 7 ",     "7 ",          "\t3", "+",        "-",         ".",
+    "1e",         "1e+",   "0x10",    "1,5",         "１",  "99999999", "-99999999", "1000000",
+    "5.5",        "4.5",   "1.",      "00000000012", "--1", "1-",       "NaN",       "inf",
 };
 using namespace std::string_literals;
-const std::string kWords[] = {"k", "e", "K", "E", "kyllä", "ei", "Matti", "Vovor Zivezevor",
-                              "vovor zivezevor", "A. Nonyymi", "Ravo Arena", "Ääliö", "?", "\"",
-                              ",", "\"a,b\"", "\xC3", "\xE4", "\xFF\xFE", "\x1B[2J", "\x1B]0;x\x07",
-                              "\x9B" "31m", "\xC2\x9B", "\0" "5"s, "5\0"s};
+const std::string kWords[] = {"k",
+                              "e",
+                              "K",
+                              "E",
+                              "kyllä",
+                              "ei",
+                              "Matti",
+                              "Vovor Zivezevor",
+                              "vovor zivezevor",
+                              "A. Nonyymi",
+                              "Ravo Arena",
+                              "Ääliö",
+                              "?",
+                              "\"",
+                              ",",
+                              "\"a,b\"",
+                              "\xC3",
+                              "\xE4",
+                              "\xFF\xFE",
+                              "\x1B[2J",
+                              "\x1B]0;x\x07",
+                              "\x9B"
+                              "31m",
+                              "\xC2\x9B",
+                              "\0"
+                              "5"s,
+                              "5\0"s};
 
 std::string one_answer() {
   const std::uint64_t r = below(10000);
@@ -78,7 +106,7 @@ int main(int argc, char** argv) {
   }
   rng.seed(std::strtoull(argv[1], nullptr, 10));
   // Most games end with their input somewhere along the way; some run to the last season.
-  const std::uint64_t lines = argc > 2 ? std::strtoull(argv[2], nullptr, 10)
+  const std::uint64_t lines = argc > 2        ? std::strtoull(argv[2], nullptr, 10)
                               : below(3) == 0 ? 40000
                                               : 1 + below(30000);
   std::string out;

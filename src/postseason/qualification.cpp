@@ -43,8 +43,8 @@ void settle_qualification(Game& g) {
       break;
     }
   }
-  assert_state(division_slot != 0,
-               "qualification: its winner \"" + winner + "\" is neither the league's 12th club nor a division club");
+  assert_state(division_slot != 0, "qualification: its winner \"" + winner +
+                                       "\" is neither the league's 12th club nor a division club");
   // Written before the exchange, while the manager's club still sits where it played.
   if (own_is_league_club) {
     s.own_relegated_mark[season] = league_club;

@@ -32,7 +32,8 @@ TEST(SettleQualification, AStateTheRulesCannotMakeIsAnInnerFaultThatSaysWhatBrok
       settle_qualification(t.g);
       FAIL() << "settled without a 12th club";
     } catch (const InnerFault& e) {
-      EXPECT_STREQ(e.what(), "inner fault: qualification: no league club is 12th in the final table");
+      EXPECT_STREQ(e.what(),
+                   "inner fault: qualification: no league club is 12th in the final table");
     }
   }
   {
@@ -43,8 +44,8 @@ TEST(SettleQualification, AStateTheRulesCannotMakeIsAnInnerFaultThatSaysWhatBrok
       FAIL() << "settled with a winner from nowhere";
     } catch (const InnerFault& e) {
       EXPECT_STREQ(e.what(),
-                   "inner fault: qualification: its winner \"Nobody\" is neither the league's 12th club nor a "
-                   "division club");
+                   "inner fault: qualification: its winner \"Nobody\" is neither the league's 12th "
+                   "club nor a division club");
     }
     EXPECT_EQ(t.s().league.name, league.name);
   }
