@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/picture.h"
@@ -166,15 +168,20 @@ TEST_F(FileLocatorTest, AFileThatIsThereButCannotBeReadIsReportedNotSkipped) {
   std::filesystem::create_directories(root_ / "first" / "teams.lge");
   std::filesystem::create_symlink(root_ / "nowhere", root_ / "first" / "manager.lst");
   std::filesystem::create_symlink("/dev/null", root_ / "first" / "halli.lst");
-  for (const char* name : {"teams.lge", "manager.lst", "halli.lst"}) {
+  for (const char* name : {"teams.lge", "manager.lst", "halli.lst", "teams.div"}) {
     write("second", name, "the other copy");
   }
+  write("first", "teams.div", "no one may read this");
+  std::filesystem::permissions(root_ / "first" / "teams.div", std::filesystem::perms::none);
   FileLocator files({root_ / "first", root_ / "second"});
-  const std::pair<const char*, const char*> cases[] = {
+  std::vector<std::pair<const char*, const char*>> cases = {
       {"teams.lge", "Cannot read the file (Is a directory)"},
       {"manager.lst", "Cannot read the file (No such file or directory)"},
       {"halli.lst", "Cannot read the file (not a regular file)"},
   };
+  if (::geteuid() != 0) {  // root reads it all the same
+    cases.push_back({"teams.div", "Cannot read the file (Permission denied)"});
+  }
   for (const auto& [name, problem] : cases) {
     try {
       files.read(name);
