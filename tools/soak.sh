@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Plays seeded games in plain mode under the sanitizers, each with the answers that
 # soak_answers makes from its seed, and reports every game that crashes, hangs or ends with
-# a status other than a finished or quit game (0) or the end of its input (1 with the
-# end-of-input message).
+# a status other than a game finished after its last season or quit (0) or the end of its
+# input (1 with the end-of-input message).
 #   tools/soak.sh BUILD GAMES [JOBS] [FIRST_SEED] [SECONDS]
 # With SECONDS, new games start until that much time has passed (GAMES is then the most).
 # A finding keeps its answers and what the game said in BUILD/soak-findings/, with the
@@ -35,14 +35,16 @@ play() {
     outcome=hang
   elif grep -qE 'Sanitizer|runtime error' "$dir/stderr"; then
     outcome=crash
+  elif ((status == 0)) && grep -q 'RETURNilla LOPETAT PELIN' "$dir/transcript"; then
+    outcome=finished
   elif ((status == 0)); then
-    outcome=over
+    outcome=quit
   elif ((status == 1)) && [ "$(cat "$dir/stderr")" = "ravoliiga: end of input: the game ends" ]; then
     outcome=input-end
   else
     outcome="status-$status"
   fi
-  if [[ $outcome != over && $outcome != input-end ]]; then
+  if [[ $outcome != finished && $outcome != quit && $outcome != input-end ]]; then
     cp "$dir/answers" "$FINDINGS/seed-$seed.answers"
     cp "$dir/stderr" "$FINDINGS/seed-$seed.stderr"
     echo "soak: seed $seed: $outcome; replay: (cd \$(mktemp -d) && $GAME --seed $seed < $FINDINGS/seed-$seed.answers)" >&2
@@ -71,6 +73,6 @@ elapsed=$((SECONDS - start))
 games=$(wc -l <"$results")
 answers=$(awk '{n += $3} END {print n + 0}' "$results")
 summary=$(awk '{print $2}' "$results" | sort | uniq -c | awk '{printf "%s%s %s", (NR > 1 ? ", " : ""), $1, $2}')
-findings=$(awk '$2 != "over" && $2 != "input-end"' "$results" | wc -l)
+findings=$(awk '$2 != "finished" && $2 != "quit" && $2 != "input-end"' "$results" | wc -l)
 echo "soak: $games games (seeds $FIRST..$((FIRST + games - 1))), $answers answer lines, ${elapsed}s at -j $JOBS: $summary; $findings findings"
 ((findings == 0))
