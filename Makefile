@@ -16,8 +16,18 @@ BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 # with file); the check runs lintian and groff.
 PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) lintian groff-base
+FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-14-dev
 
-.PHONY: play test test-sanitize build bench deps-play deps-test deps-bench clean install
+BUILD_FUZZ ?= build-fuzz
+BUILD_SOAK ?= build-soak
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS  ?= $(JOBS)
+SOAK_GAMES ?= 40
+SOAK_SEED  ?= 1
+SOAK_SECONDS ?= 0
+FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
+
+.PHONY: play test test-sanitize build bench fuzz soak deps-play deps-test deps-bench deps-fuzz clean install
 .PHONY: package package-check deps-package deps-package-check
 
 play: deps-play build
@@ -41,6 +51,21 @@ bench: deps-bench
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOLIIGA_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
 	bash bench/run.sh $(BUILD)
+
+# Every fuzz/*_fuzz.cpp as a libFuzzer target (clang), each run for FUZZ_SECONDS.
+fuzz: deps-fuzz
+	cmake -S . -B $(BUILD_FUZZ) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DRAVOLIIGA_FUZZ=ON -DRAVOLIIGA_TESTS=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS) --target game_data $(FUZZ_TARGETS)
+	bash tools/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
+# SOAK_GAMES seeded games from SOAK_SEED on, in plain mode under the sanitizers, optimised
+# (or as many as start within SOAK_SECONDS when that is set).
+soak: deps-fuzz
+	cmake -S . -B $(BUILD_SOAK) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOLIIGA_SANITIZE=ON \
+		-DRAVOLIIGA_TESTS=OFF
+	cmake --build $(BUILD_SOAK) -j $(JOBS) --target ravoliiga soak_answers
+	bash tools/soak.sh $(BUILD_SOAK) $(SOAK_GAMES) $(JOBS) $(SOAK_SEED) $(SOAK_SECONDS)
 
 # Under CMAKE_INSTALL_PREFIX (/usr/local unless configured otherwise), or PREFIX=folder.
 install: build
@@ -71,5 +96,8 @@ deps-package:
 deps-package-check:
 	@bash tools/install-deps.sh $(PACKAGE_CHECK_PACKAGES)
 
+deps-fuzz:
+	@bash tools/install-deps.sh $(FUZZ_PACKAGES)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_SOAK)

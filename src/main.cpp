@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     message = "end of input: the game ends";
   } catch (const rl::DataFileError& e) {
     status = 1;
-    message = e.problem() + ": " + e.file();
+    message = e.what();
   } catch (const std::exception& e) {
     status = 1;
     message = std::string("error: ") + e.what();

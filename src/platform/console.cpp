@@ -44,7 +44,8 @@ std::string Console::input_text(std::string_view prompt, bool question_mark) {
 float Console::input_number(std::string_view prompt, bool question_mark) {
   for (;;) {
     const std::string line = read_raw(prompt, question_mark);
-    if (auto value = parse_number(line)) {
+    // A line cut at the length limit is not the number that was given.
+    if (auto value = parse_number(line); value && !front_end_.last_answer_cut()) {
       return *value;
     }
     screen_.print("Redo from start");

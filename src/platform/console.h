@@ -42,8 +42,8 @@ class Console {
   // A text answer: prompt, "? " unless question_mark is false, the line as typed with
   // leading and trailing blanks removed.
   std::string input_text(std::string_view prompt, bool question_mark = true);
-  // A numeric answer: empty is 0; anything that is no number gets "Redo from start" and
-  // the question again.
+  // A numeric answer: empty is 0; anything that is no number, or a line too long to take
+  // whole, gets "Redo from start" and the question again.
   float input_number(std::string_view prompt, bool question_mark = true);
   // A wait for RETURN: "? " and a line that is thrown away.
   void wait_return() { (void)input_text(""); }

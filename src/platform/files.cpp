@@ -1,7 +1,12 @@
 #include "platform/files.h"
 
-#include <fstream>
-#include <sstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -29,25 +34,64 @@ std::optional<std::filesystem::path> FileLocator::find(const std::string& name) 
   for (const auto& folder : folders_) {
     std::error_code ec;
     auto path = folder / name;
-    if (std::filesystem::is_regular_file(path, ec)) {
+    // Whatever stands there under the name is the file: a directory or a link to nowhere
+    // is reported when it is read, not passed over for another folder's copy.
+    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
       return path;
     }
   }
   return std::nullopt;
 }
 
+namespace {
+[[noreturn]] void cannot_read(const std::filesystem::path& path, int error) {
+  throw DataFileError(path.string(),
+                      std::string("Cannot read the file (") + std::strerror(error) + ")");
+}
+}  // namespace
+
 std::string FileLocator::read(const std::string& name) const {
   auto path = find(name);
   if (!path) {
     throw DataFileError(name, "File not found");
   }
-  std::ifstream in(*path, std::ios::binary);
-  if (!in) {
-    throw DataFileError(name, "File not found");
+  // Without blocking, so that a pipe or device in the file's place cannot stop the start.
+  const int fd = ::open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    cannot_read(*path, errno);
   }
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    cannot_read(*path, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    if (S_ISDIR(st.st_mode)) {
+      cannot_read(*path, EISDIR);
+    }
+    throw DataFileError(path->string(), "Cannot read the file (not a regular file)");
+  }
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      cannot_read(*path, error);
+    }
+    if (n == 0) {
+      break;
+    }
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return content;
 }
 
 namespace {
@@ -80,6 +124,25 @@ bool FieldReader::at_end() {
 
 void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
 
+int FieldReader::line_at(size_t pos) const {
+  int line = 1;
+  for (size_t i = 0; i < pos && i < text_.size(); ++i) {
+    if (text_[i] == U'\n' ||
+        (text_[i] == U'\r' && (i + 1 >= text_.size() || text_[i + 1] != U'\n'))) {
+      ++line;
+    }
+  }
+  return line;
+}
+
+void FieldReader::take(std::u32string& value, size_t field_start) {
+  if (value.size() >= kMaxField) {
+    throw DataFileError(file_, "Field too long (over " + std::to_string(kMaxField) + " characters)",
+                        line_at(field_start));
+  }
+  value += text_[pos_++];
+}
+
 // After a field: blanks, then one comma or one line end (CR LF, LF or CR) belongs to it.
 void FieldReader::end_field() {
   while (pos_ < text_.size() && is_blank(text_[pos_])) {
@@ -105,10 +168,11 @@ std::string FieldReader::next_text() {
     past_end();
   }
   std::u32string value;
+  const size_t start = pos_;
   if (text_[pos_] == U'"') {
     ++pos_;
     while (pos_ < text_.size() && text_[pos_] != U'"') {
-      value += text_[pos_++];
+      take(value, start);
     }
     if (pos_ < text_.size()) {
       ++pos_;  // the closing quote
@@ -119,7 +183,7 @@ std::string FieldReader::next_text() {
     }
   } else {
     while (pos_ < text_.size() && text_[pos_] != U',' && !is_line_end(text_[pos_])) {
-      value += text_[pos_++];
+      take(value, start);
     }
   }
   end_field();
@@ -131,15 +195,15 @@ float FieldReader::next_number() {
     past_end();
   }
   std::u32string token;
+  const size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != U',' && !is_blank(text_[pos_]) &&
          !is_line_end(text_[pos_])) {
-    token += text_[pos_++];
+    take(token, start);
   }
   end_field();
-  const std::string utf8 = encode_utf8(token);
-  auto value = parse_number(utf8);
+  auto value = parse_number(encode_utf8(token));
   if (!value) {
-    throw DataFileError(file_, "Not a number: \"" + utf8 + "\"");
+    throw DataFileError(file_, "Not a number: " + quote_for_message(token), line_at(start));
   }
   return *value;
 }

@@ -15,7 +15,8 @@ class FileLocator {
   explicit FileLocator(std::vector<std::filesystem::path> folders) : folders_(std::move(folders)) {}
 
   std::optional<std::filesystem::path> find(const std::string& name) const;
-  // The whole file as bytes; DataFileError "File not found" when no folder has it.
+  // The whole file as bytes; DataFileError "File not found" when no folder has it, and
+  // "Cannot read the file (reason)" naming its path when the first one found cannot be read.
   std::string read(const std::string& name) const;
   const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
@@ -26,9 +27,12 @@ class FileLocator {
 // Reads values in the classic comma-delimited sequential-file syntax: fields separated by
 // commas or line ends (CR LF or LF); blanks and line ends before a field skipped; a text in
 // double quotes keeps blanks and commas; a number ends at a comma, a blank or a line end.
-// Text that is not valid UTF-8 is read as code page 437.
+// Text that is not valid UTF-8 is read as code page 437. A field longer than kMaxField
+// characters (no playable file has one) refuses the file.
 class FieldReader {
  public:
+  static constexpr size_t kMaxField = 255;
+
   FieldReader(std::string file, const std::string& bytes);
 
   std::string next_text();
@@ -39,6 +43,9 @@ class FieldReader {
   void skip_leading();
   void end_field();
   [[noreturn]] void past_end() const;
+  int line_at(size_t pos) const;
+  // Moves one character into the field being read, within the length limit.
+  void take(std::u32string& value, size_t field_start);
 
   std::string file_;
   std::u32string text_;

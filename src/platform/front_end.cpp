@@ -4,13 +4,19 @@
 
 namespace rl {
 
-std::string echo_answer(Screen& screen, const std::string& typed, int max_chars) {
+std::string echo_answer(Screen& screen, const std::string& typed, int max_chars, bool* cut) {
   std::u32string accepted;
+  if (cut != nullptr) {
+    *cut = false;
+  }
   for (char32_t c : decode_utf8(typed)) {
-    if (c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0)) {
+    if (is_control_char(c)) {
       continue;
     }
     if (static_cast<int>(accepted.size()) >= max_chars) {
+      if (cut != nullptr) {
+        *cut = true;
+      }
       break;
     }
     accepted += c;

@@ -34,9 +34,19 @@ class FrontEnd {
   virtual std::string output_error() const { return {}; }
   // True where pictures and key waits mean nothing (pipes).
   virtual bool is_plain() const { return false; }
+  // True when the last line read was longer than max_chars and was cut (a whole line given
+  // at once, as from a pipe; typing at a terminal stops at the limit instead).
+  bool last_answer_cut() const { return last_answer_cut_; }
+
+ protected:
+  bool last_answer_cut_ = false;
 };
 
 // Echo of a whole answer line as typed: control characters dropped, at most max_chars.
-std::string echo_answer(Screen& screen, const std::string& typed, int max_chars);
+// *cut, when given, tells whether characters past max_chars were left out.
+std::string echo_answer(Screen& screen,
+                        const std::string& typed,
+                        int max_chars,
+                        bool* cut = nullptr);
 
 }  // namespace rl

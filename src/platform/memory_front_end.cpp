@@ -21,11 +21,11 @@ std::optional<std::string> MemoryFrontEnd::read_line(Screen& screen, int max_cha
       return std::nullopt;
     }
     --default_left_;
-    return echo_answer(screen, default_answer_, max_chars);
+    return echo_answer(screen, default_answer_, max_chars, &last_answer_cut_);
   }
   std::string line = std::move(answers_.front());
   answers_.pop_front();
-  return echo_answer(screen, line, max_chars);
+  return echo_answer(screen, line, max_chars, &last_answer_cut_);
 }
 
 bool MemoryFrontEnd::wait_key(Screen&) {

@@ -1,6 +1,7 @@
 #include "platform/picture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -21,13 +22,25 @@ std::vector<std::uint8_t> Picture::to_rgb() const {
   return rgb;
 }
 
+namespace {
+// The low 6 bits of the whole number nearest value, for any value a file can hold: the
+// remainder is taken on the float itself, where it is exact, so that nothing is converted
+// to an int that an int cannot hold. A negative value keeps its two's-complement bits.
+std::uint8_t low_six_bits(float value) {
+  float rest = std::fmod(cint(value), 64.0f);
+  if (rest < 0.0f) {
+    rest += 64.0f;
+  }
+  return static_cast<std::uint8_t>(rest);
+}
+}  // namespace
+
 std::array<std::uint8_t, 768> parse_palette(const std::string& file, const std::string& text) {
   std::array<std::uint8_t, 768> palette{};
   FieldReader reader(file, text);
   for (auto& entry : palette) {
     // The colour registers keep only the low 6 bits of what is written to them.
-    const int value = to_index(reader.next_number());
-    entry = static_cast<std::uint8_t>(value & 0x3F);
+    entry = low_six_bits(reader.next_number());
   }
   return palette;
 }

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -111,24 +112,42 @@ void PlainFrontEnd::finish(const Screen& screen) {
 std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_chars) {
   write_printed(screen, screen.row());
   flush_before_wait();
+  // Only as many bytes as max_chars characters can take in UTF-8 are kept; the rest of the
+  // line is read and thrown away, and the answer counts as cut. Control bytes are dropped
+  // from the answer anyway and count for nothing.
+  const size_t keep = 4 * static_cast<size_t>(std::max(max_chars, 0)) + 4;
   std::string line;
-  int c = 0;
   bool got_any = false;
-  while ((c = std::fgetc(in_)) != EOF) {
+  bool overflow = false;
+  for (;;) {
+    const int c = getc_unlocked(in_);  // one thread reads it
+    if (c == EOF) {
+      // A signal (a resize) interrupting the read is no end of input.
+      if (std::ferror(in_) && errno == EINTR) {
+        std::clearerr(in_);
+        continue;
+      }
+      break;
+    }
     got_any = true;
     if (c == '\n') {
       break;
     }
-    line += static_cast<char>(c);
+    if (c < 0x20 || c == 0x7F) {
+      continue;
+    }
+    if (line.size() < keep) {
+      line += static_cast<char>(c);
+    } else {
+      overflow = true;
+    }
   }
   if (!got_any) {
     put("\n");
     return std::nullopt;
   }
-  if (!line.empty() && line.back() == '\r') {
-    line.pop_back();
-  }
-  const std::string accepted = echo_answer(screen, line, max_chars);
+  const std::string accepted = echo_answer(screen, line, max_chars, &last_answer_cut_);
+  last_answer_cut_ = last_answer_cut_ || overflow;
   put(accepted + '\n');
   screen.settle_row(screen.row());
   return accepted;

@@ -85,6 +85,11 @@ void Screen::newline() {
 }
 
 void Screen::put_char(char32_t c) {
+  // A control character in a cell would reach a plain transcript as it stands (an escape
+  // sequence, a line end splitting a line); every front end shows it as "?".
+  if (is_control_char(c) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    c = U'?';
+  }
   if (col_ > kCols) {
     line_feed();
   }

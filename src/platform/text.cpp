@@ -132,4 +132,31 @@ std::string encode_utf8(std::u32string_view text) {
 
 size_t text_width(std::string_view text) { return decode_utf8(text).size(); }
 
+bool is_control_char(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
+
+std::string quote_for_message(std::u32string_view value, size_t max_chars) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out = "\"";
+  for (size_t i = 0; i < value.size() && i < max_chars; ++i) {
+    const char32_t c = value[i];
+    if (c == U'"' || c == U'\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (is_control_char(c)) {
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+    } else {
+      append_utf8(out, c);
+    }
+  }
+  if (value.size() > max_chars) {
+    out += "...";
+  }
+  out += '"';
+  return out;
+}
+
 }  // namespace rl

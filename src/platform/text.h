@@ -15,5 +15,11 @@ bool is_valid_utf8(std::string_view text);
 std::u32string decode_cp437(std::string_view bytes);
 // Length in screen cells (code points).
 size_t text_width(std::string_view text);
+// True for the C0 and C1 control characters and DEL, which no screen cell shows.
+bool is_control_char(char32_t c);
+// A value fit to quote in a message: in double quotes, a quote or backslash escaped with a
+// backslash, a control character as \xHH, and at most max_chars characters of
+// the value, "..." marking that more followed.
+std::string quote_for_message(std::u32string_view value, size_t max_chars = 20);
 
 }  // namespace rl

@@ -1,5 +1,6 @@
 #include "postseason/qualification.h"
 
+#include "platform/errors.h"
 #include "platform/numbers.h"
 #include "postseason/play_offs.h"
 #include "postseason/season_change.h"
@@ -18,9 +19,7 @@ void settle_qualification(Game& g) {
       break;
     }
   }
-  if (league_slot == 0) {
-    return;  // no final league table to settle against
-  }
+  assert_state(league_slot != 0, "qualification: no league club is 12th in the final table");
   const std::string league_club = s.league.name[static_cast<size_t>(league_slot)];
   const bool own_is_league_club =
       to_index(s.own_series) == kLeague && own_slot_index(s) == league_slot;
@@ -44,9 +43,8 @@ void settle_qualification(Game& g) {
       break;
     }
   }
-  if (division_slot == 0) {
-    return;  // the winner is in neither table; nothing can move
-  }
+  assert_state(division_slot != 0, "qualification: its winner \"" + winner +
+                                       "\" is neither the league's 12th club nor a division club");
   // Written before the exchange, while the manager's club still sits where it played.
   if (own_is_league_club) {
     s.own_relegated_mark[season] = league_club;

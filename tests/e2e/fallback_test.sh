@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On a terminal that curses cannot drive (no TERM, an unknown one, one without cursor
-# addressing) the game still runs, as a plain transcript, and leaves the terminal alone.
+# addressing) the game still runs, as a plain transcript, and leaves the terminal alone. A
+# window resize there is no end of input: the game goes on.
 source "$(dirname "$0")/lib.sh" "$1"
 
 for term_setting in "-u TERM" "TERM=dumb" "TERM=no-such-terminal"; do
@@ -9,6 +10,13 @@ for term_setting in "-u TERM" "TERM=dumb" "TERM=no-such-terminal"; do
   [ "$("${TM[@]}" display -p -t S '#{alternate_on}')" = 0 ] || fail "$term_setting: curses took the terminal"
   # Plain mode shows no title picture.
   (($(picture_rows) == 0)) || fail "$term_setting: picture cells on a plain terminal"
+  "${TM[@]}" resize-window -t S -x 100 -y 30 || fail "cannot resize"
+  sleep 0.2
+  "${TM[@]}" resize-window -t S -x 80 -y 25 || fail "cannot resize"
+  sleep 0.2
+  "${TM[@]}" send-keys -t S -l "Matti"
+  "${TM[@]}" send-keys -t S Enter
+  wait_for 'Anna nimi' || fail "$term_setting: the game did not survive a resize"
   "${TM[@]}" send-keys -t S C-d
   wait_for WRAPPER-DONE
   [ "$(cat "$WORK/status")" != 0 ] || fail "$term_setting: end of input gave status 0"

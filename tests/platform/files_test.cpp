@@ -1,9 +1,11 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/picture.h"
@@ -51,6 +53,64 @@ TEST(FieldReader, ANumberFieldThatIsNoNumberNamesFileAndValue) {
   } catch (const DataFileError& e) {
     EXPECT_EQ(e.file(), "strenght.lge");
     EXPECT_NE(std::string(e.what()).find("sata"), std::string::npos);
+  }
+}
+
+TEST(FieldReader, ABadNumberIsQuotedEscapedAndShortWithFileAndLine) {
+  // A NUL, a window-title sequence and a screen clear in the field, and far more of it than
+  // a message should hold.
+  using namespace std::string_literals;
+  const std::string hostile = "12\0\x1b]0;owned\x07\x1b[2J\"\\"s + std::string(200, 'x');
+  FieldReader r("strenght.div", "150\r\n160,\r\n" + hostile + "\r\n");
+  r.next_number();
+  r.next_number();
+  try {
+    r.next_number();
+    FAIL() << "no error";
+  } catch (const DataFileError& e) {
+    const std::string what = e.what();
+    EXPECT_EQ(
+        what,
+        "Not a number: \"12\\x00\\x1B]0;owned\\x07\\x1B[2J\\\"\\\\x...\": strenght.div, line 3");
+    EXPECT_EQ(e.line(), 3);
+  }
+}
+
+TEST(FieldReader, AFieldPastTheLengthLimitRefusesTheFile) {
+  const std::string longest(FieldReader::kMaxField, 'a');
+  const std::string too_long(FieldReader::kMaxField + 1, 'a');
+  struct Case {
+    std::string text;
+    bool number;
+    int line;  // 0: accepted
+  };
+  const Case cases[] = {
+      {"\"" + longest + "\"\n", false, 0},
+      {longest + "\n", false, 0},
+      {"x\n\"" + too_long + "\"\n", false, 2},
+      {"x\r\ny\r\n" + too_long + "\r\n", false, 3},
+      {"\"" + std::string(1 << 20, 'n') + "\"", false, 1},
+      {std::string(FieldReader::kMaxField - 3, '0') + "150\n", true, 0},
+      {"150\n" + std::string(5 << 20, '9') + "\n", true, 2},
+  };
+  for (const Case& c : cases) {
+    FieldReader r("teams.lge", c.text);
+    SCOPED_TRACE(c.text.substr(0, 40));
+    try {
+      if (c.number) {
+        do {
+          r.next_number();
+        } while (!r.at_end());
+      } else {
+        do {
+          r.next_text();
+        } while (!r.at_end());
+      }
+      EXPECT_EQ(c.line, 0) << "accepted";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.what(),
+                "Field too long (over 255 characters): teams.lge, line " + std::to_string(c.line));
+    }
   }
 }
 
@@ -104,6 +164,35 @@ TEST_F(FileLocatorTest, EarlierFolderWinsAndMissingFileIsReported) {
   }
 }
 
+TEST_F(FileLocatorTest, AFileThatIsThereButCannotBeReadIsReportedNotSkipped) {
+  std::filesystem::create_directories(root_ / "first" / "teams.lge");
+  std::filesystem::create_symlink(root_ / "nowhere", root_ / "first" / "manager.lst");
+  std::filesystem::create_symlink("/dev/null", root_ / "first" / "halli.lst");
+  for (const char* name : {"teams.lge", "manager.lst", "halli.lst", "teams.div"}) {
+    write("second", name, "the other copy");
+  }
+  write("first", "teams.div", "no one may read this");
+  std::filesystem::permissions(root_ / "first" / "teams.div", std::filesystem::perms::none);
+  FileLocator files({root_ / "first", root_ / "second"});
+  std::vector<std::pair<const char*, const char*>> cases = {
+      {"teams.lge", "Cannot read the file (Is a directory)"},
+      {"manager.lst", "Cannot read the file (No such file or directory)"},
+      {"halli.lst", "Cannot read the file (not a regular file)"},
+  };
+  if (::geteuid() != 0) {  // root reads it all the same
+    cases.push_back({"teams.div", "Cannot read the file (Permission denied)"});
+  }
+  for (const auto& [name, problem] : cases) {
+    try {
+      files.read(name);
+      ADD_FAILURE() << name << ": read the other folder's copy";
+    } catch (const DataFileError& e) {
+      EXPECT_EQ(e.problem(), problem);
+      EXPECT_EQ(e.file(), (root_ / "first" / name).string());
+    }
+  }
+}
+
 TEST(Picture, PaletteKeepsOnlyTheLowSixBits) {
   std::string text;
   for (int i = 0; i < 768; ++i) {
@@ -115,6 +204,27 @@ TEST(Picture, PaletteKeepsOnlyTheLowSixBits) {
   EXPECT_EQ(pal[2], 63);
   EXPECT_EQ(pal[767], 5);
   EXPECT_THROW(parse_palette("t.pal", "1,2,3"), DataFileError);
+}
+
+TEST(Picture, APaletteValueOfAnySizeKeepsItsLowSixBits) {
+  // Beyond the range of an int the whole number's low bits are all zero; halves go to the
+  // even neighbour first; a negative value keeps its two's-complement bits.
+  const std::pair<const char*, int> cases[] = {
+      {"1e30", 0},     {"3e9", 0},        {"2147483648", 0}, {"-3e9", 0},   {"-1E+38", 0},
+      {"-1", 63},      {"-65", 63},       {"100.5", 36},     {"101.5", 38}, {"-0.4", 0},
+      {"16777217", 0}, {"1073741887", 0}, {"536870975", 0},  {"255", 63},   {"62.6", 63},
+  };
+  std::string text;
+  for (const auto& c : cases) {
+    text += std::string(c.first) + "\r\n";
+  }
+  for (size_t i = std::size(cases); i < 768; ++i) {
+    text += "1\r\n";
+  }
+  const auto pal = parse_palette("t.pal", text);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_EQ(pal[i], cases[i].second) << cases[i].first;
+  }
 }
 
 TEST(Picture, ShortImageLeavesTheRestBlack) {

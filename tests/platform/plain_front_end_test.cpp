@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/resource.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "platform/console.h"
 #include "platform/errors.h"
+#include "platform/files.h"
 
 namespace rl {
 namespace {
@@ -198,6 +203,91 @@ TEST(PlainFrontEnd, AWriteErrorStopsTheGameAndIsReported) {
   std::fclose(in);
   close(fds[1]);
   std::fclose(full);
+}
+
+}  // namespace
+}  // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(PlainFrontEnd, ControlCharactersInANameNeverReachTheTranscript) {
+  // A quoted club name from a data file, holding a screen clear, a title sequence's bell and
+  // a line end.
+  FieldReader names("teams.lge", "\"Ki\x1b[2Jek\x07ko\r\nX\",\"Ilves\"\r\n");
+  Pipes p("\n");
+  PlainFrontEnd fe(p.in, p.out);
+  Console con(fe);
+  con.print(names.next_text());
+  con.print_line(names.next_text());
+  con.wait_return();
+  EXPECT_EQ(p.output(), "Ki?[2Jek?ko??XIlves\n? \n");
+}
+
+TEST(PlainFrontEnd, AnOverlongNumericAnswerIsRefusedNotReadInItsCutForm) {
+  const std::string cut_to_five = "5" + std::string(59, ' ') + "x";
+  const std::string sixty_one_digits(61, '1');
+  Pipes p(cut_to_five + "\n" + sixty_one_digits + "\n7\n" + std::string(300, 'k') + "\n");
+  PlainFrontEnd fe(p.in, p.out);
+  Console con(fe);
+  EXPECT_EQ(con.input_number("Luku"), 7.0f);
+  // A text answer is simply cut, as typing at a terminal stops at the limit.
+  EXPECT_EQ(con.input_text("Nimi"), std::string(Console::kMaxAnswer, 'k'));
+  const std::string out = p.output();
+  size_t redo = 0;
+  for (size_t at = out.find("Redo from start"); at != std::string::npos;
+       at = out.find("Redo from start", at + 1)) {
+    ++redo;
+  }
+  EXPECT_EQ(redo, 2u) << out;
+}
+
+// An input of one line of `length` bytes, made as it is read, then "7".
+std::FILE* endless_line(size_t length) {
+  struct Source {
+    size_t left;
+    bool tail_done = false;
+  };
+  cookie_io_functions_t io{};
+  io.read = [](void* cookie, char* buf, size_t size) -> ssize_t {
+    auto* src = static_cast<Source*>(cookie);
+    if (src->left > 0) {
+      const size_t n = std::min(size, src->left);
+      std::memset(buf, 'a', n);
+      src->left -= n;
+      return static_cast<ssize_t>(n);
+    }
+    if (src->tail_done || size < 3) {
+      return 0;
+    }
+    src->tail_done = true;
+    std::memcpy(buf, "\n7\n", 3);
+    return 3;
+  };
+  io.close = [](void* cookie) {
+    delete static_cast<Source*>(cookie);
+    return 0;
+  };
+  return fopencookie(new Source{length}, "r", io);
+}
+
+long peak_kilobytes() {
+  struct rusage usage {};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+TEST(PlainFrontEnd, AHugeAnswerLineTakesNoMoreMemoryThanTheAnswer) {
+  std::FILE* in = endless_line(size_t{64} << 20);
+  ASSERT_NE(in, nullptr);
+  Pipes p("");
+  PlainFrontEnd fe(in, p.out);
+  Console con(fe);
+  const long before = peak_kilobytes();
+  EXPECT_EQ(con.input_text("Nimi"), std::string(Console::kMaxAnswer, 'a'));
+  EXPECT_EQ(con.input_number("Luku"), 7.0f);
+  EXPECT_LT(peak_kilobytes() - before, 16 * 1024) << "kilobytes more at the peak";
+  std::fclose(in);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/errors.h"
 #include "postseason/post_season_fixture.h"
 #include "postseason/season_change.h"
 
@@ -22,6 +23,33 @@ struct QualificationGame : PostSeasonGame {
     s().qualification_winner_by_season[3] = winner;
   }
 };
+
+TEST(SettleQualification, AStateTheRulesCannotMakeIsAnInnerFaultThatSaysWhatBroke) {
+  {
+    QualificationGame t(league_club(7));
+    t.s().league.position[7] = 11;  // no club 12th
+    try {
+      settle_qualification(t.g);
+      FAIL() << "settled without a 12th club";
+    } catch (const InnerFault& e) {
+      EXPECT_STREQ(e.what(),
+                   "inner fault: qualification: no league club is 12th in the final table");
+    }
+  }
+  {
+    QualificationGame t("Nobody");
+    const TeamTable league = t.s().league;
+    try {
+      settle_qualification(t.g);
+      FAIL() << "settled with a winner from nowhere";
+    } catch (const InnerFault& e) {
+      EXPECT_STREQ(e.what(),
+                   "inner fault: qualification: its winner \"Nobody\" is neither the league's 12th "
+                   "club nor a division club");
+    }
+    EXPECT_EQ(t.s().league.name, league.name);
+  }
+}
 
 TEST(SettleQualification, LeagueClubKeepsItsPlace) {
   struct Case {

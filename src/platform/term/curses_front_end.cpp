@@ -2,6 +2,7 @@
 
 #include <curses.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/ioctl.h>
 #include <time.h>
 #include <unistd.h>
@@ -125,8 +126,13 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     guard_ = std::make_unique<TerminalGuard>(out_fd_);
     guard_->arm();
   }
+  // curses installs its own resize handler; a terminal it gives up on must not keep it, or
+  // a resize would interrupt the plain front end's reads from then on.
+  struct sigaction winch_before {};
+  ::sigaction(SIGWINCH, nullptr, &winch_before);
   curses_ = newterm(options.term, options.out, options.in);
   if (curses_ == nullptr) {
+    ::sigaction(SIGWINCH, &winch_before, nullptr);
     throw std::runtime_error("curses cannot use this terminal");
   }
   set_term(curses_);
@@ -140,6 +146,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     endwin();
     delscreen(curses_);
     curses_ = nullptr;
+    ::sigaction(SIGWINCH, &winch_before, nullptr);
     throw std::runtime_error("the terminal cannot place the cursor");
   }
   if (guard_) {
@@ -371,13 +378,34 @@ void CursesFrontEnd::on_resize() {
   }
 }
 
+// Back from a stop (Ctrl-Z, or SIGSTOP and SIGCONT from elsewhere): the terminal may show
+// anything, whatever curses believes. Painting everything anew is what a resize does too. A
+// resize while stopped sent its signal to the shell, not here: ask the terminal.
+CursesFrontEnd::RawKey CursesFrontEnd::after_continue() {
+  curs_set(1);
+  struct winsize ws {};
+  if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
+      (ws.ws_row != LINES || ws.ws_col != COLS)) {
+    resizeterm(ws.ws_row, ws.ws_col);
+  }
+  return RawKey{Key::resize, KEY_RESIZE};
+}
+
 CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
   if (held_key_) {
     return *std::exchange(held_key_, std::nullopt);
   }
   int empty_reads = 0;
+  // With the signals handled, a wait without end is a poll on the input and on the guard's
+  // wake-up, with curses asked only when input is there: a continue after SIGSTOP does not
+  // always interrupt a read that curses is blocked in.
+  const bool wait_here = timeout_ms < 0 && guard_ != nullptr;
   for (;;) {
-    wtimeout(stdscr, timeout_ms);
+    // Back from a stop: repaint before waiting.
+    if (guard_ && TerminalGuard::take_continued()) {
+      return after_continue();
+    }
+    wtimeout(stdscr, wait_here ? 0 : timeout_ms);
     const int ch = wgetch(stdscr);
     wtimeout(stdscr, -1);
     if (ch == KEY_RESIZE) {
@@ -386,18 +414,9 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     if (ch != ERR) {
       return RawKey{Key::none, ch};
     }
-    // An error: a signal interrupted the wait, or the terminal is gone.
+    // Nothing yet, a signal interrupted the wait, or the terminal is gone.
     if (guard_ && TerminalGuard::take_continued()) {
-      // Back from a stop: the terminal shows an empty screen and its cursor, whatever curses
-      // believes. Painting everything anew is what a resize does too. A resize while stopped
-      // sent its signal to the shell, not here: ask the terminal.
-      curs_set(1);
-      struct winsize ws {};
-      if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
-          (ws.ws_row != LINES || ws.ws_col != COLS)) {
-        resizeterm(ws.ws_row, ws.ws_col);
-      }
-      return RawKey{Key::resize, KEY_RESIZE};
+      return after_continue();
     }
     struct pollfd p {
       in_fd_, POLLIN, 0
@@ -410,6 +429,12 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     }
     if (timeout_ms >= 0) {
       return RawKey{Key::none, -1};
+    }
+    if (wait_here && (p.revents & POLLIN) == 0) {
+      // Blocks until a key, a hang-up, or a signal (a resize, a continue).
+      struct pollfd w[2] = {{in_fd_, POLLIN, 0}, {TerminalGuard::wake_fd(), POLLIN, 0}};
+      ::poll(w, 2, -1);
+      continue;
     }
     // Readable, yet nothing came: the end of the input.
     if ((p.revents & POLLIN) != 0 && ++empty_reads >= 3) {

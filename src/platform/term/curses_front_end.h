@@ -64,6 +64,7 @@ class CursesFrontEnd : public FrontEnd {
   };
   // timeout_ms >= 0: code -1 when no key comes in that time.
   RawKey next_key(int timeout_ms = -1);
+  RawKey after_continue();
   Input next_input();
   void on_resize();
   void draw_too_small();

@@ -1,5 +1,6 @@
 #include "platform/term/terminal_guard.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -22,6 +23,8 @@ struct HandlerState {
   char redo[256] = {};
   struct sigaction stop_previous {};
   bool stop_installed = false;
+  struct sigaction continue_previous {};
+  bool continue_installed = false;
   struct sigaction previous[kSignalCount] {};
   bool installed[kSignalCount] = {};
 };
@@ -30,6 +33,8 @@ volatile sig_atomic_t g_undo_len = 0;
 volatile sig_atomic_t g_restoring = 0;
 volatile sig_atomic_t g_redo_len = 0;
 volatile sig_atomic_t g_continued = 0;
+// Written on every continue, so that a wait in poll() wakes up; read end first.
+int g_wake[2] = {-1, -1};
 
 void write_all(int fd, const char* p, size_t n) {
   while (n > 0) {
@@ -43,6 +48,18 @@ void write_all(int fd, const char* p, size_t n) {
 }
 
 void on_stop(int);
+
+// Going on after any stop, also one that no handler saw (SIGSTOP from another shell).
+void on_continue(int) {
+  const int saved_errno = errno;
+  g_continued = 1;
+  if (g_wake[1] >= 0) {
+    const char c = 'c';
+    [[maybe_unused]] const ssize_t w =
+        ::write(g_wake[1], &c, 1);  // full: a wake-up is pending anyway
+  }
+  errno = saved_errno;
+}
 
 void on_signal(int sig) {
   if (g_restoring == 0) {
@@ -129,7 +146,14 @@ bool TerminalGuard::take_continued() {
     return false;
   }
   g_continued = 0;
+  char drain[64];
+  while (g_wake[0] >= 0 && ::read(g_wake[0], drain, sizeof drain) > 0) {
+  }
   return true;
+}
+
+int TerminalGuard::wake_fd() {
+  return g_wake[0];
 }
 
 void TerminalGuard::arm() {
@@ -173,6 +197,15 @@ void TerminalGuard::arm() {
     g_state.stop_previous = old_stop;
     g_state.stop_installed = ::sigaction(SIGTSTP, &action, nullptr) == 0;
   }
+  if (g_wake[0] < 0 && ::pipe2(g_wake, O_NONBLOCK | O_CLOEXEC) != 0) {
+    g_wake[0] = g_wake[1] = -1;
+  }
+  // No SA_RESTART: the key wait returns, so that the front end repaints.
+  struct sigaction on_cont {};
+  on_cont.sa_handler = on_continue;
+  sigemptyset(&on_cont.sa_mask);
+  on_cont.sa_flags = 0;
+  g_state.continue_installed = ::sigaction(SIGCONT, &on_cont, &g_state.continue_previous) == 0;
   armed_ = true;
 }
 
@@ -190,6 +223,10 @@ TerminalGuard::~TerminalGuard() {
   if (g_state.stop_installed) {
     ::sigaction(SIGTSTP, &g_state.stop_previous, nullptr);
     g_state.stop_installed = false;
+  }
+  if (g_state.continue_installed) {
+    ::sigaction(SIGCONT, &g_state.continue_previous, nullptr);
+    g_state.continue_installed = false;
   }
   g_redo_len = 0;
   for (int i = 0; i < kSignalCount; ++i) {

@@ -28,8 +28,11 @@ class TerminalGuard {
   void set_undo(const std::string& undo);
   // Written when the program goes on after a stop: back to the alternate screen and keys.
   void set_redo(const std::string& redo);
-  // True once after the program went on after a stop; the terminal's screen is then empty.
+  // True once after the program went on after a stop (Ctrl-Z, or SIGSTOP and SIGCONT sent
+  // by another program); the terminal's screen may then show anything.
   static bool take_continued();
+  // Readable after a continue, until take_continued(); -1 before the guard is armed.
+  static int wake_fd();
   // The saved modes back (after endwin, which may not restore them all).
   void restore_modes() const;
   bool saved() const { return saved_; }
