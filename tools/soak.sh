@@ -29,12 +29,15 @@ play() {
   local seed=$1 dir="$WORK/$1" status outcome
   mkdir -p "$dir"
   "$ANSWERS" "$seed" >"$dir/answers"
-  (cd "$dir" && timeout -s KILL "$HANG_SECONDS" "$GAME" --seed "$seed" <answers >transcript 2>stderr)
+  # Saved at every menu, as a player with --save plays: a state the save refuses is a finding.
+  (cd "$dir" && timeout -s KILL "$HANG_SECONDS" "$GAME" --seed "$seed" --save game.json <answers >transcript 2>stderr)
   status=$?
   if ((status == 137)); then
     outcome=hang
   elif grep -qE 'Sanitizer|runtime error' "$dir/stderr"; then
     outcome=crash
+  elif grep -q 'TALLENNUS EPÄONNISTUI' "$dir/transcript"; then
+    outcome=save-failed
   elif ((status == 0)) && grep -q 'RETURNilla LOPETAT PELIN' "$dir/transcript"; then
     outcome=finished
   elif ((status == 0)); then
@@ -47,7 +50,7 @@ play() {
   if [[ $outcome != finished && $outcome != quit && $outcome != input-end ]]; then
     cp "$dir/answers" "$FINDINGS/seed-$seed.answers"
     cp "$dir/stderr" "$FINDINGS/seed-$seed.stderr"
-    echo "soak: seed $seed: $outcome; replay: (cd \$(mktemp -d) && $GAME --seed $seed < $FINDINGS/seed-$seed.answers)" >&2
+    echo "soak: seed $seed: $outcome; replay: (cd \$(mktemp -d) && $GAME --seed $seed --save game.json < $FINDINGS/seed-$seed.answers)" >&2
   fi
   echo "$seed $outcome $(wc -l <"$dir/answers")"
   rm -rf "$dir"

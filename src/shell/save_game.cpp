@@ -103,17 +103,20 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
   const bool wait = !any_written_ || !failure_reason_.empty() || finished;
-  if (!wait && writer_.joinable() && !waiting_for_copy_) {
-    // The writer is busy or resting: it copies this menu while its answer is awaited.
-    unsaved_menu_ = true;
-    return failure_reason_;
-  }
+  // Every menu is copied for the writer, also while it is busy or resting: a newer copy
+  // overtakes the one that waits, and whatever ends the game (a closed input in the middle
+  // of a match day, a signal) finds the newest menu on its way to the disk.
   hand_over(g.s, SaveInfo{random_.state(), random_.seeded(), finished});
   if (!writer_.joinable()) {
     start_writer();
   }
+  // A resting writer takes the newest copy when its rest is over: waking it at every menu
+  // would only cost the game a switch of threads.
+  const bool wake = waiting_for_copy_;
   lock.unlock();
-  changed_.notify_all();
+  if (wake) {
+    changed_.notify_all();
+  }
   if (wait) {
     flush();
   }

@@ -25,15 +25,12 @@ class SaveFileError : public std::runtime_error {
 //
 // Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
 // than a whole match day of the game, so a writer thread of the save's own writes it, at
-// most one every 50 ms, while the game goes on. At a menu the game copies its state for the
-// writer when the writer is ready for it; when it is still busy or resting, the menu is
-// marked unsaved, and the writer copies the state while the game waits for the menu's
-// answer (the state does not change then), or the game copies it at the next menu, or when
-// it ends at this one. So a player who thinks for a moment at the menu finds it saved, and
-// a fast game (answers from a file) copies its state some twenty times a second, not at
-// every menu. The end of the program waits for the newest copy. The first
-// save, and every save after a failed one, is written while the game waits, so a failure shows
-// under the menu it concerns and the line goes away under the first menu that is saved again.
+// most one every 50 ms, while the game goes on. At every menu the game copies its state for
+// the writer (a few microseconds); a newer copy overtakes one that still waits, so a fast
+// game (answers from a file) writes some twenty saves a second, always of its newest menu,
+// and the end of the program waits for that one. The first save, and every save after a
+// failed one, is written while the game waits, so a failure shows under the menu it
+// concerns and the line goes away under the first menu that is saved again.
 class SaveFile : public GameSaver {
  public:
   SaveFile(std::filesystem::path path, ClassicRandom& random);

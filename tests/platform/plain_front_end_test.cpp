@@ -221,6 +221,7 @@ TEST(PlainFrontEnd, ControlCharactersInANameNeverReachTheTranscript) {
   con.print(names.next_text());
   con.print_line(names.next_text());
   con.wait_return();
+  fe.finish(con.screen());
   EXPECT_EQ(p.output(), "Ki?[2Jek?ko??XIlves\n? \n");
 }
 
@@ -233,6 +234,7 @@ TEST(PlainFrontEnd, AnOverlongNumericAnswerIsRefusedNotReadInItsCutForm) {
   EXPECT_EQ(con.input_number("Luku"), 7.0f);
   // A text answer is simply cut, as typing at a terminal stops at the limit.
   EXPECT_EQ(con.input_text("Nimi"), std::string(Console::kMaxAnswer, 'k'));
+  fe.finish(con.screen());
   const std::string out = p.output();
   size_t redo = 0;
   for (size_t at = out.find("Redo from start"); at != std::string::npos;

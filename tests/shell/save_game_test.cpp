@@ -199,6 +199,29 @@ TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithou
       << "the resumed game reached the next season";
 }
 
+// Answers from a file come faster than the writer rests between saves; input that ends in
+// the middle of a match day still leaves the save of the menu before it.
+TEST_F(SaveGameTest, InputEndingInAMatchDayAfterAFastRunLeavesTheLastMenusSave) {
+  RecordingPlayer player("Tämänhetkinen kausi... 3", 30, 2);
+  {
+    SystemClock clock;
+    ClassicRandom random(clock, 7u);
+    Console con(player);
+    FileLocator files;
+    Game g(con, random, files);
+    EXPECT_THROW(start_game(g), InputClosed);
+  }
+  const int stop = player.stop_at();
+  ASSERT_GT(stop, 0);
+  const fs::path at_menu = dir_ / "at_menu.json";
+  const fs::path in_day = dir_ / "in_day.json";
+  play_plain(lines(player.answers, 0, stop), &at_menu, false);
+  // Two answers on: the match day is under way when the input ends.
+  const PlainRun later = play_plain(lines(player.answers, 0, stop + 2), &in_day, false);
+  ASSERT_GT(later.transcript.size(), 0u);
+  EXPECT_EQ(read_all(in_day), read_all(at_menu));
+}
+
 TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
   const fs::path file = dir_ / "no such folder" / "game.json";
   test::TestGame t;
