@@ -210,12 +210,16 @@ void champions_tournament(Game& g) {
   g.con.cls();
   g.con.color(14);
   g.con.print_line("HUOMIO! NYT ALKAA TITAANIEN TAISTO, MESTARIEN LIIGA!");
-  g.con.print_line();
-  // Printed before the wait: the first tournament day clears the screen at once.
+  // The honour line and its empty line come before the wait: the first tournament day clears
+  // the screen at once. Without it the wait follows the title directly.
   if (c.own_takes_part == 1) {
+    g.con.print_line();
     g.con.print_line("Mestareina joukkueellasi on kunnia edustaa Pekkalandiaa!");
+    g.con.wait_return();
+  } else {
+    g.con.wait_return();
+    g.con.print_line();
   }
-  g.con.wait_return();
 
   for (int day = 1; day <= kDays; ++day) {
     tournament_day(g, day);

@@ -88,8 +88,7 @@ TEST(ChampionsTournament, ScreensOfTheOpeningTheDaysAndTheEnd) {
   const Screen& opening = t.at_input(0);
   EXPECT_EQ(opening.row_text(1), "HUOMIO! NYT ALKAA TITAANIEN TAISTO, MESTARIEN LIIGA!");
   EXPECT_EQ(opening.cell(1, 1).color, 14);
-  EXPECT_EQ(opening.row_text(2), "");
-  EXPECT_EQ(opening.row_text(3), "?");  // a division manager's club is not representing
+  EXPECT_EQ(opening.row_text(2), "?");  // a division manager's club is not representing
 
   const Screen& fixtures = t.at_input(3);  // tournament day 2
   EXPECT_EQ(fixtures.row_text(1), "Ja Mestarien liigan  2  ottelut ovat:");
@@ -256,8 +255,12 @@ TEST(ChampionsTournament, OutcomeMoneyForTheManagerStrengthForAComputerChampion)
       EXPECT_EQ(t.s().league.strength[slot], slot == c.champion_slot ? c.strength : 100) << slot;
     }
     const bool own = c.message[0] != '\0';
-    EXPECT_EQ(t.at_input(0).row_text(3),
-              own ? "Mestareina joukkueellasi on kunnia edustaa Pekkalandiaa!" : "?");
+    // The wait right below the title, or below the honour line and the empty line above it.
+    const Screen& opening = t.at_input(0);
+    EXPECT_EQ(opening.row_text(2), own ? "" : "?");
+    EXPECT_EQ(opening.row_text(3),
+              own ? "Mestareina joukkueellasi on kunnia edustaa Pekkalandiaa!" : "");
+    EXPECT_EQ(opening.row_text(4), own ? "?" : "");
     EXPECT_EQ(t.at_input(kWaits - 1).row_text(9), own ? c.message : "?");
   }
 }
