@@ -2,7 +2,8 @@
 // types (RETURN most of all, menu choices, numbers, yes and no) and what a hostile input
 // holds (garbage bytes, control characters, escape sequences, invalid UTF-8, overlong lines
 // and numbers, CR LF line ends, a last line without its end). The same seed gives the same
-// bytes, so that a finding is replayed from its seed alone.
+// bytes, so that a finding is replayed from its seed alone. Most games begin with the
+// answers of a plain start-up (see main).
 //   soak_answers SEED [LINES]
 #include <cstdint>
 #include <cstdio>
@@ -32,8 +33,8 @@ std::string random_bytes(size_t n) {
 
 const char* const kNumbers[] = {
     "0",          "1",     "2",       "3",           "4",   "5",        "6",         "7",
-    "8",          "9",     "10",      "11",          "12",  "13",       "22",        "33",
-    "44",         "55",    "66",      "-1",          "-5",  "1e30",     "-1e30",     "3e9",
+    "8",          "9",     "10",      "11",          "12",  "13",       "23",        "33",
+    "44",         "55",    "67",      "-1",          "-5",  "1e30",     "-1e30",     "3e9",
     "2147483648", "1E+38", "3.4E+38", "1e39",        "1D3", ".5",       "-.5",       "0.0001",
     "1e-45",      "+7",    " 7 ",     "7 ",          "\t3", "+",        "-",         ".",
     "1e",         "1e+",   "0x10",    "1,5",         "１",  "99999999", "-99999999", "1000000",
@@ -74,8 +75,11 @@ std::string one_answer() {
     return "";
   }
   if (r < 7000) {
-    // "99" quits the game: rare enough that most games play on.
-    return std::to_string(below(20000) == 0 ? 99 : below(99));
+    // "99" quits the game: rare enough that most games play on. "22" (a result row) and "66"
+    // (the settings, automatic betting among them) are left out: a row takes six good picks,
+    // which random answers never give, and the game would spend the rest of its answers there.
+    const std::uint64_t choice = below(20000) == 0 ? 99 : below(99);
+    return std::to_string(choice == 22 || choice == 66 ? choice + 1 : choice);
   }
   if (r < 8000) {
     return kNumbers[below(std::size(kNumbers))];
@@ -107,9 +111,26 @@ int main(int argc, char** argv) {
   rng.seed(std::strtoull(argv[1], nullptr, 10));
   // Most games end with their input somewhere along the way; some run to the last season.
   const std::uint64_t lines = argc > 2        ? std::strtoull(argv[2], nullptr, 10)
-                              : below(3) == 0 ? 40000
+                              : below(3) == 0 ? 60000
                                               : 1 + below(30000);
   std::string out;
+  // Three games in four start as a player does, with automatic result betting off: each
+  // match day with it on takes a row of six good picks, which random answers seldom give,
+  // so such a game would spend its answers on the row's question. The others start on
+  // random answers too.
+  if (below(4) != 0) {
+    const char* const kNoOrYes[] = {"0", "1"};
+    out += std::string(kWords[6 + below(4)]) + "\n" + "Halli\n";  // manager and arena
+    out += std::to_string(1 + below(4)) + "\n";                     // difficulty
+    for (int i = 0; i < 3; ++i) {
+      out += std::string(kNoOrYes[below(2)]) + "\n";  // the three rivalries
+    }
+    out += "0\n";  // a division club drawn for the manager
+    for (int i = 0; i < 3; ++i) {
+      out += std::string(kNoOrYes[below(2)]) + "\n";  // other series, table, next fixtures
+    }
+    out += "0\n";  // no automatic result betting
+  }
   for (std::uint64_t i = 0; i < lines; ++i) {
     out += one_answer();
     const bool last = i + 1 == lines;
