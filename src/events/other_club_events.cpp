@@ -1,289 +1,215 @@
 #include "events/other_club_events.h"
 
-#include <initializer_list>
 #include <string_view>
 
+#include "events/event_kit.h"
 #include "platform/numbers.h"
 
-namespace rl {
+namespace rl::events {
 
 namespace {
 
-// DRAFT stand-ins until the shared event helpers arrive.
-using Lines = std::initializer_list<std::string_view>;
-void tell(Game& g, Lines lines) {
-  for (std::string_view line : lines) {
-    g.con.print_line(line);
-  }
-}
-float draw_range(Game& g, float k, float b) {
-  return cint(g.rng.rnd() * k) + b;
-}
-int draw_manager(Game& g) {
-  return to_index(draw_range(g, 14, 1));
-}
-bool unsuitable(const Game& g, int series, int slot, bool modifier) {
-  if (slot == own_slot_index(g.s) && to_index(g.s.own_series) == series) {
-    return true;
-  }
-  return modifier && team_table(g.s, series).temp_modifier_days[slot] > 0;
-}
-template <typename Draws>
-int draw_club(Game& g, int series, bool modifier, Draws draws) {
-  bool any = false;
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    any = any || !unsuitable(g, series, slot, modifier);
-  }
-  if (!any) {
-    return 0;
-  }
-  int slot = 0;
-  do {
-    slot = draws();
-  } while (unsuitable(g, series, slot, modifier));
-  return slot;
-}
-int draw_slot(Game& g) {
-  return to_index(draw_range(g, 11, 1));
-}
-// END DRAFT
+using Story = std::string_view[];
 
-void set_modifier(TeamTable& t, int slot, float value, float days) {
-  t.temp_modifier[slot] = value;
-  t.temp_modifier_days[slot] = days;
-}
+constexpr Story kFromLeague = {"Liigasta:"};
+constexpr Story kFromDivision = {"Divisioonasta:"};
+constexpr Story kSponsorGone = {
+    "Palkanmaksu viivästyy, ja muutama joukkueen pelaaja siirtyy ulkomaille."};
+constexpr Story kPermitsEnd = {"ottelun ajaksi kun kyseiset herrat eivät pelaa."};
+constexpr Story kProblemsEnd = {"ja ne heijastuvat tällä hetkellä joukkueen peliin."};
+constexpr Story kInjury = {"nivusensa kun viuhuva lämäri kolahtaa sopivasti oikeaan paikkaan."};
+constexpr Story kWizardWorks = {"käsittämättömään vireeseen! Hänen ns. 'ABCD'- ohjelmansa puree!"};
+constexpr Story kPromotionPush = {"nousta liigaan! He ovat hirmukunnossa!"};
+constexpr Story kTeamworkProblems = {"Taitavista yksilöistä koostuvalla joukkueella on kuitenkin",
+                                     "tällä hetkellä suuria ongelmia yhteispelinsä kanssa."};
+constexpr Story kAccident = {"Heidän tshekkivahvistuksensa Bohuslav Kratena törmäsi ed. ottelussa",
+                             "laitaan kohtalokkain seurauksin. Koko joukkue on shokissa!"};
 
-// Two managers who differ, drawn again together while they are the same entry.
-void draw_two_managers(Game& g, int& first, int& second) {
-  do {
-    first = draw_manager(g);
-    second = draw_manager(g);
-  } while (first == second);
+// A league club without a running modifier, and not the own club when it plays there.
+constexpr ClubRule kLeagueModifier{kLeague, OwnSlot::in_series, true};
+constexpr ClubRule kDivisionModifier{kDivision, OwnSlot::in_series, true};
+
+float& league_strength(Game& g, int slot) {
+  return g.s.league.strength[static_cast<size_t>(slot)];
 }
 
 }  // namespace
 
 void sponsor_bankruptcy(Game& g) {
-  int fired = 0;
-  int hired = 0;
-  const int slot = draw_club(g, kLeague, false, [&] {
-    draw_two_managers(g, fired, hired);
+  // The modifier counter is not looked at: the cut is for good.
+  ManagerPair m;
+  const int slot = *draw_club(g, {kLeague}, [&] {
+    m = draw_two_managers(g);
     return draw_slot(g);
   });
-  if (slot == 0) {
-    return;
-  }
-  TeamTable& t = g.s.league;
-  g.con.print(t.name[slot]);
-  g.con.print_line(":n sponsori VAVIDIZAV on mennyt konkurssiin. Velkojat ovat ");
-  g.con.print("joukkueen kimpussa, ja syntipukiksi leimataan manageri ");
-  g.con.print(g.s.manager_names[fired]);
-  g.con.print_line(".");
-  g.con.print("Hän saa potkut, ja tilalle palkataan ");
-  g.con.print(g.s.manager_names[hired]);
-  g.con.print_line(".");
-  tell(g, {"Palkanmaksu viivästyy, ja muutama joukkueen pelaaja siirtyy ulkomaille."});
-  t.strength[slot] -= 20;
+  say(g,
+      {club_name(g, kLeague, slot), ":n sponsori VAVIDIZAV on mennyt konkurssiin. Velkojat ovat "});
+  say(g, {"joukkueen kimpussa, ja syntipukiksi leimataan manageri ", manager(g, m.first), "."});
+  say(g, {"Hän saa potkut, ja tilalle palkataan ", manager(g, m.second), "."});
+  say_lines(g, kSponsorGone);
+  league_strength(g, slot) -= 20;
 }
 
 void work_permit_trouble(Game& g) {
-  float days = 0;
-  const int slot = draw_club(g, kLeague, true, [&] {
+  int days = 0;
+  const auto slot = draw_club(g, kLeagueModifier, [&] {
     const int s = draw_slot(g);
     days = draw_range(g, 3, 3);
     return s;
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  g.con.print(t.name[slot]);
-  g.con.print_line(":llä on ongelmia ulkolaisvahvistustensa, Lubos Kradnyn sekä");
-  g.con.print("Sergei Vilkan, työlupien kanssa. Joukkue heikentyy merkittävästi ");
-  g.con.print_number(days);
-  g.con.newline();
-  tell(g, {"ottelun ajaksi kun kyseiset herrat eivät pelaa."});
-  set_modifier(t, slot, -35, days);
+  say_lines(g, kFromLeague);
+  say(g, {club_name(g, kLeague, *slot),
+          ":llä on ongelmia ulkolaisvahvistustensa, Lubos Kradnyn sekä"});
+  say(g, {"Sergei Vilkan, työlupien kanssa. Joukkue heikentyy merkittävästi ", num(days)});
+  say_lines(g, kPermitsEnd);
+  set_club_modifier(g, kLeague, *slot, -35, days);
 }
 
 void manager_personal_problems(Game& g) {
-  float days = 0;
-  int manager = 0;
-  const int slot = draw_club(g, kLeague, true, [&] {
+  int days = 0;
+  int m = 0;
+  const auto slot = draw_club(g, kLeagueModifier, [&] {
     const int s = draw_slot(g);
     days = draw_range(g, 10, 2);
-    manager = draw_manager(g);
+    m = draw_manager(g);
     return s;
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  g.con.print(t.name[slot]);
-  g.con.print(":n manageri ");
-  g.con.print(g.s.manager_names[manager]);
-  g.con.print_line(":lla on henkilökohtaisia ongelmia,");
-  tell(g, {"ja ne heijastuvat tällä hetkellä joukkueen peliin."});
-  set_modifier(t, slot, -50, days);
+  say_lines(g, kFromLeague);
+  say(g, {club_name(g, kLeague, *slot), ":n manageri ", manager(g, m),
+          ":lla on henkilökohtaisia ongelmia,"});
+  say_lines(g, kProblemsEnd);
+  set_club_modifier(g, kLeague, *slot, -50, days);
 }
 
 void forward_injured(Game& g) {
-  float days = 0;
-  const int slot = draw_club(g, kLeague, true, [&] {
+  int days = 0;
+  const auto slot = draw_club(g, kLeagueModifier, [&] {
     const int s = draw_slot(g);
     days = draw_range(g, 2, 1);
     return s;
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  g.con.print("Auts! ");
-  g.con.print(t.name[slot]);
-  g.con.print_line(":n liukas venäläishyökkääjä Vasili Morkin loukkaa");
-  tell(g, {"nivusensa kun viuhuva lämäri kolahtaa sopivasti oikeaan paikkaan."});
-  g.con.print("Mies on poissa ");
-  g.con.print_number(days);
-  g.con.print_line(" viikkoa.");
-  set_modifier(t, slot, -15, days);
+  say_lines(g, kFromLeague);
+  say(g, {"Auts! ", club_name(g, kLeague, *slot),
+          ":n liukas venäläishyökkääjä Vasili Morkin loukkaa"});
+  say_lines(g, kInjury);
+  say(g, {"Mies on poissa ", num(days), " viikkoa."});
+  set_club_modifier(g, kLeague, *slot, -15, days);
 }
 
 void wizard_programme_works(Game& g) {
-  int manager = 0;
-  float days = 0;
-  const int slot = draw_club(g, kLeague, true, [&] {
-    manager = draw_manager(g);
+  int m = 0;
+  int days = 0;
+  const auto slot = draw_club(g, kLeagueModifier, [&] {
+    m = draw_manager(g);
     const int s = draw_slot(g);
     days = draw_range(g, 6, 3);
     return s;
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  g.con.print("Managerivelho ");
-  g.con.print(g.s.manager_names[manager]);
-  g.con.print(" on saanut psyykattua ");
-  g.con.print(t.name[slot]);
-  g.con.print_line(":n");
-  tell(g, {"käsittämättömään vireeseen! Hänen ns. 'ABCD'- ohjelmansa puree!"});
-  set_modifier(t, slot, cint(t.strength[slot] / 4), days);
+  say_lines(g, kFromLeague);
+  say(g, {"Managerivelho ", manager(g, m), " on saanut psyykattua ", club_name(g, kLeague, *slot),
+          ":n"});
+  say_lines(g, kWizardWorks);
+  set_club_modifier(g, kLeague, *slot, cint(league_strength(g, *slot) / 4), days);
 }
 
 void promotion_push(Game& g) {
-  int manager = 0;
-  const int slot = draw_club(g, kDivision, true, [&] {
-    manager = draw_manager(g);
+  int m = 0;
+  const auto slot = draw_club(g, kDivisionModifier, [&] {
+    m = draw_manager(g);
     return draw_slot(g);
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  // Up to the end of the regular season, counted from the day just played.
+  // To the end of the regular season, counted from the day just played.
   const float days = 45 - g.s.match_day;
-  TeamTable& t = g.s.division;
-  tell(g, {"Divisioonasta:"});
-  g.con.print(t.name[slot]);
-  g.con.print(" on päättänyt manageriguru ");
-  g.con.print(g.s.manager_names[manager]);
-  g.con.print_line(":n johdolla");
-  tell(g, {"nousta liigaan! He ovat hirmukunnossa!"});
-  set_modifier(t, slot, t.strength[slot] / 2, days);
+  say_lines(g, kFromDivision);
+  say(g, {club_name(g, kDivision, *slot), " on päättänyt manageriguru ", manager(g, m),
+          ":n johdolla"});
+  say_lines(g, kPromotionPush);
+  const float strength = g.s.division.strength[static_cast<size_t>(*slot)];
+  set_club_modifier(g, kDivision, *slot, strength / 2, days);
 }
 
 void top_club_teamwork(Game& g) {
-  GameState& s = g.s;
-  TeamTable& t = s.division;
-  const bool own_in_division = to_index(s.own_series) == kDivision;
+  // Not a draw: the first strong division club in slot order that is free for a modifier.
   int slot = 0;
   for (int k = 1; k <= kSlots && slot == 0; ++k) {
-    if (own_in_division && k == own_slot_index(s)) {
-      continue;
-    }
-    if (t.strength[k] > 120 && t.temp_modifier_days[k] <= 0) {
+    if (club_suitable(g, kDivisionModifier, k) &&
+        g.s.division.strength[static_cast<size_t>(k)] > 120) {
       slot = k;
     }
   }
   if (slot == 0) {
     return;
   }
-  const int manager = draw_manager(g);
-  const float days = draw_range(g, 10, 7);
-  tell(g, {"Divisioonasta:"});
-  g.con.print("Manageri ");
-  g.con.print(s.manager_names[manager]);
-  g.con.print(":llä on käsissään huippujoukkue ");
-  g.con.print_line(t.name[slot]);
-  tell(g, {"Taitavista yksilöistä koostuvalla joukkueella on kuitenkin",
-           "tällä hetkellä suuria ongelmia yhteispelinsä kanssa."});
-  set_modifier(t, slot, -30, days);
+  const int m = draw_manager(g);
+  const int days = draw_range(g, 10, 7);
+  say_lines(g, kFromDivision);
+  say(g, {"Manageri ", manager(g, m), ":llä on käsissään huippujoukkue ",
+          club_name(g, kDivision, slot)});
+  say_lines(g, kTeamworkProblems);
+  set_club_modifier(g, kDivision, slot, -30, days);
 }
 
 void wizard_system_flops(Game& g) {
-  int fired = 0;
-  int hired = 0;
-  float days = 0;
-  const int slot = draw_club(g, kLeague, true, [&] {
-    draw_two_managers(g, fired, hired);
+  ManagerPair m;
+  int days = 0;
+  const auto slot = draw_club(g, kLeagueModifier, [&] {
+    m = draw_two_managers(g);
     const int s = draw_slot(g);
     days = draw_range(g, 6, 6);
     return s;
   });
-  if (slot == 0) {
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  const std::string& first = g.s.manager_names[fired];
-  tell(g, {"Liigasta:"});
-  g.con.print("Managerivelho ");
-  g.con.print(first);
-  g.con.print_line(":n HabaDobo-systeemi on osoittautunut");
-  g.con.print("suureksi flopiksi! ");
-  g.con.print(t.name[slot]);
-  g.con.print_line(" :n pelaajat eivät pysty noudattamaan");
-  g.con.print("käsittämättömiä kuvioita. ");
-  g.con.print(first);
-  g.con.print_line(" saa potkut,tilalle tulee");
-  g.con.print(g.s.manager_names[hired]);
-  g.con.print_line(" jolla on kova tehtävä saada joukkue jaloilleen.");
-  set_modifier(t, slot, -40, days);
+  say_lines(g, kFromLeague);
+  say(g, {"Managerivelho ", manager(g, m.first), ":n HabaDobo-systeemi on osoittautunut"});
+  say(g, {"suureksi flopiksi! ", club_name(g, kLeague, *slot),
+          " :n pelaajat eivät pysty noudattamaan"});
+  say(g, {"käsittämättömiä kuvioita. ", manager(g, m.first), " saa potkut,tilalle tulee"});
+  say(g, {manager(g, m.second), " jolla on kova tehtävä saada joukkue jaloilleen."});
+  set_club_modifier(g, kLeague, *slot, -40, days);
 }
 
 void league_club_accident(Game& g) {
-  const int slot = draw_club(g, kLeague, true, [&] { return draw_slot(g); });
-  if (slot == 0) {
+  const auto slot = draw_club(g, kLeagueModifier);
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  g.con.print(t.name[slot]);
-  g.con.print_line(" on joutunut kauhean tapaturman uhriksi.");
-  tell(g, {"Heidän tshekkivahvistuksensa Bohuslav Kratena törmäsi ed. ottelussa",
-           "laitaan kohtalokkain seurauksin. Koko joukkue on shokissa!"});
-  t.strength[slot] -= 14;
-  set_modifier(t, slot, cint(-0.33f * t.strength[slot]), 44);
+  say_lines(g, kFromLeague);
+  say(g, {club_name(g, kLeague, *slot), " on joutunut kauhean tapaturman uhriksi."});
+  say_lines(g, kAccident);
+  float& strength = league_strength(g, *slot);
+  strength -= 14;
+  set_club_modifier(g, kLeague, *slot, cint(-0.33f * strength), 44);
 }
 
 void coveted_coach_job(Game& g) {
-  const int slot = draw_club(g, kLeague, true, [&] { return draw_slot(g); });
-  if (slot == 0) {
+  const auto slot = draw_club(g, kLeagueModifier);
+  if (!slot) {
     return;
   }
-  TeamTable& t = g.s.league;
-  tell(g, {"Liigasta:"});
-  // The coach is the list entry with the club's slot number.
-  g.con.print(g.s.manager_names[slot]);
-  g.con.print(" valmentaa joukkuetta ");
-  g.con.print(t.name[slot]);
-  g.con.print_line(". SINÄ kyttäät lehtien mukaan hänen paikkaansa,");
-  g.con.print("ja ");
-  g.con.print(t.name[slot]);
-  g.con.print_line(":n pakka menee täydellisesti sekaisin!");
-  set_modifier(t, slot, -15, 5);
+  const std::string& name = club_name(g, kLeague, *slot);
+  say_lines(g, kFromLeague);
+  // The coach is the manager-list entry with the club's slot number.
+  say(g, {manager(g, *slot), " valmentaa joukkuetta ", name,
+          ". SINÄ kyttäät lehtien mukaan hänen paikkaansa,"});
+  say(g, {"ja ", name, ":n pakka menee täydellisesti sekaisin!"});
+  set_club_modifier(g, kLeague, *slot, -15, 5);
 }
 
-}  // namespace rl
+}  // namespace rl::events

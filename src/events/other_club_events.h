@@ -2,7 +2,7 @@
 
 #include "shell/game.h"
 
-namespace rl {
+namespace rl::events {
 
 // News about other clubs: a rival weakened or strengthened, mostly through a club modifier
 // for some of its match days. They happen whichever series the manager's club is in.
@@ -18,4 +18,4 @@ void wizard_system_flops(Game& g);        // 277
 void league_club_accident(Game& g);       // 267
 void coveted_coach_job(Game& g);          // 268
 
-}  // namespace rl
+}  // namespace rl::events

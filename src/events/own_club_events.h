@@ -2,7 +2,7 @@
 
 #include "shell/game.h"
 
-namespace rl {
+namespace rl::events {
 
 // News about the manager's own club, told without a question. Each event checks its own
 // guards and does nothing (prints nothing) when one holds.
@@ -43,4 +43,4 @@ void division_team_spirit(Game& g);     // 285
 void gold_campaign(Game& g);            // 263
 void charity_game_show(Game& g);        // 106
 
-}  // namespace rl
+}  // namespace rl::events

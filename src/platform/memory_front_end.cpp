@@ -10,6 +10,12 @@ std::optional<std::string> MemoryFrontEnd::read_line(Screen& screen, int max_cha
   if (keep_snapshots_) {
     snapshots_.push_back(screen);
   }
+  if (responder_) {
+    if (std::optional<std::string> line = responder_(screen)) {
+      ++responder_answers_;
+      return echo_answer(screen, *line, max_chars);
+    }
+  }
   if (answers_.empty()) {
     if (default_left_ <= 0) {
       return std::nullopt;

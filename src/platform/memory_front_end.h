@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +37,12 @@ class MemoryFrontEnd : public FrontEnd {
     default_left_ = limit;
   }
 
+  // Consulted before every input: an answer it gives is typed without touching the script
+  // (a test that plays on RETURNs answers the questions that may come up on the way).
+  using Responder = std::function<std::optional<std::string>(const Screen&)>;
+  void answer_questions(Responder responder) { responder_ = std::move(responder); }
+  int responder_answers() const { return responder_answers_; }
+
   size_t answers_left() const { return answers_.size(); }
   int inputs() const { return inputs_; }
   int key_waits() const { return key_waits_; }
@@ -53,6 +61,8 @@ class MemoryFrontEnd : public FrontEnd {
   std::vector<std::string> prompts_;
   std::vector<Screen> snapshots_;
   bool keep_snapshots_ = false;
+  Responder responder_;
+  int responder_answers_ = 0;
   std::string default_answer_;
   long default_left_ = 0;
   int inputs_ = 0;

@@ -41,13 +41,7 @@ void start_season(Game& g) {
   s.boom_league = 0;
   s.boom_division = 0;
   s.star_event = 0;
-  s.gate_adjust = 0;
-  if (s.difficulty == 1) {
-    s.gate_adjust = 3000;
-  }
-  if (s.difficulty == 4) {
-    s.gate_adjust = -3000;
-  }
+  s.gate_adjust = difficulty_gate_adjust(s);
 
   // Drawn at every difficulty, so that the random sequence is the same at all of them.
   const int coach = to_index(cint(g.rng.rnd() * 14) + 1);

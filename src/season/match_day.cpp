@@ -147,6 +147,17 @@ void find_opponent(Game& g) {
 
 void prepare_own_day(Game& g, int series) {
   GameState& s = g.s;
+  if (s.running_costs_paid == 1) {
+    s.running_costs_paid = 0;
+  } else {
+    pay_running_costs(g, series);
+  }
+  update_training_form(g, series);
+  find_opponent(g);
+}
+
+void pay_running_costs(Game& g, int series) {
+  GameState& s = g.s;
   if (s.supporters_hired == 1) {
     s.money -= 5500;
     // The supporters lift a low division morale a little every match day.
@@ -160,8 +171,6 @@ void prepare_own_day(Game& g, int series) {
   if (s.goalie_coach_hired == 1) {
     s.money -= 5000;
   }
-  update_training_form(g, series);
-  find_opponent(g);
 }
 
 void show_fixtures(Game& g, int series) {
@@ -254,6 +263,11 @@ void league_match_day(Game& g) {
   }
   if (own) {
     daily_event(g);
+    // A division job taken at the event makes the division day ahead the manager's own;
+    // today's running costs are paid already.
+    if (is_own(g, kDivision)) {
+      s.running_costs_paid = 1;
+    }
   }
   if (to_index(s.own_series) == kDivision && s.opt_other_series == 1) {
     g.con.wait_return();

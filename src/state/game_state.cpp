@@ -41,6 +41,16 @@ void reset_season_tables(GameState& s) {
   }
 }
 
+float difficulty_gate_adjust(const GameState& s) {
+  if (s.difficulty == 1) {
+    return 3000;
+  }
+  if (s.difficulty == 4) {
+    return -3000;
+  }
+  return 0;
+}
+
 int season_index(const GameState& s) {
   const int n = index_of(s.season);
   return n < 0 ? 0 : (n > kSeasons ? kSeasons : n);

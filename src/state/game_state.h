@@ -143,6 +143,9 @@ struct GameState {
   float star_event = 0;
   float player_divorced = 0;
   float own_opponent = 0;
+  // 1 from a league day at whose event the manager took a division job until that match
+  // day's division day: the running costs of the day are paid already.
+  float running_costs_paid = 0;
 
   // Betting.
   std::array<float, 7> bet_row{};
@@ -195,6 +198,8 @@ float& own_points(GameState& s);
 const std::string& own_team_name(const GameState& s);
 // Results, goals, points and club modifiers of both series to 0 for slots 1..12.
 void reset_season_tables(GameState& s);
+// The gate bonus a season starts with at the game's difficulty.
+float difficulty_gate_adjust(const GameState& s);
 // The history slot of the current season (0 before the first, at most 100).
 int season_index(const GameState& s);
 

@@ -45,6 +45,22 @@ start_pane() {
 screen_text() { "${TM[@]}" capture-pane -t S -p 2>/dev/null; }
 screen_escapes() { "${TM[@]}" capture-pane -t S -p -e 2>/dev/null; }
 
+# event_answer: what a cautious player types at the random event's question that the pane
+# shows (no to every offer, the mildest choice where there is no no), or nothing when the
+# cursor is at no such question.
+event_answer() {
+  local y question
+  y=$("${TM[@]}" display -p -t S '#{cursor_y}')
+  # The cursor row counts from 0, so row y counted from 1 is the one above the prompt.
+  question=$(screen_text | sed -n "${y}p")
+  question="${question%"${question##*[! ]}"}"
+  case "$question" in
+  *"(k,e)" | *"(k/e)" | *"k,e ...?") echo e ;;
+  *"(p)elikielto 3 ottelun ajaksi ??") echo s ;;
+  *"vieroituksensa ja oikeudenkäyntinsä.") echo 3 ;;
+  esac
+}
+
 # wait_for REGEX [SECONDS]: until the pane shows REGEX.
 wait_for() {
   local deadline=$((SECONDS + ${2:-15}))

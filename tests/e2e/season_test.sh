@@ -13,7 +13,8 @@ done
 "${TM[@]}" send-keys -t S x
 wait_for 'Kirjoita nimesi, manageri'
 
-# RETURN whenever the game waits for a line, until the menu of season 2 shows. The terminal
+# RETURN whenever the game waits for a line (a random event's question gets its answer
+# first), until the menu of season 2 shows. The terminal
 # shows the game's screen only when it waits for input, so one RETURN is sent for each new
 # screen (rows and cursor): none is left over to play a match day of season 2.
 seen_playoffs=0
@@ -33,6 +34,8 @@ while :; do
     break
   fi
   if [ "$state" != "$last_sent" ]; then
+    key=$(event_answer)
+    [ -z "$key" ] || "${TM[@]}" send-keys -t S -l "$key"
     "${TM[@]}" send-keys -t S Enter
     last_sent=$state
   fi

@@ -31,7 +31,8 @@ void story_b(Game& g) {
 }
 
 TEST(DailyEvent, CalmWeekEndsEveryDay) {
-  for (const float r : {0.0f, 0.5f, 0.9999f}) {
+  // Draws 3, 161 and 321: numbers of no group.
+  for (const float r : {2.0f / 320, 0.5f, 0.9999f}) {
     test::TestGame t;
     t.con.color(6);
     t.con.print_line("Voitto tuli!!");

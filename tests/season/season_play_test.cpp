@@ -21,6 +21,7 @@ TEST(RegularSeason, FortyFourDaysKeepTheTablesConsistent) {
     t.s().opt_auto_table = 1;
     t.s().opt_other_series = 1;
     start_season(t.g);
+    t.fe.answer_questions(test::event_answer);
     for (int k = 0; k < 400; ++k) {
       t.fe.answer("");
     }
@@ -32,8 +33,8 @@ TEST(RegularSeason, FortyFourDaysKeepTheTablesConsistent) {
       division_match_day(t.g);
     }
     // Five waits a day: own fixtures, own closing line, own table, the other series'
-    // fixtures and the wait after its results.
-    EXPECT_EQ(t.fe.inputs(), 44 * 5);
+    // fixtures and the wait after its results; and the answers to the events' questions.
+    EXPECT_EQ(t.fe.inputs() - t.fe.responder_answers(), 44 * 5);
     EXPECT_EQ(t.s().match_day, 45);
     EXPECT_EQ(t.s().cycle_day, 1);
     set_day_fixtures(t.g);

@@ -34,6 +34,9 @@ class SecondSeasonPlayer : public FrontEnd {
         screen.row_text(2).rfind("Tämänhetkinen kausi... 2 ", 0) == 0) {
       started_ = true;
     }
+    if (const auto answer = test::event_answer(screen)) {
+      return echo_answer(screen, *answer, max_chars);
+    }
     if (!started_ || plan_.empty()) {
       return echo_answer(screen, "", max_chars);
     }

@@ -18,6 +18,7 @@ using test::TestGame;
 TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   TestGame t;
   t.fe.answer_forever("", 100000);
+  t.fe.answer_questions(test::event_answer);
   const auto started = std::chrono::steady_clock::now();
   int status = -1;
   try {

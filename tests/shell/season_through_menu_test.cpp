@@ -26,6 +26,7 @@ bool is_menu(const Screen& s) { return s.row_text(s.row()).rfind("TEE VALINTASI,
 TEST(SeasonThroughMenu, FortyFourReturnsPlayTheRegularSeason) {
   TestGame t;
   t.fe.keep_snapshots(true);
+  t.fe.answer_questions(test::event_answer);
   for (int i = 0; i < kStartAnswers; ++i) {
     t.fe.answer("");
   }

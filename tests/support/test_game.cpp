@@ -4,10 +4,40 @@
 
 namespace rl::test {
 
-std::string source_data_dir() { return RAVOLIIGA_SOURCE_DATA_DIR; }
+std::optional<std::string> event_answer(const Screen& screen) {
+  if (screen.row() < 2 || screen.row_text(screen.row()) != "?") {
+    return std::nullopt;
+  }
+  const std::string question = screen.row_text(screen.row() - 1);
+  const auto ends_with = [&question](std::string_view end) {
+    return question.size() >= end.size() &&
+           question.compare(question.size() - end.size(), end.size(), end) == 0;
+  };
+  for (const std::string_view end : {"(k,e)", "(k/e)", "k,e ...?"}) {
+    if (ends_with(end)) {
+      return "e";
+    }
+  }
+  if (ends_with("(p)elikielto 3 ottelun ajaksi ??")) {
+    return "s";
+  }
+  if (ends_with("maksat hänen vieroituksensa ja oikeudenkäyntinsä.")) {
+    return "3";
+  }
+  // The hoax plane crash waits for RETURN before it tells the joke.
+  if (question == "Johtokunta kehottaa sinua etsimään uusia kiekkoilijoita.") {
+    return "";
+  }
+  return std::nullopt;
+}
+
+std::string source_data_dir() {
+  return RAVOLIIGA_SOURCE_DATA_DIR;
+}
 
 TestGame::TestGame()
-    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR}) {}
+    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR,
+                                               RAVOLIIGA_BUILD_DATA_DIR}) {}
 
 std::string TestGame::text() const {
   std::string out;
@@ -18,6 +48,8 @@ std::string TestGame::text() const {
   return out;
 }
 
-void TestGame::load_data() { load_data_files(g); }
+void TestGame::load_data() {
+  load_data_files(g);
+}
 
 }  // namespace rl::test

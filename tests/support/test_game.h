@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,11 @@ struct TestGame {
   // The clubs and names of the shipped data files, read as the game reads them.
   void load_data();
 };
+
+// What a cautious player types at a random event's question on the screen (no to every
+// offer, the mildest choice where there is no "no", RETURN at a wait inside a story), or
+// nothing when the screen asks none.
+std::optional<std::string> event_answer(const Screen& screen);
 
 // Folder with the shipped text data files (source tree).
 std::string source_data_dir();

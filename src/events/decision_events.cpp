@@ -1,0 +1,433 @@
+#include "events/decision_events.h"
+
+#include <string>
+#include <string_view>
+
+#include "events/event_kit.h"
+#include "platform/numbers.h"
+#include "shell/start_game.h"
+
+namespace rl::events {
+
+namespace {
+
+using Lines = std::initializer_list<std::string_view>;
+
+constexpr std::string_view kVelto = "Velto HT";
+
+void say_story(Game& g, Lines lines) {
+  say_lines(g, std::span(lines.begin(), lines.size()));
+}
+
+bool named_velto_anywhere(const GameState& s) {
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (s.league.name[slot] == kVelto || s.division.name[slot] == kVelto) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// A league club takes the sponsor's name; last season's title goes with it, so that the
+// statistics and the champions' tournament still find their champion.
+void rename_league_club(GameState& s, int slot, std::string_view new_name) {
+  const std::string old_name = s.league.name[slot];
+  const int last = season_index(s) - 1;
+  if (last >= 0) {
+    for (auto* history : {&s.champion_by_season, &s.own_champion_mark}) {
+      std::string& entry = (*history)[static_cast<size_t>(last)];
+      if (entry == old_name) {
+        entry = new_name;
+      }
+    }
+  }
+  s.league.name[slot] = new_name;
+}
+
+// What a new job gives: the club, a fresh budget, an arena level and morale; the streaks,
+// the training form and the strategy start again.
+struct NewJob {
+  int series = kLeague;
+  int slot = 1;
+  float money = 0;
+  float arena_level = 0;
+  float morale = 0;
+};
+
+void take_job(Game& g, const NewJob& job) {
+  ask_arena_name(g);
+  GameState& s = g.s;
+  s.own_series = static_cast<float>(job.series);
+  s.own_slot = static_cast<float>(job.slot);
+  s.money = job.money;
+  s.arena_level = job.arena_level;
+  s.loss_streak = 0;
+  s.win_streak = 0;
+  s.morale = job.morale;
+  s.training_form = 0;
+  s.strategy_peak = 0;
+  s.strategy_all_in = 0;
+  // The hockey boom stays with the series it happened in, and its gate bonus with it.
+  float& boom = job.series == kLeague ? s.boom_division : s.boom_league;
+  if (boom == 1) {
+    s.gate_adjust = difficulty_gate_adjust(s);
+  }
+  boom = 0;
+  // The new club never answered the Christmas Cup invitation.
+  s.christmas_cup = 0;
+  // The new club's next game is told against its own points, also when it is played on
+  // this same match day.
+  s.points_before_day = own_points(s);
+}
+
+void job_declined(Game& g, int m) {
+  say(g, {"OK, ei sitten. Työhön palkataan ", manager(g, m)});
+}
+
+}  // namespace
+
+void car_factory_offer(Game& g) {
+  GameState& s = g.s;
+  if (!own_in_league(g) || named_velto_anywhere(s)) {
+    return;
+  }
+  const int slot = *draw_club(g, {kLeague});
+  say_story(g, {"Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
+                "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
+                "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"});
+  std::string answer = ask(g);
+  if (s.difficulty == 4) {
+    say_story(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
+    answer = "e";
+  }
+  if (answer == "k") {
+    rename_league_club(s, own_slot_index(s), kVelto);
+    s.money += 4000000;
+    s.arena_name = "Velto Center";
+    return;
+  }
+  say(g, {"Veltomobiles sponsoroi joukkuetta...", club_name(g, kLeague, slot)});
+  rename_league_club(s, slot, kVelto);
+  s.league.strength[slot] += 40;
+}
+
+void star_defenceman_arrested(Game& g) {
+  GameState& s = g.s;
+  for (;;) {
+    say_story(g, {"Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
+                  "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.",
+                  "Sinulla on 2 mahdollisuutta...", "1. sanoudut irti koko hommasta",
+                  "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."});
+    const float choice = ask_number(g);
+    if (choice == 1) {
+      say_story(g, {"Pelaaja tappaa itsensä seuraavana päivänä!"});
+      own_strength(s) -= 5;
+      s.morale -= 10;
+    }
+    if (choice == 2) {
+      say_story(g, {"Rahaa kuluu, mutta pelaaja on kiitollinen ja parantaa tasoansa!"});
+      own_strength(s) += 4;
+      s.money -= 75000;
+    }
+    if (choice != 0) {
+      return;
+    }
+  }
+}
+
+void russian_agent_player(Game& g) {
+  GameState& s = g.s;
+  while (own_in_league(g)) {
+    say_story(g, {"Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
+                  "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
+                  "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      say_story(g, {"OK!"});
+      own_strength(s) += static_cast<float>(draw_range(g, 8, 1));
+      s.money -= 40000;
+      return;
+    }
+    if (answer == "e") {
+      say_story(g, {"OK."});
+      return;
+    }
+  }
+}
+
+void casino_voice(Game& g) {
+  GameState& s = g.s;
+  std::string answer;
+  do {
+    say_story(g, {"Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
+                  "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
+                  "Otatko riskin? (k,e)"});
+    answer = ask(g);
+  } while (answer.empty());
+  if (answer == "e") {
+    say_story(g, {"Pelkuri."});
+  }
+  if (answer == "k") {
+    if (draw_range(g, 1, 1) == 1) {
+      say_story(g, {"Hävisit. Voi voi sentään..."});
+      s.money -= 150000;
+    } else {
+      say_story(g, {"JESS! Voitit omasi takaisin sekä 500000 pekkaa lisää!"});
+      s.money += 500000;
+    }
+  }
+}
+
+void rival_tax_evasion(Game& g) {
+  GameState& s = g.s;
+  int m = 0;
+  const int slot = *draw_club(g, {kLeague}, [&] {
+    const int drawn = draw_slot(g);
+    m = draw_manager(g);
+    return drawn;
+  });
+  std::string answer;
+  do {
+    say(g, {"Olet saanut tietää, että ", club_name(g, kLeague, slot), ":n manageri ", manager(g, m),
+            " on kiertänyt"});
+    say_story(g, {"veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
+                  "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.",
+                  "k,e ...?"});
+    answer = ask(g);
+  } while (answer.empty());
+  if (answer == "e") {
+    say(g, {"OK.", manager(g, m), " saa siis jatkaa rikollista toimintaansa."});
+    return;
+  }
+  if (draw_range(g, 99, 1) < 50) {
+    say_story(g, {"Oi voi! Omat kiertosi paljastuvat, ja saat 1 mmp:n sakot!"});
+    s.money -= 1000000;
+    s.morale -= 6;
+    return;
+  }
+  say(g, {"Haa haa. ", manager(g, m), " joutuu kohtaamaan talousrikospoliisin ypöyksin!"});
+  s.league.strength[slot] -= 65;
+  say(g,
+      {manager(g, m), " saa kauheat mätkyt, ja huippupelaajat evakuoituvat uppoavasta laivasta!"});
+  say_story(g,
+            {"Yksi heistä haluaa pelipaikan, jonka ystävällisesti annat (vain palkka maksettava)"});
+  own_strength(s) += 5;
+}
+
+void returning_star(Game& g) {
+  GameState& s = g.s;
+  if (!own_in_league(g) || s.star_event != 0) {
+    return;
+  }
+  s.star_event = 1;
+  // Any league club but the first may want him; the own club is not told apart here.
+  const int rival = draw_range(g, 10, 2);
+  say_story(g, {"NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,"});
+  say(g, {"ja sinun joukkueeseesi. Myös ", club_name(g, kLeague, rival),
+          " on kiinnostunut pelaajasta."});
+  say_story(g, {"Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.",
+                "Ostatko Venkulan? (k,e)"});
+  std::string answer = ask(g);
+  if (s.money < 200000) {
+    say_story(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
+    answer = "e";
+  }
+  if (answer == "k") {
+    say_story(g, {"Hienoa! Joukkueellasi on uusi maalintekijä!"});
+    s.money -= 200000;
+    own_strength(s) += 15;
+    s.morale += 2;
+  }
+  if (answer == "e") {
+    say(g, {"OK, Venkula siirtyy ", club_name(g, kLeague, rival), ":n."});
+    s.league.strength[rival] += 15;
+  }
+}
+
+void voodoo_man(Game& g) {
+  GameState& s = g.s;
+  say_story(g, {"Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
+                "pekalla. Maksatko? (k,e)"});
+  const std::string answer = ask(g);
+  if (answer == "e") {
+    say_story(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
+    s.morale -= 1;
+  }
+  if (answer == "k") {
+    s.money -= 100000;
+    s.morale = 12;
+    say_story(g, {"Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!"});
+  }
+}
+
+void league_job_offer(Game& g) {
+  int m = 0;
+  int a = 0;
+  const int slot = *draw_club(g, {kLeague, OwnSlot::any_series}, [&] {
+    const int drawn = draw_slot(g);
+    m = draw_manager(g);
+    a = draw_range(g, 2, 0);
+    return drawn;
+  });
+  say(g, {club_name(g, kLeague, slot),
+          " tarjoaa sinulle työpaikkaa!! Organisaatiolla on uusi tukija, joka"});
+  say(g, {"vaatii juuri ", g.s.manager_name, ":n managerikseen."});
+  say_story(g, {"otatko tarjouksen vastaan? (k/e)"});
+  const std::string answer = ask(g);
+  if (answer == "e") {
+    job_declined(g, m);
+  }
+  if (answer == "k") {
+    take_job(g, {kLeague, slot, 200000, static_cast<float>(3 + a), 0});
+  }
+}
+
+void division_job_offer(Game& g) {
+  int m = 0;
+  int a = 0;
+  const int slot = *draw_club(g, {kDivision}, [&] {
+    const int drawn = draw_slot(g);
+    m = draw_manager(g);
+    a = draw_range(g, 1, 0);
+    return drawn;
+  });
+  say(g, {club_name(g, kDivision, slot),
+          " tarjoaa sinulle työpaikkaa!! Joukkue yrittää tosissaan nousua,"});
+  say_story(g, {"ja sillä onkin uusi, todella mainio sponsorisopimus!"});
+  say(g, {"Sponsori kuitenkin vaatii ", g.s.manager_name, ":n managerikseen."});
+  say_story(g, {"otatko tarjouksen vastaan? (k/e)"});
+  const std::string answer = ask(g);
+  if (answer == "e") {
+    job_declined(g, m);
+  }
+  if (answer == "k") {
+    take_job(g, {kDivision, slot, 3000000, static_cast<float>(1 + a), 20});
+  }
+}
+
+void goalkeeper_loan(Game& g) {
+  while (!opponent_bonus_running(g)) {
+    say_story(g, {"Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
+                  "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
+                  "Otatko Tarmon mukaan? (k/e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      // He plays for the opponents' benefit: the next three opponents are stronger.
+      set_opponent_bonus(g, 30, 3);
+      return;
+    }
+    if (answer == "e") {
+      say_story(g, {"Ei sitten!"});
+      return;
+    }
+  }
+}
+
+void star_insults_on_tv(Game& g) {
+  GameState& s = g.s;
+  while (own_in_league(g) && !lasting_penalty_running(g)) {
+    say_story(g, {"Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
+                  "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
+                  "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
+                  "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"});
+    const std::string answer = ask(g);
+    if (answer == "s") {
+      say_story(g, {"Tulos: Pelaaja pyytää anteeksi."});
+      s.morale -= 3;
+      s.money += 10000;
+      return;
+    }
+    if (answer == "e") {
+      say_story(g, {"Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
+                    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
+                    "Muutama pelaaja lopettaa uransakin."});
+      own_strength(s) -= 18;
+      s.morale = -14;
+      return;
+    }
+    if (answer == "p") {
+      say_story(g, {"Loistava tuomio, sanovat muut pelaajat."});
+      set_lasting_penalty(g, 17, 3);
+      return;
+    }
+  }
+}
+
+void goalkeeper_raise(Game& g) {
+  GameState& s = g.s;
+  while (!opponent_bonus_running(g)) {
+    say_story(g, {"Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!",
+                  "Suostutko? (k/e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      s.money -= 150000;
+      say_story(g, {"Mies on tyytyväinen."});
+      return;
+    }
+    if (answer == "e") {
+      set_opponent_bonus(g, 65, 1);
+      say_story(g, {"Haukila sanoo: 'No, ainahan kannatti yrittää..."});
+      return;
+    }
+  }
+}
+
+void nhl_scout_trial(Game& g) {
+  GameState& s = g.s;
+  while (!opponent_bonus_running(g) && own_in_league(g)) {
+    say_story(g, {"NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
+                  "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
+                  "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
+                  "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      s.money += 150000;
+      set_opponent_bonus(g, -25, 6);
+      return;
+    }
+    if (answer == "e") {
+      say_story(g, {"ei sitten..."});
+      return;
+    }
+  }
+}
+
+void brewery_arena_name(Game& g) {
+  GameState& s = g.s;
+  while (s.arena_name != "Velto Areena" && s.arena_name != "Otso-Halli") {
+    say_story(g, {"Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
+                  "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
+                  "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      s.arena_name = "Otso-Halli";
+      s.money += 800000;
+      return;
+    }
+    if (answer == "e") {
+      return;
+    }
+  }
+}
+
+void match_fixing_offer(Game& g) {
+  GameState& s = g.s;
+  const float amount = by_series(g, 300000, 150000);
+  for (;;) {
+    say(g, {"Nimetön soittaja lupaa siirtää joukkueenne tilille ", num(amount), " pekkaa"});
+    say_story(g, {"jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.",
+                  "Suostutko sopupeliin? (k/e)"});
+    const std::string answer = ask(g);
+    if (answer == "k") {
+      // The own strength no longer counts in the next match.
+      set_day_penalty(g, own_strength(s));
+      s.money += amount;
+      return;
+    }
+    if (answer == "e") {
+      return;
+    }
+  }
+}
+
+}  // namespace rl::events
