@@ -1,0 +1,220 @@
+// Whole seeded games in plain mode, played by a manager who answers every question the
+// events ask: taken together they make every event of the catalogue happen.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/plain_front_end.h"
+#include "platform/random.h"
+#include "shell/game.h"
+#include "shell/start_game.h"
+
+namespace rl {
+namespace {
+
+// A text that only its event prints, one per row of the catalogue.
+const std::map<std::string_view, std::string_view> kSignatures = {
+    {"car-factory sponsor", "Autotehdas VELTOMOBILES ehdottaa yhteistyötä!"},
+    {"star defenceman arrested", "Tähtipuolustaja Topi Varjola on narahtanut"},
+    {"drug rehabilitation", "joutuu huumevieroitukseen"},
+    {"Russian agent", "Venäjän agenttisi soittaa"},
+    {"casino voice", "Olet eräänä iltana kasinolla."},
+    {"rival's tax evasion", "veroja. Julkistatko tiedon"},
+    {"hoax plane crash", "USKOITKO? Ainakin ensimmäisellä kerralla..."},
+    {"rock star's legacy", "Ikääntynyt rokkitähti, 'Raikka'"},
+    {"comedian", "Lavakoomikko Eemu Tanttari"},
+    {"rock concert", "suuri rock-konsertti"},
+    {"talent to the NHL", "Mighty Ducks korvaa menetyksen"},
+    {"returning star", "NHL on ollut liian kova pala Ossi Venkulalle."},
+    {"extra tax", "Verokarhu päättää mätkäistä"},
+    {"clean drug tests", "puhtaita huumausainetesteissä"},
+    {"fortune teller", "Ennustajaeukko lupaa"},
+    {"voodoo man", "Haitilta saapunut tumma mies"},
+    {"a manager eyes your job", "kyttää paikkaa joukkueessa."},
+    {"fan merchandise", "Fanituotteet myyvät TODELLA hyvin!"},
+    {"board member absconds", "Yksi johtokunnan jäsen katoaa"},
+    {"television rights", "Ravo TV ostaa seuraavan ottelunne"},
+    {"league job offer", "Organisaatiolla on uusi tukija"},
+    {"bank failure", "MENEE KONKURSSIIN!"},
+    {"division job offer", "Joukkue yrittää tosissaan nousua"},
+    {"fever epidemic", "Omituinen kuumetauti"},
+    {"stag night", "polttarit ovat seuraavana iltana"},
+    {"divorce", "avioliitto päättyy eroon!"},
+    {"nappy advertisement", "esiintymisestä vaippa-"},
+    {"tabloid lawsuit", "Ilta-Ravo kirjoittaa kohuartikkelin"},
+    {"assault and ban", "Mattias Brynlund hakkasi"},
+    {"abuse allegation", "Eino Karvander"},
+    {"lockout guest", "Pasi Kotti saapuu Denveristä"},
+    {"goalkeeper's loan", "Tarmo Vettenranta, tunnettu maalivahti"},
+    {"arena fire", "Hallissa riehunut tulipalo"},
+    {"financing company", "VÄLIVETO INC."},
+    {"bank error", "Pankkinne on tehnyt virheen."},
+    {"new stimulant", "PEKKIINI"},
+    {"opponent's protest", "nostaa kanteen joukkuettasi vastaan."},
+    {"sports show", "Urheilu-Ruuttu tekee"},
+    {"tax documentary", "P-STUDIO tekee reportaasin"},
+    {"NHL star for free", "Jaska Holmala, loistava NHL-pelaaja"},
+    {"sponsor bankruptcy", "VAVIDIZAV"},
+    {"star insults on television", "Tiina Kasurin ohjelmassa"},
+    {"300-kilo goalkeeper", "Pallo-Mäkinen"},
+    {"goalkeeper's raise", "Jorma Haukila haluaa"},
+    {"NHL scout", "Florida Panthersin kykyjenetsijä"},
+    {"defenceman concussed", "Oleg Turbanov"},
+    {"work permits", "Lubos Kradnyn"},
+    {"manager's problems", "henkilökohtaisia ongelmia"},
+    {"forward injured", "Vasili Morkin"},
+    {"wizard's programme", "'ABCD'- ohjelmansa puree!"},
+    {"promotion push", "manageriguru"},
+    {"division team spirit", "käsittämättömän yhteishengen"},
+    {"gold campaign", "'KULTA ON VÄRIMME'"},
+    {"brewery", "Suuri olutpanimo on halukas"},
+    {"match fixing", "Nimetön soittaja lupaa"},
+    {"top club's teamwork", "huippujoukkue"},
+    {"wizard's system flops", "HabaDobo-systeemi"},
+    {"accident", "Bohuslav Kratena"},
+    {"charity game show", "Raunon Pselit"},
+    {"coveted coach's job", "SINÄ kyttäät lehtien mukaan"},
+};
+
+bool contains(std::string_view text, std::string_view part) {
+  return text.find(part) != std::string_view::npos;
+}
+
+// The plain front end with a manager at the keyboard: the transcript goes out as in a pipe,
+// and each answer is chosen from the question on the screen. At the end of the day's
+// events, and at every question, it notes which events the screen shows.
+class EventWatchingManager : public PlainFrontEnd {
+ public:
+  EventWatchingManager(std::FILE* out, unsigned seed, std::string difficulty, long limit)
+      : PlainFrontEnd(stdin, out), pick_(seed), difficulty_(std::move(difficulty)), left_(limit) {}
+
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    flush(screen, true);
+    if (left_-- <= 0) {
+      return std::nullopt;  // a game that never ends runs out of answers
+    }
+    const std::string prompt = screen.row_text(screen.row());
+    const std::string question = screen.row() > 1 ? screen.row_text(screen.row() - 1) : "";
+    const std::string answer = choose(prompt, question);
+    if (question == "Viikko jatkuu rauhallisesti..." || answer != "") {
+      note_events(screen);
+    }
+    return echo_answer(screen, answer, max_chars);
+  }
+
+  const std::set<std::string_view>& seen() const { return seen_; }
+  long left() const { return left_; }
+
+ private:
+  std::string one_of(std::initializer_list<const char*> answers) {
+    std::uniform_int_distribution<size_t> d(0, answers.size() - 1);
+    return *(answers.begin() + d(pick_));
+  }
+
+  std::string choose(const std::string& prompt, const std::string& question) {
+    if (contains(question, "4. VATSAHAAVA")) {
+      return difficulty_;
+    }
+    if (contains(prompt, "TEE VALINTASI")) {
+      // Now and then the hidden code for the best arena, so that a fire has one to burn.
+      return std::uniform_int_distribution<int>(0, 299)(pick_) == 0 ? "tupsu" : "";
+    }
+    if (contains(question, "(k,e)") || contains(question, "(k/e)") ||
+        contains(question, "k,e ...?")) {
+      return one_of({"k", "e"});
+    }
+    if (contains(question, "2. tuet pelaajaa")) {
+      return one_of({"1", "2"});
+    }
+    if (contains(question, "(s)akko")) {
+      return one_of({"s", "e", "p"});
+    }
+    return "";
+  }
+
+  void note_events(const Screen& screen) {
+    std::vector<std::string> rows;
+    for (std::uint64_t n = scrolls_noted_; n < screen.scroll_count(); ++n) {
+      if (const std::string* row = screen.scrolled_row(n)) {
+        rows.push_back(*row);
+      }
+    }
+    scrolls_noted_ = screen.scroll_count();
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      rows.push_back(screen.row_text(r));
+    }
+    for (const std::string& row : rows) {
+      for (const auto& [event, text] : kSignatures) {
+        if (contains(row, text)) {
+          seen_.insert(event);
+        }
+      }
+    }
+  }
+
+  std::mt19937 pick_;
+  std::string difficulty_;
+  long left_;
+  std::uint64_t scrolls_noted_ = 0;
+  std::set<std::string_view> seen_;
+};
+
+struct Played {
+  int status = -1;
+  float season = 0;
+  std::set<std::string_view> seen;
+};
+
+Played play_whole_game(unsigned seed, const std::string& difficulty) {
+  std::FILE* transcript = std::fopen("/dev/null", "w");
+  EXPECT_NE(transcript, nullptr);
+  const long limit = 200000;
+  EventWatchingManager manager(transcript, seed, difficulty, limit);
+  Console con(manager);
+  SystemClock clock;
+  ClassicRandom rng(clock, seed);
+  FileLocator files(
+      std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR});
+  Game g(con, rng, files);
+  Played played;
+  try {
+    start_game(g);
+  } catch (const ProgramExit& e) {
+    played.status = e.status;
+  }
+  std::fclose(transcript);
+  played.season = g.s.season;
+  played.seen = manager.seen();
+  std::printf("seed %u, difficulty %s: %ld answers, %zu events seen\n", seed, difficulty.c_str(),
+              limit - manager.left(), played.seen.size());
+  return played;
+}
+
+TEST(EventCoverage, SeededWholeGamesTogetherRunEveryEventAndEachEndsAfterSeason100) {
+  std::set<std::string_view> seen;
+  // The bank failure needs difficulty 3 or 4, the arena extension 1 to 3.
+  const std::pair<unsigned, const char*> games[] = {{1, "3"}, {2, "4"}};
+  for (const auto& [seed, difficulty] : games) {
+    SCOPED_TRACE(seed);
+    const Played played = play_whole_game(seed, difficulty);
+    EXPECT_EQ(played.status, 0);
+    EXPECT_EQ(played.season, 101);
+    seen.insert(played.seen.begin(), played.seen.end());
+  }
+  for (const auto& [event, text] : kSignatures) {
+    EXPECT_TRUE(seen.count(event)) << event << " never happened";
+  }
+}
+
+}  // namespace
+}  // namespace rl
