@@ -1,5 +1,5 @@
-// Whole seeded games in plain mode, played by a manager who answers every question the
-// events ask: taken together they make every event of the catalogue happen.
+// Whole seeded games, played by a manager who answers every question the events ask:
+// taken together they make every event of the catalogue happen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,7 +14,7 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/plain_front_end.h"
+#include "platform/memory_front_end.h"
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/start_game.h"
@@ -90,30 +90,26 @@ bool contains(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
-// The plain front end with a manager at the keyboard: the transcript goes out as in a pipe,
-// and each answer is chosen from the question on the screen. At the end of the day's
-// events, and at every question, it notes which events the screen shows.
-class EventWatchingManager : public PlainFrontEnd {
+// A manager at the keyboard of the in-memory front end: each question the screen shows gets
+// an answer chosen at random among those the question takes; everything else is a RETURN
+// from the script. At the end of each day's events, and at every question, the manager
+// notes which events the screen shows.
+class EventWatchingManager {
  public:
-  EventWatchingManager(std::FILE* out, unsigned seed, std::string difficulty, long limit)
-      : PlainFrontEnd(stdin, out), pick_(seed), difficulty_(std::move(difficulty)), left_(limit) {}
+  EventWatchingManager(unsigned seed, std::string difficulty)
+      : pick_(seed), difficulty_(std::move(difficulty)) {}
 
-  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
-    flush(screen, true);
-    if (left_-- <= 0) {
-      return std::nullopt;  // a game that never ends runs out of answers
-    }
+  std::optional<std::string> answer(const Screen& screen) {
     const std::string prompt = screen.row_text(screen.row());
     const std::string question = screen.row() > 1 ? screen.row_text(screen.row() - 1) : "";
-    const std::string answer = choose(prompt, question);
-    if (question == "Viikko jatkuu rauhallisesti..." || answer != "") {
+    const std::optional<std::string> answer = choose(prompt, question);
+    if (question == "Viikko jatkuu rauhallisesti..." || answer) {
       note_events(screen);
     }
-    return echo_answer(screen, answer, max_chars);
+    return answer;
   }
 
   const std::set<std::string_view>& seen() const { return seen_; }
-  long left() const { return left_; }
 
  private:
   std::string one_of(std::initializer_list<const char*> answers) {
@@ -121,13 +117,14 @@ class EventWatchingManager : public PlainFrontEnd {
     return *(answers.begin() + d(pick_));
   }
 
-  std::string choose(const std::string& prompt, const std::string& question) {
+  std::optional<std::string> choose(const std::string& prompt, const std::string& question) {
     if (contains(question, "4. VATSAHAAVA")) {
       return difficulty_;
     }
-    if (contains(prompt, "TEE VALINTASI")) {
-      // Now and then the hidden code for the best arena, so that a fire has one to burn.
-      return std::uniform_int_distribution<int>(0, 299)(pick_) == 0 ? "tupsu" : "";
+    // Now and then the hidden code for the best arena, so that a fire has one to burn.
+    if (contains(prompt, "TEE VALINTASI") &&
+        std::uniform_int_distribution<int>(0, 299)(pick_) == 0) {
+      return "tupsu";
     }
     if (contains(question, "(k,e)") || contains(question, "(k/e)") ||
         contains(question, "k,e ...?")) {
@@ -139,7 +136,7 @@ class EventWatchingManager : public PlainFrontEnd {
     if (contains(question, "(s)akko")) {
       return one_of({"s", "e", "p"});
     }
-    return "";
+    return std::nullopt;
   }
 
   void note_events(const Screen& screen) {
@@ -164,7 +161,6 @@ class EventWatchingManager : public PlainFrontEnd {
 
   std::mt19937 pick_;
   std::string difficulty_;
-  long left_;
   std::uint64_t scrolls_noted_ = 0;
   std::set<std::string_view> seen_;
 };
@@ -176,12 +172,13 @@ struct Played {
 };
 
 Played play_whole_game(unsigned seed, const std::string& difficulty) {
-  std::FILE* transcript = std::fopen("/dev/null", "w");
-  EXPECT_NE(transcript, nullptr);
-  const long limit = 200000;
-  EventWatchingManager manager(transcript, seed, difficulty, limit);
-  Console con(manager);
-  SystemClock clock;
+  EventWatchingManager manager(seed, difficulty);
+  MemoryFrontEnd fe;
+  fe.answer_questions([&manager](const Screen& screen) { return manager.answer(screen); });
+  // A game that never ends runs out of RETURNs; a whole game needs about 18000.
+  fe.answer_forever("", 100000);
+  Console con(fe);
+  SystemClock clock;  // not read: a seeded generator ignores the clock
   ClassicRandom rng(clock, seed);
   FileLocator files(
       std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR});
@@ -192,11 +189,10 @@ Played play_whole_game(unsigned seed, const std::string& difficulty) {
   } catch (const ProgramExit& e) {
     played.status = e.status;
   }
-  std::fclose(transcript);
   played.season = g.s.season;
   played.seen = manager.seen();
-  std::printf("seed %u, difficulty %s: %ld answers, %zu events seen\n", seed, difficulty.c_str(),
-              limit - manager.left(), played.seen.size());
+  std::printf("seed %u, difficulty %s: %d answers, %zu events seen\n", seed, difficulty.c_str(),
+              fe.inputs(), played.seen.size());
   return played;
 }
 
