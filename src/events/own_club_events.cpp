@@ -1,5 +1,6 @@
 #include "events/own_club_events.h"
 
+#include <span>
 #include <string_view>
 
 #include "events/event_kit.h"
@@ -105,6 +106,24 @@ constexpr Story kCharityShow = {
 
 bool hardest(const Game& g) {
   return g.s.difficulty == 4;
+}
+
+// A story whose value changes, and at difficulty 4 ends harder: the twist's lines (where it
+// has any) and a further change.
+void tell_with_hardest_twist(Game& g,
+                             std::span<const std::string_view> story,
+                             std::span<const std::string_view> twist,
+                             float& value,
+                             float change,
+                             float twist_change) {
+  say_lines(g, story);
+  if (hardest(g)) {
+    say_lines(g, twist);
+  }
+  value += change;
+  if (hardest(g)) {
+    value += twist_change;
+  }
 }
 
 }  // namespace
@@ -263,11 +282,7 @@ void abuse_allegation(Game& g) {
   const int slot = *draw_club(g, {kLeague, OwnSlot::any_series});
   say(g, {"Eino Karvander ", club_name(g, kLeague, slot),
           ":stä väittää joutuneensa hyväksikäytetyksi"});
-  say_lines(g, kAbuseRest);
-  g.s.morale -= 10;
-  if (hardest(g)) {
-    g.s.morale -= 6;
-  }
+  tell_with_hardest_twist(g, kAbuseRest, {}, g.s.morale, -10, -6);
 }
 
 void lockout_guest(Game& g) {
@@ -282,11 +297,7 @@ void arena_fire(Game& g) {
   if (g.s.events_easiest == 1 || g.s.arena_level < 7) {
     return;
   }
-  say_lines(g, kArenaFire);
-  g.s.arena_level -= 3;
-  if (hardest(g)) {
-    g.s.arena_level -= 1;
-  }
+  tell_with_hardest_twist(g, kArenaFire, {}, g.s.arena_level, -3, -1);
 }
 
 void financing_company(Game& g) {
@@ -298,14 +309,7 @@ void financing_company(Game& g) {
 }
 
 void bank_error(Game& g) {
-  say_lines(g, kBankError);
-  if (hardest(g)) {
-    say_lines(g, kBankErrorSilence);
-  }
-  g.s.money += 500000;
-  if (hardest(g)) {
-    g.s.money -= 200000;
-  }
+  tell_with_hardest_twist(g, kBankError, kBankErrorSilence, g.s.money, 500000, -200000);
 }
 
 void new_stimulant(Game& g) {
@@ -336,22 +340,11 @@ void opponent_protest(Game& g) {
 }
 
 void sports_show(Game& g) {
-  say_lines(g, kSportsShow);
-  if (hardest(g)) {
-    say_lines(g, kSportsShowTwist);
-  }
-  g.s.morale += 4;
-  if (hardest(g)) {
-    g.s.morale -= 3;
-  }
+  tell_with_hardest_twist(g, kSportsShow, kSportsShowTwist, g.s.morale, 4, -3);
 }
 
 void tax_documentary(Game& g) {
-  say_lines(g, kTaxDocumentary);
-  g.s.morale -= 4;
-  if (hardest(g)) {
-    g.s.morale -= 2;
-  }
+  tell_with_hardest_twist(g, kTaxDocumentary, {}, g.s.morale, -4, -2);
 }
 
 void nhl_star_for_free(Game& g) {

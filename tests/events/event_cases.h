@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,11 @@ inline void event_fixture(GameState& s) {
   for (int m = 1; m <= 15; ++m) {
     s.manager_names[m] = "Manu" + std::to_string(m);
   }
+}
+
+// The fixture's own club moved to division slot 3 (strength 75, 23 points; slot 7 has 27).
+inline void in_division(GameState& s) {
+  s.own_series = kDivision;
 }
 
 // Every value an event may change, by name, so that a case lists only what it changes and
@@ -144,6 +150,12 @@ inline void run_event_case(const EventCase& c) {
   const std::map<std::string, float> actual = event_values(t.s());
   for (const auto& [name, value] : expected) {
     EXPECT_EQ(actual.at(name), value) << name;
+  }
+}
+
+inline void run_event_cases(std::span<const EventCase> cases) {
+  for (const EventCase& c : cases) {
+    run_event_case(c);
   }
 }
 

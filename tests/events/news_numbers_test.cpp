@@ -16,9 +16,6 @@ struct NewsRow {
   const char* text;         // a part of its story
 };
 
-void division(GameState& s) {
-  s.own_series = kDivision;
-}
 void divorced(GameState& s) {
   s.player_divorced = 1;
 }
@@ -69,7 +66,7 @@ const NewsRow kNewsRows[] = {
     {{45, 55}, nullptr, "Vasili Morkin"},
     {{127, 272}, nullptr, "'ABCD'- ohjelmansa puree!"},
     {{54}, nullptr, "manageriguru"},
-    {{285}, division, "käsittämättömän yhteishengen"},
+    {{285}, test::in_division, "käsittämättömän yhteishengen"},
     {{263}, nullptr, "'KULTA ON VÄRIMME'"},
     {{218}, strong_division_club, "huippujoukkue Divari4"},
     {{277}, nullptr, "HabaDobo-systeemi"},

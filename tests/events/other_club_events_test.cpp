@@ -8,15 +8,13 @@ namespace rl {
 namespace {
 
 using test::EventCase;
+using test::in_division;
 using test::manager_rnd;
 using test::rnd_for;
 using test::slot_rnd;
 
 // The fixture: own club in league slot 3; league slot k has strength 100 + 4k, division
 // slot k 60 + 5k; no club modifier runs.
-void in_division(GameState& s) {
-  s.own_series = kDivision;
-}
 void modifier_running(TeamTable& t, int slot, float days) {
   t.temp_modifier[slot] = -10;
   t.temp_modifier_days[slot] = days;
@@ -111,9 +109,7 @@ TEST(OtherClubEvents, LeagueClubStories) {
         "ja Liiga11 :n pakka menee täydellisesti sekaisin!"},
        {{"league.modifier[11]", -15}, {"league.modifier_days[11]", 5}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OtherClubEvents, DivisionClubStories) {
@@ -181,9 +177,7 @@ TEST(OtherClubEvents, DivisionClubStories) {
         teamwork[1]},
        {{"division.modifier[3]", -30}, {"division.modifier_days[3]", 17}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 // Where every club the event could pick has a modifier running, it draws nothing and

@@ -8,15 +8,13 @@ namespace rl {
 namespace {
 
 using test::EventCase;
+using test::in_division;
 using test::manager_rnd;
 using test::rnd_for;
 using test::slot_rnd;
 
 // The fixture: own club in league slot 3 (strength 112, 3 points), last opponent slot 7
 // (7 points), 100000 pekkaa, morale 0, arena level 4, difficulty 3.
-void in_division(GameState& s) {
-  s.own_series = kDivision;  // division slot 3: strength 75, 23 points; slot 7 has 27
-}
 void hardest(GameState& s) {
   s.difficulty = 4;
 }
@@ -231,9 +229,7 @@ TEST(OwnClubEvents, MoneyAndMoraleStories) {
         "Moraali nousee hyväntekeväisyystempauksen johdosta."},
        {{"morale", 4}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OwnClubEvents, HoaxPlaneCrashWaitsBeforeTheJoke) {
@@ -338,9 +334,7 @@ TEST(OwnClubEvents, PenaltiesAndBonusesForTheNextMatches) {
         "ja on seuraavat  2  ottelua pyörällä päästään!"},
        {{"opponent_bonus", 10}, {"opponent_bonus_days", 2}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 // A running lasting penalty or opponent bonus is never overwritten: those events print
@@ -409,9 +403,7 @@ TEST(OwnClubEvents, DivorceAndStagNightAlternate) {
        stag,
        {{"day_penalty", 18}, {"player_divorced", 0}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OwnClubEvents, ArenaLevelEvents) {
@@ -436,9 +428,7 @@ TEST(OwnClubEvents, ArenaLevelEvents) {
       {"no extension at level 10", 115, level(10, 3), {}, {}, {}},
       {"no extension at difficulty 4", 115, level(4, 4), {}, {}, {}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OwnClubEvents, NhlStarJoinsWithWhatTheDifficultyAllows) {
@@ -488,9 +478,7 @@ TEST(OwnClubEvents, NhlStarJoinsWithWhatTheDifficultyAllows) {
        {first, second, arena, gift},
        {{"arena_level", 2}, {"money", 999999}, {"division.strength[3]", 92}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OwnClubEvents, OpponentsProtestTakesPointsInTheOwnSeries) {
@@ -518,9 +506,7 @@ TEST(OwnClubEvents, OpponentsProtestTakesPointsInTheOwnSeries) {
         "Protesti menee läpi, ja teiltä vähennetään 2 pistettä!!", "Divari7  saa 2 lisäpistettä."},
        {{"division.points[3]", 21}, {"division.points[7]", 29}}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 TEST(OwnClubEvents, SeriesDifficultyAndFlagGuards) {
@@ -606,9 +592,7 @@ TEST(OwnClubEvents, SeriesDifficultyAndFlagGuards) {
        {},
        {}},
   };
-  for (const EventCase& c : cases) {
-    test::run_event_case(c);
-  }
+  test::run_event_cases(cases);
 }
 
 }  // namespace
