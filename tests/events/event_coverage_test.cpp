@@ -121,6 +121,10 @@ class EventWatchingManager {
     if (contains(question, "4. VATSAHAAVA")) {
       return difficulty_;
     }
+    // The summer screen takes only a training strategy, not RETURN: steady training.
+    if (question == "Valintasi on...") {
+      return "3";
+    }
     // Now and then the hidden code for the best arena, so that a fire has one to burn.
     if (contains(prompt, "TEE VALINTASI") &&
         std::uniform_int_distribution<int>(0, 299)(pick_) == 0) {
