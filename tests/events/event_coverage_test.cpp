@@ -143,18 +143,11 @@ class EventWatchingManager {
     return std::nullopt;
   }
 
+  // The day's events stand between the day's results and the closing line, so the screen
+  // holds all of them when the day ends; a question's story is on it when it is asked.
   void note_events(const Screen& screen) {
-    std::vector<std::string> rows;
-    for (std::uint64_t n = scrolls_noted_; n < screen.scroll_count(); ++n) {
-      if (const std::string* row = screen.scrolled_row(n)) {
-        rows.push_back(*row);
-      }
-    }
-    scrolls_noted_ = screen.scroll_count();
     for (int r = 1; r <= Screen::kRows; ++r) {
-      rows.push_back(screen.row_text(r));
-    }
-    for (const std::string& row : rows) {
+      const std::string row = screen.row_text(r);
       for (const auto& [event, text] : kSignatures) {
         if (contains(row, text)) {
           seen_.insert(event);
@@ -165,7 +158,6 @@ class EventWatchingManager {
 
   std::mt19937 pick_;
   std::string difficulty_;
-  std::uint64_t scrolls_noted_ = 0;
   std::set<std::string_view> seen_;
 };
 
