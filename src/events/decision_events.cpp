@@ -9,15 +9,78 @@
 
 namespace rl::events {
 
-namespace {
+// These events set no club modifier, so another club can always be drawn: draw_club never
+// comes back empty here.
 
-using Lines = std::initializer_list<std::string_view>;
+namespace {
 
 constexpr std::string_view kVelto = "Velto HT";
 
-void say_story(Game& g, Lines lines) {
-  say_lines(g, std::span(lines.begin(), lines.size()));
-}
+// The stories and questions, one printed line each.
+constexpr std::string_view kCarFactoryStory[] = {
+    "Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
+    "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
+    "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"};
+
+constexpr std::string_view kArrestStory[] = {
+    "Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
+    "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.", "Sinulla on 2 mahdollisuutta...",
+    "1. sanoudut irti koko hommasta",
+    "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."};
+
+constexpr std::string_view kAgentStory[] = {
+    "Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
+    "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
+    "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"};
+
+constexpr std::string_view kCasinoStory[] = {
+    "Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
+    "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
+    "Otatko riskin? (k,e)"};
+
+constexpr std::string_view kTaxEvasionQuestion[] = {
+    "veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
+    "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.", "k,e ...?"};
+
+constexpr std::string_view kStarQuestion[] = {
+    "Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.", "Ostatko Venkulan? (k,e)"};
+
+constexpr std::string_view kVoodooStory[] = {
+    "Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
+    "pekalla. Maksatko? (k,e)"};
+
+constexpr std::string_view kLoanStory[] = {
+    "Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
+    "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
+    "Otatko Tarmon mukaan? (k/e)"};
+
+constexpr std::string_view kInterviewStory[] = {
+    "Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
+    "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
+    "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
+    "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"};
+
+constexpr std::string_view kRevoltLines[] = {
+    "Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
+    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
+    "Muutama pelaaja lopettaa uransakin."};
+
+constexpr std::string_view kRaiseStory[] = {
+    "Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!", "Suostutko? (k/e)"};
+
+constexpr std::string_view kScoutStory[] = {
+    "NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
+    "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
+    "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
+    "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"};
+
+constexpr std::string_view kBreweryStory[] = {
+    "Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
+    "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
+    "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"};
+
+constexpr std::string_view kFixingQuestion[] = {
+    "jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.", "Suostutko sopupeliin? (k/e)"};
 
 bool named_velto_anywhere(const GameState& s) {
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -92,12 +155,10 @@ void car_factory_offer(Game& g) {
     return;
   }
   const int slot = *draw_club(g, {kLeague});
-  say_story(g, {"Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
-                "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
-                "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"});
+  say_lines(g, kCarFactoryStory);
   std::string answer = ask(g);
   if (s.difficulty == 4) {
-    say_story(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
+    say_lines(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
     answer = "e";
   }
   if (answer == "k") {
@@ -114,18 +175,15 @@ void car_factory_offer(Game& g) {
 void star_defenceman_arrested(Game& g) {
   GameState& s = g.s;
   for (;;) {
-    say_story(g, {"Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
-                  "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.",
-                  "Sinulla on 2 mahdollisuutta...", "1. sanoudut irti koko hommasta",
-                  "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."});
+    say_lines(g, kArrestStory);
     const float choice = ask_number(g);
     if (choice == 1) {
-      say_story(g, {"Pelaaja tappaa itsensä seuraavana päivänä!"});
+      say_lines(g, {"Pelaaja tappaa itsensä seuraavana päivänä!"});
       own_strength(s) -= 5;
       s.morale -= 10;
     }
     if (choice == 2) {
-      say_story(g, {"Rahaa kuluu, mutta pelaaja on kiitollinen ja parantaa tasoansa!"});
+      say_lines(g, {"Rahaa kuluu, mutta pelaaja on kiitollinen ja parantaa tasoansa!"});
       own_strength(s) += 4;
       s.money -= 75000;
     }
@@ -138,18 +196,16 @@ void star_defenceman_arrested(Game& g) {
 void russian_agent_player(Game& g) {
   GameState& s = g.s;
   while (own_in_league(g)) {
-    say_story(g, {"Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
-                  "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
-                  "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"});
+    say_lines(g, kAgentStory);
     const std::string answer = ask(g);
     if (answer == "k") {
-      say_story(g, {"OK!"});
+      say_lines(g, {"OK!"});
       own_strength(s) += static_cast<float>(draw_range(g, 8, 1));
       s.money -= 40000;
       return;
     }
     if (answer == "e") {
-      say_story(g, {"OK."});
+      say_lines(g, {"OK."});
       return;
     }
   }
@@ -159,20 +215,18 @@ void casino_voice(Game& g) {
   GameState& s = g.s;
   std::string answer;
   do {
-    say_story(g, {"Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
-                  "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
-                  "Otatko riskin? (k,e)"});
+    say_lines(g, kCasinoStory);
     answer = ask(g);
   } while (answer.empty());
   if (answer == "e") {
-    say_story(g, {"Pelkuri."});
+    say_lines(g, {"Pelkuri."});
   }
   if (answer == "k") {
     if (draw_range(g, 1, 1) == 1) {
-      say_story(g, {"Hävisit. Voi voi sentään..."});
+      say_lines(g, {"Hävisit. Voi voi sentään..."});
       s.money -= 150000;
     } else {
-      say_story(g, {"JESS! Voitit omasi takaisin sekä 500000 pekkaa lisää!"});
+      say_lines(g, {"JESS! Voitit omasi takaisin sekä 500000 pekkaa lisää!"});
       s.money += 500000;
     }
   }
@@ -190,9 +244,7 @@ void rival_tax_evasion(Game& g) {
   do {
     say(g, {"Olet saanut tietää, että ", club_name(g, kLeague, slot), ":n manageri ", manager(g, m),
             " on kiertänyt"});
-    say_story(g, {"veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
-                  "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.",
-                  "k,e ...?"});
+    say_lines(g, kTaxEvasionQuestion);
     answer = ask(g);
   } while (answer.empty());
   if (answer == "e") {
@@ -200,7 +252,7 @@ void rival_tax_evasion(Game& g) {
     return;
   }
   if (draw_range(g, 99, 1) < 50) {
-    say_story(g, {"Oi voi! Omat kiertosi paljastuvat, ja saat 1 mmp:n sakot!"});
+    say_lines(g, {"Oi voi! Omat kiertosi paljastuvat, ja saat 1 mmp:n sakot!"});
     s.money -= 1000000;
     s.morale -= 6;
     return;
@@ -209,7 +261,7 @@ void rival_tax_evasion(Game& g) {
   s.league.strength[slot] -= 65;
   say(g,
       {manager(g, m), " saa kauheat mätkyt, ja huippupelaajat evakuoituvat uppoavasta laivasta!"});
-  say_story(g,
+  say_lines(g,
             {"Yksi heistä haluaa pelipaikan, jonka ystävällisesti annat (vain palkka maksettava)"});
   own_strength(s) += 5;
 }
@@ -222,18 +274,17 @@ void returning_star(Game& g) {
   s.star_event = 1;
   // Any league club but the first may want him; the own club is not told apart here.
   const int rival = draw_range(g, 10, 2);
-  say_story(g, {"NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,"});
+  say_lines(g, {"NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,"});
   say(g, {"ja sinun joukkueeseesi. Myös ", club_name(g, kLeague, rival),
           " on kiinnostunut pelaajasta."});
-  say_story(g, {"Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.",
-                "Ostatko Venkulan? (k,e)"});
+  say_lines(g, kStarQuestion);
   std::string answer = ask(g);
   if (s.money < 200000) {
-    say_story(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
+    say_lines(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
     answer = "e";
   }
   if (answer == "k") {
-    say_story(g, {"Hienoa! Joukkueellasi on uusi maalintekijä!"});
+    say_lines(g, {"Hienoa! Joukkueellasi on uusi maalintekijä!"});
     s.money -= 200000;
     own_strength(s) += 15;
     s.morale += 2;
@@ -246,17 +297,16 @@ void returning_star(Game& g) {
 
 void voodoo_man(Game& g) {
   GameState& s = g.s;
-  say_story(g, {"Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
-                "pekalla. Maksatko? (k,e)"});
+  say_lines(g, kVoodooStory);
   const std::string answer = ask(g);
   if (answer == "e") {
-    say_story(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
+    say_lines(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
     s.morale -= 1;
   }
   if (answer == "k") {
     s.money -= 100000;
     s.morale = 12;
-    say_story(g, {"Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!"});
+    say_lines(g, {"Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!"});
   }
 }
 
@@ -272,7 +322,7 @@ void league_job_offer(Game& g) {
   say(g, {club_name(g, kLeague, slot),
           " tarjoaa sinulle työpaikkaa!! Organisaatiolla on uusi tukija, joka"});
   say(g, {"vaatii juuri ", g.s.manager_name, ":n managerikseen."});
-  say_story(g, {"otatko tarjouksen vastaan? (k/e)"});
+  say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
   const std::string answer = ask(g);
   if (answer == "e") {
     job_declined(g, m);
@@ -293,9 +343,9 @@ void division_job_offer(Game& g) {
   });
   say(g, {club_name(g, kDivision, slot),
           " tarjoaa sinulle työpaikkaa!! Joukkue yrittää tosissaan nousua,"});
-  say_story(g, {"ja sillä onkin uusi, todella mainio sponsorisopimus!"});
+  say_lines(g, {"ja sillä onkin uusi, todella mainio sponsorisopimus!"});
   say(g, {"Sponsori kuitenkin vaatii ", g.s.manager_name, ":n managerikseen."});
-  say_story(g, {"otatko tarjouksen vastaan? (k/e)"});
+  say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
   const std::string answer = ask(g);
   if (answer == "e") {
     job_declined(g, m);
@@ -307,9 +357,7 @@ void division_job_offer(Game& g) {
 
 void goalkeeper_loan(Game& g) {
   while (!opponent_bonus_running(g)) {
-    say_story(g, {"Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
-                  "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
-                  "Otatko Tarmon mukaan? (k/e)"});
+    say_lines(g, kLoanStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       // He plays for the opponents' benefit: the next three opponents are stronger.
@@ -317,7 +365,7 @@ void goalkeeper_loan(Game& g) {
       return;
     }
     if (answer == "e") {
-      say_story(g, {"Ei sitten!"});
+      say_lines(g, {"Ei sitten!"});
       return;
     }
   }
@@ -326,27 +374,22 @@ void goalkeeper_loan(Game& g) {
 void star_insults_on_tv(Game& g) {
   GameState& s = g.s;
   while (own_in_league(g) && !lasting_penalty_running(g)) {
-    say_story(g, {"Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
-                  "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
-                  "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
-                  "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"});
+    say_lines(g, kInterviewStory);
     const std::string answer = ask(g);
     if (answer == "s") {
-      say_story(g, {"Tulos: Pelaaja pyytää anteeksi."});
+      say_lines(g, {"Tulos: Pelaaja pyytää anteeksi."});
       s.morale -= 3;
       s.money += 10000;
       return;
     }
     if (answer == "e") {
-      say_story(g, {"Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
-                    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
-                    "Muutama pelaaja lopettaa uransakin."});
+      say_lines(g, kRevoltLines);
       own_strength(s) -= 18;
       s.morale = -14;
       return;
     }
     if (answer == "p") {
-      say_story(g, {"Loistava tuomio, sanovat muut pelaajat."});
+      say_lines(g, {"Loistava tuomio, sanovat muut pelaajat."});
       set_lasting_penalty(g, 17, 3);
       return;
     }
@@ -356,17 +399,16 @@ void star_insults_on_tv(Game& g) {
 void goalkeeper_raise(Game& g) {
   GameState& s = g.s;
   while (!opponent_bonus_running(g)) {
-    say_story(g, {"Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!",
-                  "Suostutko? (k/e)"});
+    say_lines(g, kRaiseStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.money -= 150000;
-      say_story(g, {"Mies on tyytyväinen."});
+      say_lines(g, {"Mies on tyytyväinen."});
       return;
     }
     if (answer == "e") {
       set_opponent_bonus(g, 65, 1);
-      say_story(g, {"Haukila sanoo: 'No, ainahan kannatti yrittää..."});
+      say_lines(g, {"Haukila sanoo: 'No, ainahan kannatti yrittää..."});
       return;
     }
   }
@@ -375,10 +417,7 @@ void goalkeeper_raise(Game& g) {
 void nhl_scout_trial(Game& g) {
   GameState& s = g.s;
   while (!opponent_bonus_running(g) && own_in_league(g)) {
-    say_story(g, {"NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
-                  "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
-                  "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
-                  "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"});
+    say_lines(g, kScoutStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.money += 150000;
@@ -386,7 +425,7 @@ void nhl_scout_trial(Game& g) {
       return;
     }
     if (answer == "e") {
-      say_story(g, {"ei sitten..."});
+      say_lines(g, {"ei sitten..."});
       return;
     }
   }
@@ -395,9 +434,7 @@ void nhl_scout_trial(Game& g) {
 void brewery_arena_name(Game& g) {
   GameState& s = g.s;
   while (s.arena_name != "Velto Areena" && s.arena_name != "Otso-Halli") {
-    say_story(g, {"Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
-                  "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
-                  "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"});
+    say_lines(g, kBreweryStory);
     const std::string answer = ask(g);
     if (answer == "k") {
       s.arena_name = "Otso-Halli";
@@ -415,8 +452,7 @@ void match_fixing_offer(Game& g) {
   const float amount = by_series(g, 300000, 150000);
   for (;;) {
     say(g, {"Nimetön soittaja lupaa siirtää joukkueenne tilille ", num(amount), " pekkaa"});
-    say_story(g, {"jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.",
-                  "Suostutko sopupeliin? (k/e)"});
+    say_lines(g, kFixingQuestion);
     const std::string answer = ask(g);
     if (answer == "k") {
       // The own strength no longer counts in the next match.

@@ -94,6 +94,10 @@ void say_lines(Game& g, std::span<const std::string_view> lines) {
   }
 }
 
+void say_lines(Game& g, std::initializer_list<std::string_view> lines) {
+  say_lines(g, std::span(lines.begin(), lines.size()));
+}
+
 std::string ask(Game& g) {
   return g.con.input_text("");
 }

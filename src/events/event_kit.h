@@ -91,6 +91,7 @@ inline Piece num(float value) {
 void say(Game& g, std::initializer_list<Piece> pieces);
 // Every line of a story, one printed line each (a trailing blank stays part of its line).
 void say_lines(Game& g, std::span<const std::string_view> lines);
+void say_lines(Game& g, std::initializer_list<std::string_view> lines);
 
 // ---- Questions ----
 

@@ -20,6 +20,7 @@ wait_for 'Kirjoita nimesi, manageri'
 seen_playoffs=0
 last_sent=""
 seen_champion=0
+questions=0
 deadline=$((SECONDS + 90))
 while :; do
   ((SECONDS < deadline)) || fail "season 2 did not begin"
@@ -35,13 +36,21 @@ while :; do
   fi
   if [ "$state" != "$last_sent" ]; then
     key=$(event_answer)
-    [ -z "$key" ] || "${TM[@]}" send-keys -t S -l "$key"
+    if [ -n "$key" ]; then
+      # The story and its question stand in yellow under the match day's output.
+      y=$("${TM[@]}" display -p -t S '#{cursor_y}')
+      screen_escapes | sed -n "${y}p" | grep -q $'\e\\[93m' ||
+        fail "the event's question is not in colour 14: $(screen_text | sed -n "${y}p")"
+      questions=$((questions + 1))
+      "${TM[@]}" send-keys -t S -l "$key"
+    fi
     "${TM[@]}" send-keys -t S Enter
     last_sent=$state
   fi
   sleep 0.01
 done
 ((seen_playoffs)) || fail "the play-off pairings never showed"
+((questions > 0)) || fail "no random event asked a question all season"
 ((seen_champion)) || fail "the champion screen never showed"
 wait_for 'TEE VALINTASI, MANAGERI'
 
