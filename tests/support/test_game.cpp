@@ -31,13 +31,10 @@ std::optional<std::string> event_answer(const Screen& screen) {
   return std::nullopt;
 }
 
-std::string source_data_dir() {
-  return RAVOLIIGA_SOURCE_DATA_DIR;
-}
+std::string source_data_dir() { return RAVOLIIGA_SOURCE_DATA_DIR; }
 
 TestGame::TestGame()
-    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR,
-                                               RAVOLIIGA_BUILD_DATA_DIR}) {}
+    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR}) {}
 
 std::string TestGame::text() const {
   std::string out;
@@ -48,8 +45,6 @@ std::string TestGame::text() const {
   return out;
 }
 
-void TestGame::load_data() {
-  load_data_files(g);
-}
+void TestGame::load_data() { load_data_files(g); }
 
 }  // namespace rl::test
