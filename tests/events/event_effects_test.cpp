@@ -1,7 +1,10 @@
-// What the decision events leave for the next matches, played through the match day.
+// What the random events leave for the next matches, played through the match day.
 #include <gtest/gtest.h>
 
 #include "events/decision_events.h"
+#include "events/event_cases.h"
+#include "events/other_club_events.h"
+#include "events/own_club_events.h"
 #include "season/fixtures.h"
 #include "season/match_day.h"
 #include "support/test_game.h"
@@ -75,6 +78,33 @@ TEST(EventEffects, BanLastsThreeOwnMatches) {
     t.play_day();
     EXPECT_EQ(t.own_performance(), 110 + 2 * morale - (day <= 3 ? 17 : 0)) << "day " << day;
   }
+}
+
+// The news about the own club and about other clubs leave theirs the same way.
+
+TEST(EventEffects, LockoutGuestLiftsTheOwnTeamForSixOwnMatches) {
+  EffectGame t;
+  lockout_guest(t.g);
+  for (int day = 1; day <= 7; ++day) {
+    const float morale = t.s().morale;
+    t.play_day();
+    EXPECT_EQ(t.own_performance(), 110 + 2 * morale + (day <= 6 ? 15 : 0)) << "day " << day;
+  }
+  EXPECT_EQ(t.s().lasting_penalty, 0);
+}
+
+TEST(EventEffects, InjuredForwardWeakensHisClubForItsDays) {
+  EffectGame t;
+  t.s().league.strength[2] = 100;
+  t.rng.push(test::slot_rnd(2), 0.99f);  // league slot 2, out for 3 weeks
+  forward_injured(t.g);
+  for (int day = 1; day <= 4; ++day) {
+    t.play_day();
+    // CINT(100 * 0.5) away, less the home advantage of 10, and the injury's 15.
+    EXPECT_EQ(t.opponent_performance(), day <= 3 ? 25 : 40) << "day " << day;
+  }
+  EXPECT_EQ(t.s().league.temp_modifier[2], 0);
+  EXPECT_EQ(t.s().league.temp_modifier_days[2], 0);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ struct DayGame : test::TestGame {
     rng.push(0.5f, 0.5f);
   }
   // One own match day as the main loop runs it: snapshot of the points, then the day. The
-  // other five games draw 0.5; the microphone draw comes last.
+  // other five games draw 0.5; the microphone draw and the event draw come last.
   void play(Result r, float microphone_draw = 0.99f) {
     s().points_before_day = own().points[1];
     script(r);
@@ -48,6 +48,7 @@ struct DayGame : test::TestGame {
       rng.push(0.5f);
     }
     rng.push(microphone_draw);
+    rng.push(0.9999f);  // the day's event draw: 321, a calm week
     fe.answer("", "");  // the fixture screen and the closing wait of the day
     if (to_index(s().own_series) == kLeague) {
       league_match_day(g);

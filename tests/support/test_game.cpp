@@ -24,6 +24,10 @@ std::optional<std::string> event_answer(const Screen& screen) {
   if (ends_with("maksat hänen vieroituksensa ja oikeudenkäyntinsä.")) {
     return "3";
   }
+  // The hoax plane crash waits for RETURN before it tells the joke.
+  if (question == "Johtokunta kehottaa sinua etsimään uusia kiekkoilijoita.") {
+    return "";
+  }
   return std::nullopt;
 }
 

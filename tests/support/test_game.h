@@ -34,7 +34,8 @@ struct TestGame {
 };
 
 // What a cautious player types at a random event's question on the screen (no to every
-// offer, the mildest choice where there is no "no"), or nothing when the screen asks none.
+// offer, the mildest choice where there is no "no", RETURN at a wait inside a story), or
+// nothing when the screen asks none.
 std::optional<std::string> event_answer(const Screen& screen);
 // The same player's answer to any question that takes no RETURN: steady training ("3") at
 // the summer's strategy question, else event_answer.
