@@ -83,6 +83,12 @@ class Screen {
 
  private:
   void line_feed();
+  // Prints one item of n characters with the item rule.
+  template <typename Char>
+  void print_item(const Char* text, int n);
+  // n characters from the cursor on, all on the cursor's row.
+  template <typename Char>
+  void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
   struct ObserverRef {
     Observer* p = nullptr;
@@ -92,6 +98,9 @@ class Screen {
   };
 
   std::array<std::array<Cell, kCols>, kRows> cells_{};
+  // Per row, the columns from which on every cell is a blank on black: a clear, a scroll
+  // and the row's text touch only the cells left of it.
+  std::array<std::uint8_t, kRows> extent_;
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;
@@ -99,7 +108,10 @@ class Screen {
   std::uint64_t version_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
-  std::array<std::bitset<kCols>, kRows> printed_{};
+  // Per row, bit c - 1 for each column c printed on since the row was settled.
+  using Marks = unsigned __int128;
+  static_assert(sizeof(Marks) * 8 >= kCols);
+  std::array<Marks, kRows> printed_{};
 };
 
 }  // namespace rl
