@@ -17,8 +17,22 @@ constexpr auto kBlankRow = [] {
 }();
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
+// Cells are written and copied four at a time: cells right of a row's extent are blanks on
+// black already, so rounding up to a whole group changes nothing.
+constexpr size_t kGroup = 4;
+static_assert(Screen::kCols % kGroup == 0);
+size_t whole_groups(size_t n) { return (n + kGroup - 1) / kGroup * kGroup; }
+
 void blank_cells(Screen::Cell* cells, size_t n) {
-  std::memcpy(cells, kBlankRow.data(), n * sizeof(Screen::Cell));
+  for (size_t k = 0; k < whole_groups(n); k += kGroup) {
+    std::memcpy(cells + k, kBlankRow.data(), kGroup * sizeof(Screen::Cell));
+  }
+}
+
+void copy_cells(Screen::Cell* to, const Screen::Cell* from, size_t n) {
+  for (size_t k = 0; k < whole_groups(n); k += kGroup) {
+    std::memcpy(to + k, from + k, kGroup * sizeof(Screen::Cell));
+  }
 }
 
 // Items up to this many bytes are decoded on the stack.
@@ -89,7 +103,7 @@ void Screen::line_feed() {
     }
     // Each row takes the one below it; only the cells left of either extent differ.
     for (size_t r = 0; r + 1 < kRows; ++r) {
-      std::copy_n(cells_[r + 1].begin(), std::max(extent_[r], extent_[r + 1]), cells_[r].begin());
+      copy_cells(cells_[r].data(), cells_[r + 1].data(), std::max(extent_[r], extent_[r + 1]));
       extent_[r] = extent_[r + 1];
     }
     blank_cells(cells_[kRows - 1].data(), extent_[kRows - 1]);
