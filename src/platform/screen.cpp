@@ -9,30 +9,22 @@ namespace rl {
 
 namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
-constexpr Screen::Cell kBlank{U' ', 0};
-constexpr auto kBlankRow = [] {
-  std::array<Screen::Cell, Screen::kCols> row;
-  row.fill(kBlank);
-  return row;
-}();
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
-// Cells are written and copied four at a time: cells right of a row's extent are blanks on
-// black already, so rounding up to a whole group changes nothing.
-constexpr size_t kGroup = 4;
-static_assert(Screen::kCols % kGroup == 0);
-size_t whole_groups(size_t n) { return (n + kGroup - 1) / kGroup * kGroup; }
-
-void blank_cells(Screen::Cell* cells, size_t n) {
-  for (size_t k = 0; k < whole_groups(n); k += kGroup) {
-    std::memcpy(cells + k, kBlankRow.data(), kGroup * sizeof(Screen::Cell));
+// No byte with the high bit set; eight bytes at a time.
+bool is_ascii(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    high |= word;
   }
-}
-
-void copy_cells(Screen::Cell* to, const Screen::Cell* from, size_t n) {
-  for (size_t k = 0; k < whole_groups(n); k += kGroup) {
-    std::memcpy(to + k, from + k, kGroup * sizeof(Screen::Cell));
+  for (; n > 0; ++p, --n) {
+    high |= static_cast<unsigned char>(*p);
   }
+  return (high & 0x8080808080808080u) == 0;
 }
 
 // Items up to this many bytes are decoded on the stack.
@@ -44,6 +36,12 @@ Screen::Screen() {
   clear();
 }
 
+void Screen::blank_row(size_t r) {
+  chars_[r].fill(U' ');
+  colors_[r].fill(0);
+  extent_[r] = 0;
+}
+
 void Screen::clear() {
   if (observer_.p != nullptr) {
     observer_.p->cleared(*this);
@@ -51,9 +49,10 @@ void Screen::clear() {
     printed_.fill(0);
   }
   for (size_t r = 0; r < kRows; ++r) {
-    blank_cells(cells_[r].data(), extent_[r]);
+    if (extent_[r] != 0) {
+      blank_row(r);
+    }
   }
-  extent_.fill(0);
   row_ = 1;
   col_ = 1;
   ++version_;
@@ -69,18 +68,16 @@ void Screen::locate(int row, int col) {
 }
 
 bool Screen::row_blank(int row) const {
-  const auto& r = cells_[static_cast<size_t>(row - 1)];
-  return std::all_of(r.begin(), r.begin() + extent_[static_cast<size_t>(row - 1)],
-                     [](const Cell& c) { return c.ch == U' '; });
+  const auto& chars = chars_[static_cast<size_t>(row - 1)];
+  char32_t other = 0;
+  for (size_t c = 0; c < kCols; ++c) {
+    other |= chars[c] ^ U' ';
+  }
+  return other == 0;
 }
 
 bool Screen::printed_from(int row, int col) const {
   return col <= kCols && (printed_[static_cast<size_t>(row - 1)] >> (col - 1)) != 0;
-}
-
-void Screen::settle_row(int row) {
-  pending_.reset(static_cast<size_t>(row - 1));
-  printed_[static_cast<size_t>(row - 1)] = 0;
 }
 
 void Screen::line_feed() {
@@ -101,13 +98,17 @@ void Screen::line_feed() {
       std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
       printed_[kRows - 1] = 0;
     }
-    // Each row takes the one below it; only the cells left of either extent differ.
+    // Each row takes the one below it; two blank rows need no copy.
     for (size_t r = 0; r + 1 < kRows; ++r) {
-      copy_cells(cells_[r].data(), cells_[r + 1].data(), std::max(extent_[r], extent_[r + 1]));
-      extent_[r] = extent_[r + 1];
+      if (extent_[r] != 0 || extent_[r + 1] != 0) {
+        chars_[r] = chars_[r + 1];
+        colors_[r] = colors_[r + 1];
+        extent_[r] = extent_[r + 1];
+      }
     }
-    blank_cells(cells_[kRows - 1].data(), extent_[kRows - 1]);
-    extent_[kRows - 1] = 0;
+    if (extent_[kRows - 1] != 0) {
+      blank_row(kRows - 1);
+    }
     ++scrolls_;
   }
   col_ = 1;
@@ -136,14 +137,15 @@ void Screen::put_char(char32_t c) {
     printed_[r] |= Marks{1} << i;
     pending_.set(r);
   }
-  cells_[r][i] = Cell{c, static_cast<std::uint8_t>(color_)};
+  chars_[r][i] = c;
+  colors_[r][i] = static_cast<std::uint8_t>(color_);
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
   ++version_;
 }
 
 template <typename Char>
-void Screen::put_run(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
   const auto r = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
@@ -159,9 +161,11 @@ void Screen::put_run(const Char* text, int n) {
     pending_.set(r);
   }
   const auto color = static_cast<std::uint8_t>(color_);
-  Cell* cells = cells_[r].data() + first;
+  char32_t* chars = chars_[r].data() + first;
+  std::uint8_t* colors = colors_[r].data() + first;
   for (int k = 0; k < n; ++k) {
-    cells[k] = Cell{static_cast<char32_t>(text[k]), color};
+    chars[k] = static_cast<char32_t>(text[k]);
+    colors[k] = color;
   }
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
@@ -169,7 +173,7 @@ void Screen::put_run(const Char* text, int n) {
 }
 
 template <typename Char>
-void Screen::print_item(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n) {
   if (n == 0) {
     return;
   }
@@ -190,8 +194,10 @@ void Screen::print_item(const Char* text, int n) {
 void Screen::erase_back() {
   if (col_ > 1) {
     --col_;
-    cells_[row_ - 1][col_ - 1] = Cell{U' ', static_cast<std::uint8_t>(color_)};
-    extent_[row_ - 1] = std::max(extent_[row_ - 1], static_cast<std::uint8_t>(col_));
+    const auto r = static_cast<size_t>(row_ - 1);
+    chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
+    colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
+    extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
     ++version_;
   }
 }
@@ -202,8 +208,7 @@ void Screen::print(std::u32string_view text) {
 
 void Screen::print(std::string_view utf8) {
   // Most items are plain ASCII: no decoding, no copy.
-  if (std::all_of(utf8.begin(), utf8.end(),
-                  [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
+  if (is_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()));
   } else if (utf8.size() <= kShortItem) {
     char32_t text[kShortItem];
@@ -226,25 +231,35 @@ void Screen::next_zone() {
 std::string Screen::row_prefix(int row, int end) const {
   std::string out;
   for (int c = 1; c < end && c <= kCols; ++c) {
-    append_utf8(out, cells_[row - 1][c - 1].ch);
+    append_utf8(out, chars_[static_cast<size_t>(row - 1)][static_cast<size_t>(c - 1)]);
   }
   return out;
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
-  const auto& cells = cells_[static_cast<size_t>(row - 1)];
-  int end = extent_[static_cast<size_t>(row - 1)];
-  while (end > 0 && cells[end - 1].ch == U' ') {
+  const auto& chars = chars_[static_cast<size_t>(row - 1)];
+  size_t end = extent_[static_cast<size_t>(row - 1)];
+  while (end > 0 && chars[end - 1] == U' ') {
     --end;
+  }
+  // The whole row in one sweep: any character past ASCII, and the row as bytes.
+  char32_t high = 0;
+  char bytes[kCols];
+  for (size_t c = 0; c < kCols; ++c) {
+    high |= chars[c] & ~char32_t{0x7F};
+    bytes[c] = static_cast<char>(chars[c]);
+  }
+  if (high == 0) {
+    out.append(bytes, end);
+    return;
   }
   char text[kCols * 4];
   size_t n = 0;
-  for (int c = 0; c < end; ++c) {
-    const char32_t ch = cells[c].ch;
-    if (ch < 0x80) {
-      text[n++] = static_cast<char>(ch);
+  for (size_t c = 0; c < end; ++c) {
+    if (chars[c] < 0x80) {
+      text[n++] = bytes[c];
     } else {
-      n += put_utf8(text + n, ch);
+      n += put_utf8(text + n, chars[c]);
     }
   }
   out.append(text, n);

@@ -41,7 +41,10 @@ class Screen {
   void set_observer(Observer* observer) { observer_.p = observer; }
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
-  void settle_row(int row);
+  void settle_row(int row) {
+    pending_.reset(static_cast<size_t>(row - 1));
+    printed_[static_cast<size_t>(row - 1)] = 0;
+  }
   // Nothing but blanks on the row.
   bool row_blank(int row) const;
   // Printed on at column col or right of it since the row was last settled.
@@ -71,7 +74,9 @@ class Screen {
   // Removes the character left of the cursor on the same row (line editing).
   void erase_back();
 
-  const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
+  Cell cell(int row, int col) const {
+    return Cell{chars_[row - 1][col - 1], colors_[row - 1][col - 1]};
+  }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
   // Appends the row as row_text gives it.
@@ -83,6 +88,8 @@ class Screen {
 
  private:
   void line_feed();
+  // Blanks on black across row r (0-based).
+  void blank_row(size_t r);
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
@@ -97,9 +104,11 @@ class Screen {
     ObserverRef& operator=(const ObserverRef&) { return *this; }
   };
 
-  std::array<std::array<Cell, kCols>, kRows> cells_{};
-  // Per row, the columns from which on every cell is a blank on black: a clear, a scroll
-  // and the row's text touch only the cells left of it.
+  // The cells as characters and colours apart, so that a row's text is read in one sweep.
+  std::array<std::array<char32_t, kCols>, kRows> chars_{};
+  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
+  // Per row, the column from which on every cell is a blank on black: a clear and a scroll
+  // skip the rows where it is 0, a row's text ends there.
   std::array<std::uint8_t, kRows> extent_;
   int row_ = 1;
   int col_ = 1;

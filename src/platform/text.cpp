@@ -69,6 +69,12 @@ size_t utf8_sequence(std::string_view text, size_t i, char32_t& out) {
 size_t decode_utf8_to(std::string_view text, char32_t* out) {
   size_t n = 0;
   for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+      out[n++] = b;
+      ++i;
+      continue;
+    }
     char32_t cp = 0;
     const size_t len = utf8_sequence(text, i, cp);
     if (len == 0) {
