@@ -1,6 +1,7 @@
 #include "platform/plain_front_end.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
@@ -39,7 +40,15 @@ void PlainFrontEnd::flush() {
 }
 
 void PlainFrontEnd::flush_before_wait() {
-  // Answers that are there already (a file, a pipe filled ahead) need no flush first.
+  // Answers that are there already (a file, a pipe filled ahead) need no flush first; a
+  // regular file never makes the game wait, so it needs no look at all.
+  if (input_ == Input::unknown) {
+    struct stat st {};
+    input_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode) ? Input::file : Input::other;
+  }
+  if (input_ == Input::file) {
+    return;
+  }
   struct pollfd p {
     fileno(in_), POLLIN, 0
   };

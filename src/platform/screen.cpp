@@ -68,7 +68,7 @@ void Screen::locate(int row, int col) {
 }
 
 bool Screen::row_blank(int row) const {
-  const auto& chars = chars_[static_cast<size_t>(row - 1)];
+  const auto& chars = chars_[slot(row)];
   char32_t other = 0;
   for (size_t c = 0; c < kCols; ++c) {
     other |= chars[c] ^ U' ';
@@ -98,16 +98,11 @@ void Screen::line_feed() {
       std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
       printed_[kRows - 1] = 0;
     }
-    // Each row takes the one below it; two blank rows need no copy.
-    for (size_t r = 0; r + 1 < kRows; ++r) {
-      if (extent_[r] != 0 || extent_[r + 1] != 0) {
-        chars_[r] = chars_[r + 1];
-        colors_[r] = colors_[r + 1];
-        extent_[r] = extent_[r + 1];
-      }
-    }
-    if (extent_[kRows - 1] != 0) {
-      blank_row(kRows - 1);
+    // The top row's cells become the new bottom row, blank.
+    const size_t gone = top_;
+    top_ = gone + 1 < kRows ? gone + 1 : 0;
+    if (extent_[gone] != 0) {
+      blank_row(gone);
     }
     ++scrolls_;
   }
@@ -123,10 +118,11 @@ void Screen::put_char(char32_t c) {
   if (col_ > kCols) {
     line_feed();
   }
-  const auto r = static_cast<size_t>(row_ - 1);
+  const auto line = static_cast<size_t>(row_ - 1);
+  const auto r = slot(row_);
   const auto i = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    if (((printed_[r] >> i) & 1) != 0) {
+    if (((printed_[line] >> i) & 1) != 0) {
       // Blanks printed over were never worth a line of their own.
       if (row_blank(row_)) {
         settle_row(row_);
@@ -134,8 +130,8 @@ void Screen::put_char(char32_t c) {
         observer_.p->row_lost(*this, row_);
       }
     }
-    printed_[r] |= Marks{1} << i;
-    pending_.set(r);
+    printed_[line] |= Marks{1} << i;
+    pending_.set(line);
   }
   chars_[r][i] = c;
   colors_[r][i] = static_cast<std::uint8_t>(color_);
@@ -146,20 +142,21 @@ void Screen::put_char(char32_t c) {
 
 template <typename Char>
 [[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
-  const auto r = static_cast<size_t>(row_ - 1);
+  const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
     const Marks span = ((Marks{1} << n) - 1) << first;
-    if ((printed_[r] & span) != 0) {
+    if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       for (int k = 0; k < n; ++k) {
         put_char(static_cast<char32_t>(text[k]));
       }
       return;
     }
-    printed_[r] |= span;
-    pending_.set(r);
+    printed_[line] |= span;
+    pending_.set(line);
   }
+  const auto r = slot(row_);
   const auto color = static_cast<std::uint8_t>(color_);
   char32_t* chars = chars_[r].data() + first;
   std::uint8_t* colors = colors_[r].data() + first;
@@ -194,7 +191,7 @@ template <typename Char>
 void Screen::erase_back() {
   if (col_ > 1) {
     --col_;
-    const auto r = static_cast<size_t>(row_ - 1);
+    const auto r = slot(row_);
     chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
     colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
     extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
@@ -229,16 +226,20 @@ void Screen::next_zone() {
 }
 
 std::string Screen::row_prefix(int row, int end) const {
-  std::string out;
-  for (int c = 1; c < end && c <= kCols; ++c) {
-    append_utf8(out, chars_[static_cast<size_t>(row - 1)][static_cast<size_t>(c - 1)]);
+  const auto& chars = chars_[slot(row)];
+  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
+  char text[kCols * 4];
+  size_t bytes = 0;
+  for (size_t c = 0; c < n; ++c) {
+    bytes += put_utf8(text + bytes, chars[c]);
   }
-  return out;
+  return std::string(text, bytes);
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
-  const auto& chars = chars_[static_cast<size_t>(row - 1)];
-  size_t end = extent_[static_cast<size_t>(row - 1)];
+  const auto r = slot(row);
+  const auto& chars = chars_[r];
+  size_t end = extent_[r];
   while (end > 0 && chars[end - 1] == U' ') {
     --end;
   }

@@ -75,7 +75,8 @@ class Screen {
   void erase_back();
 
   Cell cell(int row, int col) const {
-    return Cell{chars_[row - 1][col - 1], colors_[row - 1][col - 1]};
+    const size_t r = slot(row);
+    return Cell{chars_[r][static_cast<size_t>(col - 1)], colors_[r][static_cast<size_t>(col - 1)]};
   }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
@@ -88,6 +89,11 @@ class Screen {
 
  private:
   void line_feed();
+  // Where screen row `row` (1..25) is kept: the rows turn round on a scroll, not copied.
+  size_t slot(int row) const {
+    const size_t r = top_ + static_cast<size_t>(row - 1);
+    return r < kRows ? r : r - kRows;
+  }
   // Blanks on black across row r (0-based).
   void blank_row(size_t r);
   // Prints one item of n characters with the item rule.
@@ -104,12 +110,14 @@ class Screen {
     ObserverRef& operator=(const ObserverRef&) { return *this; }
   };
 
-  // The cells as characters and colours apart, so that a row's text is read in one sweep.
+  // The cells as characters and colours apart, so that a row's text is read in one sweep;
+  // screen row 1 is kept at top_.
   std::array<std::array<char32_t, kCols>, kRows> chars_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.
   std::array<std::uint8_t, kRows> extent_;
+  size_t top_ = 0;
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;

@@ -115,11 +115,7 @@ std::u32string decode_cp437(std::string_view bytes) {
   return out;
 }
 
-size_t put_utf8(char* out, char32_t c) {
-  if (c < 0x80) {
-    out[0] = static_cast<char>(c);
-    return 1;
-  }
+size_t put_utf8_wide(char* out, char32_t c) {
   if (c < 0x800) {
     out[0] = static_cast<char>(0xC0 | (c >> 6));
     out[1] = static_cast<char>(0x80 | (c & 0x3F));
