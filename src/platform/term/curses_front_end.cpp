@@ -397,7 +397,12 @@ void CursesFrontEnd::forget_terminal_contents() {
 }
 
 void CursesFrontEnd::on_resize() {
-  forget_terminal_contents();
+  // The terminal may now show anything where the screen was: every cell goes out again,
+  // over what stands there. A clear first (curses asks for one on every resize) would flash
+  // an unchanged screen.
+  clearok(curscr, FALSE);
+  redrawwin(stdscr);
+  shown_valid_ = false;
   showing_too_small_ = false;
   if (too_small()) {
     draw_too_small();
