@@ -257,10 +257,15 @@ void Screen::append_row_text(std::string& out, int row) const {
   char text[kCols * 4];
   size_t n = 0;
   for (size_t c = 0; c < end; ++c) {
-    if (chars[c] < 0x80) {
+    const char32_t ch = chars[c];
+    if (ch < 0x80) {
       text[n++] = bytes[c];
+    } else if (ch < 0x800) {  // the Finnish letters
+      text[n] = static_cast<char>(0xC0 | (ch >> 6));
+      text[n + 1] = static_cast<char>(0x80 | (ch & 0x3F));
+      n += 2;
     } else {
-      n += put_utf8(text + n, chars[c]);
+      n += put_utf8_wide(text + n, ch);
     }
   }
   out.append(text, n);
