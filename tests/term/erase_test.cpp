@@ -28,11 +28,22 @@ TEST(TerminalEntry, TmuxGetsAnEntryThatErasesInTheColourSetAndNothingElseChanges
     int error = 0;
     EXPECT_EQ(setupterm(const_cast<char*>(name), -1, &error), OK) << name;
     std::string out = "bce=" + std::to_string(tigetflag(const_cast<char*>("bce")));
-    for (const char* cap : {"cup", "el", "el1", "ed", "clear", "setaf", "setab", "sgr0", "bold",
-                            "dim", "smcup", "rmcup", "civis", "cnorm", "kbs", "kent", "kcub1"}) {
+    for (const char* cap :
+         {"cup", "el",    "el1",   "ed",    "clear", "setaf", "setab", "sgr0", "bold",
+          "dim", "smcup", "rmcup", "civis", "cnorm", "csr",   "ind",   "ri",   "il",
+          "dl",  "ich",   "dch",   "kbs",   "kent",  "kcub1", "kcuf1"}) {
       const char* s = tigetstr(const_cast<char*>(cap));
       out += std::string(" ") + cap + "=" +
              (s == nullptr || s == reinterpret_cast<char*>(-1) ? "-" : s);
+    }
+    // sgr differs in standout and invisible, which the game never sets: bold and dim as
+    // the game sets them.
+    const char* sgr = tigetstr(const_cast<char*>("sgr"));
+    for (const int bold : {0, 1}) {
+      for (const int dim : {0, 1}) {
+        out += std::string(" sgr") + std::to_string(bold) + std::to_string(dim) + "=" +
+               tiparm(sgr, 0, 0, 0, 0, dim, bold, 0, 0, 0);
+      }
     }
     del_curterm(cur_term);
     return out;
