@@ -59,6 +59,11 @@ void PlainFrontEnd::flush_before_wait() {
 
 void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
   // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty lines.
+  if (!screen.any_printed()) {
+    // Nothing new to write, and the prompt row holds nothing printed.
+    written_since_clear_ = written_since_clear_ || open_row > 0;
+    return;
+  }
   int last = open_row;
   for (int r = Screen::kRows; r > last; --r) {
     if (screen.row_printed(r) && !screen.row_blank(r)) {
@@ -81,8 +86,8 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
       screen.append_row_text(buffer_, r);
       buffer_ += '\n';
     }
-    screen.settle_row(r);
   }
+  screen.settle_all();
   if (last > 0) {
     written_since_clear_ = true;
   }

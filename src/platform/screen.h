@@ -41,6 +41,13 @@ class Screen {
   void set_observer(Observer* observer) { observer_.p = observer; }
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
+  // Every row settled.
+  void settle_all() {
+    pending_.reset();
+    printed_.fill(0);
+  }
+  // Printed on since last settled, on any row.
+  bool any_printed() const { return pending_.any(); }
   void settle_row(int row) {
     pending_.reset(static_cast<size_t>(row - 1));
     printed_[static_cast<size_t>(row - 1)] = 0;
