@@ -39,6 +39,8 @@ Screen::Screen() {
 void Screen::blank_row(size_t r) {
   chars_[r].fill(U' ');
   colors_[r].fill(0);
+  bytes_[r].fill(' ');
+  wide_[r] = false;
   extent_[r] = 0;
 }
 
@@ -135,6 +137,8 @@ void Screen::put_char(char32_t c) {
   }
   chars_[r][i] = c;
   colors_[r][i] = static_cast<std::uint8_t>(color_);
+  bytes_[r][i] = static_cast<char>(c);
+  wide_[r] = wide_[r] || c >= 0x80;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
   ++version_;
@@ -160,10 +164,16 @@ template <typename Char>
   const auto color = static_cast<std::uint8_t>(color_);
   char32_t* chars = chars_[r].data() + first;
   std::uint8_t* colors = colors_[r].data() + first;
+  char* bytes = bytes_[r].data() + first;
+  char32_t all = 0;
   for (int k = 0; k < n; ++k) {
-    chars[k] = static_cast<char32_t>(text[k]);
+    const auto c = static_cast<char32_t>(text[k]);
+    chars[k] = c;
     colors[k] = color;
+    bytes[k] = static_cast<char>(c);
+    all |= c;
   }
+  wide_[r] = wide_[r] || all >= 0x80;
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
   ++version_;
@@ -193,6 +203,7 @@ void Screen::erase_back() {
     --col_;
     const auto r = slot(row_);
     chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
+    bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
     colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
     extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
     ++version_;
@@ -238,28 +249,26 @@ std::string Screen::row_prefix(int row, int end) const {
 
 void Screen::append_row_text(std::string& out, int row) const {
   const auto r = slot(row);
-  const auto& chars = chars_[r];
   size_t end = extent_[r];
+  if (!wide_[r]) {
+    // All ASCII: the bytes as they stand.
+    const auto& bytes = bytes_[r];
+    while (end > 0 && bytes[end - 1] == ' ') {
+      --end;
+    }
+    out.append(bytes.data(), end);
+    return;
+  }
+  const auto& chars = chars_[r];
   while (end > 0 && chars[end - 1] == U' ') {
     --end;
-  }
-  // The whole row in one sweep: any character past ASCII, and the row as bytes.
-  char32_t high = 0;
-  char bytes[kCols];
-  for (size_t c = 0; c < kCols; ++c) {
-    high |= chars[c] & ~char32_t{0x7F};
-    bytes[c] = static_cast<char>(chars[c]);
-  }
-  if (high == 0) {
-    out.append(bytes, end);
-    return;
   }
   char text[kCols * 4];
   size_t n = 0;
   for (size_t c = 0; c < end; ++c) {
     const char32_t ch = chars[c];
     if (ch < 0x80) {
-      text[n++] = bytes[c];
+      text[n++] = static_cast<char>(ch);
     } else if (ch < 0x800) {  // the Finnish letters
       text[n] = static_cast<char>(0xC0 | (ch >> 6));
       text[n + 1] = static_cast<char>(0x80 | (ch & 0x3F));

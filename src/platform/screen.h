@@ -121,6 +121,10 @@ class Screen {
   // screen row 1 is kept at top_.
   std::array<std::array<char32_t, kCols>, kRows> chars_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
+  // The characters' low bytes (the text itself on a row of ASCII), and per row whether a
+  // character past ASCII was put on it since it was last blank.
+  std::array<std::array<char, kCols>, kRows> bytes_{};
+  std::array<bool, kRows> wide_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.
   std::array<std::uint8_t, kRows> extent_;
