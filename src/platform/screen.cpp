@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/text.h"
 
@@ -57,7 +58,6 @@ void Screen::clear() {
   }
   row_ = 1;
   col_ = 1;
-  ++version_;
 }
 
 void Screen::set_color(int color) {
@@ -109,7 +109,6 @@ void Screen::line_feed() {
     ++scrolls_;
   }
   col_ = 1;
-  ++version_;
 }
 
 void Screen::newline() {
@@ -141,7 +140,6 @@ void Screen::put_char(char32_t c) {
   wide_[r] = wide_[r] || c >= 0x80;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
-  ++version_;
 }
 
 template <typename Char>
@@ -173,10 +171,11 @@ template <typename Char>
     bytes[k] = static_cast<char>(c);
     all |= c;
   }
-  wide_[r] = wide_[r] || all >= 0x80;
+  if constexpr (!std::is_same_v<Char, char>) {
+    wide_[r] = wide_[r] || all >= 0x80;
+  }
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
-  ++version_;
 }
 
 template <typename Char>
@@ -206,7 +205,6 @@ void Screen::erase_back() {
     bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
     colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
     extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
-    ++version_;
   }
 }
 

@@ -91,8 +91,6 @@ class Screen {
   void append_row_text(std::string& out, int row) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
-  // Bumped on every change; front ends use it to skip work.
-  std::uint64_t version() const { return version_; }
 
  private:
   void line_feed();
@@ -107,6 +105,7 @@ class Screen {
   template <typename Char>
   void print_item(const Char* text, int n);
   // n characters from the cursor on, all on the cursor's row.
+  // Char is char only for ASCII text.
   template <typename Char>
   void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
@@ -133,7 +132,6 @@ class Screen {
   int col_ = 1;
   int color_ = 7;
   std::uint64_t scrolls_ = 0;
-  std::uint64_t version_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
   // Per row, bit c - 1 for each column c printed on since the row was settled.
