@@ -7,9 +7,7 @@
 
 namespace rl {
 
-void Console::print_number(float value) {
-  screen_.print(format_number(value));
-}
+void Console::print_number(float value) { screen_.print(format_number(value)); }
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
   screen_.print(prompt);

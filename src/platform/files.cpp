@@ -51,12 +51,8 @@ std::string FileLocator::read(const std::string& name) const {
 }
 
 namespace {
-bool is_line_end(char32_t c) {
-  return c == U'\r' || c == U'\n';
-}
-bool is_blank(char32_t c) {
-  return c == U' ' || c == U'\t';
-}
+bool is_line_end(char32_t c) { return c == U'\r' || c == U'\n'; }
+bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
 }  // namespace
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
@@ -82,9 +78,7 @@ bool FieldReader::at_end() {
   return pos_ >= text_.size();
 }
 
-void FieldReader::past_end() const {
-  throw DataFileError(file_, "Input past end of file");
-}
+void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
 
 // After a field: blanks, then one comma or one line end (CR LF, LF or CR) belongs to it.
 void FieldReader::end_field() {

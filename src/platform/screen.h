@@ -104,8 +104,7 @@ class Screen {
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
-  // n characters from the cursor on, all on the cursor's row.
-  // Char is char only for ASCII text.
+  // n characters from the cursor on, all on the cursor's row; a run of char is ASCII.
   template <typename Char>
   void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
