@@ -22,7 +22,14 @@ settle() { # until the screen stops changing
   done
 }
 settle
-for _ in $(seq 1 40); do menu_up && break; "${TM[@]}" send-keys -t S Enter; settle; done
+# The summer screen before the first menu takes no RETURN: steady training.
+summer() { "${TM[@]}" capture-pane -t S -p | grep -q "^Valintasi on\.\.\."; }
+for _ in $(seq 1 40); do
+  menu_up && break
+  summer && "${TM[@]}" send-keys -t S -l 3
+  "${TM[@]}" send-keys -t S Enter
+  settle
+done
 menu_up || { echo "the main menu did not come up" >&2; exit 1; }
 writes() { grep -c '^write(1,' "$WORK/trace"; }
 before=$(writes)

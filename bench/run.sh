@@ -32,6 +32,9 @@ hyperfine --warmup 2 --runs 20 -n memory "$BUILD/tests/returns_game 1 >/dev/null
 echo "== a match day in a terminal"
 bash "$HERE/match_day_tmux.sh" "$BIN"
 
+echo "== a regular season with the standings in a terminal, against its plain transcript"
+bash "$HERE/season_tmux.sh" "$BIN" "$BUILD/tests/returns_game"
+
 echo "== start-up to the first key wait"
 # Plain mode: the game reads the title picture and the six data files, writes the
 # transcript up to the first question and stops at the end of its (empty) input. The

@@ -103,12 +103,15 @@ class Pty {
   std::unique_ptr<rl::term::CursesFrontEnd> fe_;
 };
 
-rl::Screen filled(int shift) {
+// Every cell a letter; with by_cell, each cell in another colour than its neighbours (the
+// worst case: a colour sequence for every cell), else each row in one colour (as the game's
+// screens are).
+rl::Screen filled(int shift, bool by_cell = true) {
   rl::Screen s;
   for (int r = 1; r <= rl::Screen::kRows; ++r) {
     s.locate(r, 1);
     for (int c = 1; c <= rl::Screen::kCols - 1; ++c) {
-      s.set_color((r + c + shift) % 15 + 1);
+      s.set_color((r + (by_cell ? c : 0) + shift) % 15 + 1);
       s.put_char(static_cast<char32_t>(U'A' + (r * 7 + c + shift) % 26));
     }
   }
@@ -118,8 +121,9 @@ rl::Screen filled(int shift) {
 // Every cell changes, in character and colour, between two presents.
 void BM_PresentFullyChangedScreen(benchmark::State& state) {
   Pty pty;
-  const rl::Screen a = filled(0);
-  const rl::Screen b = filled(5);
+  const bool by_cell = state.range(0) != 0;
+  const rl::Screen a = filled(0, by_cell);
+  const rl::Screen b = filled(5, by_cell);
   pty.fe().present(b);
   const size_t start = pty.bytes();
   const long writes = g_writes;
@@ -134,14 +138,19 @@ void BM_PresentFullyChangedScreen(benchmark::State& state) {
   state.counters["writes_per_present"] =
       benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
 }
-BENCHMARK(BM_PresentFullyChangedScreen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFullyChangedScreen)
+    ->ArgName("colour_per_cell")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 // The anchor of the one above: the bytes of one such present, sent by one write() to the
 // same pseudo-terminal.
 void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
   Pty pty;
-  const rl::Screen a = filled(0);
-  const rl::Screen b = filled(5);
+  const bool by_cell = state.range(0) != 0;
+  const rl::Screen a = filled(0, by_cell);
+  const rl::Screen b = filled(5, by_cell);
   pty.fe().present(b);
   const std::string bytes = pty.capture([&] { pty.fe().present(a); });
   for (auto _ : state) {
@@ -157,7 +166,11 @@ void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
   }
   state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
 }
-BENCHMARK(BM_WriteFullyChangedScreenBytes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WriteFullyChangedScreenBytes)
+    ->ArgName("colour_per_cell")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
 
 // A typed character: one cell and the cursor.
 void BM_PresentOneChangedCell(benchmark::State& state) {

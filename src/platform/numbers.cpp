@@ -35,13 +35,11 @@ std::string format_number(float value) {
   }
   // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
   if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
-    char digits[16];
-    const auto end =
-        std::to_chars(digits, digits + sizeof digits, static_cast<long>(magnitude)).ptr;
-    std::string out(negative ? "-" : " ");
-    out.append(digits, end);
-    out += ' ';
-    return out;
+    char text[16];
+    text[0] = negative ? '-' : ' ';
+    char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<long>(magnitude)).ptr;
+    *end++ = ' ';
+    return std::string(text, end);
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
   // The C locale keeps the point one byte long whatever the user's locale says.

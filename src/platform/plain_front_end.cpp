@@ -1,6 +1,7 @@
 #include "platform/plain_front_end.h"
 
 #include <poll.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -40,7 +41,15 @@ void PlainFrontEnd::flush() {
 }
 
 void PlainFrontEnd::flush_before_wait() {
-  // Answers that are there already (a file, a pipe filled ahead) need no flush first.
+  // Answers that are there already (a file, a pipe filled ahead) need no flush first; a
+  // regular file never makes the game wait, so it needs no look at all.
+  if (input_ == Input::unknown) {
+    struct stat st {};
+    input_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode) ? Input::file : Input::other;
+  }
+  if (input_ == Input::file) {
+    return;
+  }
   struct pollfd p {
     fileno(in_), POLLIN, 0
   };
@@ -51,6 +60,11 @@ void PlainFrontEnd::flush_before_wait() {
 
 void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
   // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty lines.
+  if (!screen.any_printed()) {
+    // Nothing new to write, and the prompt row holds nothing printed.
+    written_since_clear_ = written_since_clear_ || open_row > 0;
+    return;
+  }
   int last = open_row;
   for (int r = Screen::kRows; r > last; --r) {
     if (screen.row_printed(r) && !screen.row_blank(r)) {
@@ -73,8 +87,8 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
       screen.append_row_text(buffer_, r);
       buffer_ += '\n';
     }
-    screen.settle_row(r);
   }
+  screen.settle_all();
   if (last > 0) {
     written_since_clear_ = true;
   }

@@ -41,6 +41,8 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   std::FILE* out_;
   std::string buffer_;  // written in large pieces
   bool written_since_clear_ = false;
+  enum class Input { unknown, file, other };
+  Input input_ = Input::unknown;
   std::string error_;
 };
 

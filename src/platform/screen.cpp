@@ -1,6 +1,8 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "platform/text.h"
 
@@ -8,26 +10,54 @@ namespace rl {
 
 namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
+constexpr char kBlanks[Screen::kCols + 1] =
+    "                                                                                ";
+// No byte with the high bit set; eight bytes at a time.
+bool is_ascii(std::string_view text) {
+  const char* p = text.data();
+  size_t n = text.size();
+  std::uint64_t high = 0;
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
+    high |= word;
+  }
+  for (; n > 0; ++p, --n) {
+    high |= static_cast<unsigned char>(*p);
+  }
+  return (high & 0x8080808080808080u) == 0;
 }
 
+// Items up to this many bytes are decoded on the stack.
+constexpr size_t kShortItem = 256;
+}  // namespace
+
 Screen::Screen() {
+  extent_.fill(kCols);
   clear();
+}
+
+void Screen::blank_row(size_t r) {
+  chars_[r].fill(U' ');
+  colors_[r].fill(0);
+  bytes_[r].fill(' ');
+  wide_[r] = false;
+  extent_[r] = 0;
 }
 
 void Screen::clear() {
   if (observer_.p != nullptr) {
     observer_.p->cleared(*this);
     pending_.reset();
-    for (auto& marks : printed_) {
-      marks.reset();
-    }
+    printed_.fill(0);
   }
-  for (auto& r : cells_) {
-    r.fill(Cell{U' ', 0});
+  for (size_t r = 0; r < kRows; ++r) {
+    if (extent_[r] != 0) {
+      blank_row(r);
+    }
   }
   row_ = 1;
   col_ = 1;
-  ++version_;
 }
 
 void Screen::set_color(int color) {
@@ -40,18 +70,16 @@ void Screen::locate(int row, int col) {
 }
 
 bool Screen::row_blank(int row) const {
-  const auto& r = cells_[static_cast<size_t>(row - 1)];
-  return std::all_of(r.begin(), r.end(), [](const Cell& c) { return c.ch == U' '; });
+  const auto& chars = chars_[slot(row)];
+  char32_t other = 0;
+  for (size_t c = 0; c < kCols; ++c) {
+    other |= chars[c] ^ U' ';
+  }
+  return other == 0;
 }
 
 bool Screen::printed_from(int row, int col) const {
-  return col <= kCols &&
-         (printed_[static_cast<size_t>(row - 1)] >> static_cast<size_t>(col - 1)).any();
-}
-
-void Screen::settle_row(int row) {
-  pending_.reset(static_cast<size_t>(row - 1));
-  printed_[static_cast<size_t>(row - 1)].reset();
+  return col <= kCols && (printed_[static_cast<size_t>(row - 1)] >> (col - 1)) != 0;
 }
 
 void Screen::line_feed() {
@@ -70,14 +98,17 @@ void Screen::line_feed() {
       }
       pending_ >>= 1;
       std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
-      printed_[kRows - 1].reset();
+      printed_[kRows - 1] = 0;
     }
-    std::move(cells_.begin() + 1, cells_.end(), cells_.begin());
-    cells_[kRows - 1].fill(Cell{U' ', 0});
+    // The top row's cells become the new bottom row, blank.
+    const size_t gone = top_;
+    top_ = gone + 1 < kRows ? gone + 1 : 0;
+    if (extent_[gone] != 0) {
+      blank_row(gone);
+    }
     ++scrolls_;
   }
   col_ = 1;
-  ++version_;
 }
 
 void Screen::newline() {
@@ -93,8 +124,11 @@ void Screen::put_char(char32_t c) {
   if (col_ > kCols) {
     line_feed();
   }
+  const auto line = static_cast<size_t>(row_ - 1);
+  const auto r = slot(row_);
+  const auto i = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    if (printed_[static_cast<size_t>(row_ - 1)][static_cast<size_t>(col_ - 1)]) {
+    if (((printed_[line] >> i) & 1) != 0) {
       // Blanks printed over were never worth a line of their own.
       if (row_blank(row_)) {
         settle_row(row_);
@@ -102,59 +136,103 @@ void Screen::put_char(char32_t c) {
         observer_.p->row_lost(*this, row_);
       }
     }
-    printed_[static_cast<size_t>(row_ - 1)].set(static_cast<size_t>(col_ - 1));
-    pending_.set(static_cast<size_t>(row_ - 1));
+    printed_[line] |= Marks{1} << i;
+    pending_.set(line);
   }
-  cells_[row_ - 1][col_ - 1] = Cell{c, static_cast<std::uint8_t>(color_)};
+  chars_[r][i] = c;
+  colors_[r][i] = static_cast<std::uint8_t>(color_);
+  bytes_[r][i] = static_cast<char>(c);
+  wide_[r] = wide_[r] || c >= 0x80;
+  extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
-  ++version_;
 }
 
-void Screen::erase_back() {
-  if (col_ > 1) {
-    --col_;
-    cells_[row_ - 1][col_ - 1] = Cell{U' ', static_cast<std::uint8_t>(color_)};
-    ++version_;
+template <typename Char>
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
+  const auto line = static_cast<size_t>(row_ - 1);
+  const auto first = static_cast<size_t>(col_ - 1);
+  if (observer_.p != nullptr) {
+    const Marks span = ((Marks{1} << n) - 1) << first;
+    if ((printed_[line] & span) != 0) {
+      // Printed over text the transcript has not written yet: character by character.
+      for (int k = 0; k < n; ++k) {
+        put_char(static_cast<char32_t>(text[k]));
+      }
+      return;
+    }
+    printed_[line] |= span;
+    pending_.set(line);
   }
+  const auto r = slot(row_);
+  const auto color = static_cast<std::uint8_t>(color_);
+  char32_t* chars = chars_[r].data() + first;
+  std::uint8_t* colors = colors_[r].data() + first;
+  char* bytes = bytes_[r].data() + first;
+  char32_t all = 0;
+  for (int k = 0; k < n; ++k) {
+    const auto c = static_cast<char32_t>(text[k]);
+    chars[k] = c;
+    colors[k] = color;
+    bytes[k] = static_cast<char>(c);
+    all |= c;
+  }
+  if constexpr (!std::is_same_v<Char, char>) {
+    wide_[r] = wide_[r] || all >= 0x80;
+  }
+  col_ += n;
+  extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
 }
 
-void Screen::print(std::u32string_view text) {
-  const int n = static_cast<int>(text.size());
+template <typename Char>
+[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n) {
   if (n == 0) {
     return;
   }
   if (col_ > 1 && col_ + n - 1 > kCols) {
     line_feed();
   }
-  for (char32_t c : text) {
-    put_char(c);
+  while (n > 0) {
+    if (col_ > kCols) {
+      line_feed();
+    }
+    const int k = std::min(n, kCols + 1 - col_);
+    put_run(text, k);
+    text += k;
+    n -= k;
   }
+}
+
+void Screen::erase_back() {
+  if (col_ > 1) {
+    --col_;
+    const auto r = slot(row_);
+    chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
+    bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
+    colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
+    extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
+  }
+}
+
+void Screen::print(std::u32string_view text) {
+  print_item(text.data(), static_cast<int>(text.size()));
 }
 
 void Screen::print(std::string_view utf8) {
   // Most items are plain ASCII: no decoding, no copy.
-  if (std::all_of(utf8.begin(), utf8.end(),
-                  [](char b) { return static_cast<unsigned char>(b) < 0x80; })) {
-    if (utf8.empty()) {
-      return;
-    }
-    if (col_ > 1 && col_ + static_cast<int>(utf8.size()) - 1 > kCols) {
-      line_feed();
-    }
-    for (char b : utf8) {
-      put_char(static_cast<char32_t>(b));
-    }
-    return;
+  if (is_ascii(utf8)) {
+    print_item(utf8.data(), static_cast<int>(utf8.size()));
+  } else if (utf8.size() <= kShortItem) {
+    char32_t text[kShortItem];
+    print_item(text, static_cast<int>(decode_utf8_to(utf8, text)));
+  } else {
+    print(decode_utf8(utf8));
   }
-  print(decode_utf8(utf8));
 }
 
 void Screen::next_zone() {
   for (int z : kZones) {
     if (z > col_) {
-      while (col_ < z) {
-        put_char(U' ');
-      }
+      put_run(kBlanks, z - col_);
       return;
     }
   }
@@ -162,31 +240,44 @@ void Screen::next_zone() {
 }
 
 std::string Screen::row_prefix(int row, int end) const {
-  std::string out;
-  for (int c = 1; c < end && c <= kCols; ++c) {
-    append_utf8(out, cells_[row - 1][c - 1].ch);
+  const auto& chars = chars_[slot(row)];
+  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
+  char text[kCols * 4];
+  size_t bytes = 0;
+  for (size_t c = 0; c < n; ++c) {
+    bytes += put_utf8(text + bytes, chars[c]);
   }
-  return out;
+  return std::string(text, bytes);
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
-  const auto& cells = cells_[row - 1];
-  int end = kCols;
-  while (end > 0 && cells[end - 1].ch == U' ') {
+  const auto r = slot(row);
+  size_t end = extent_[r];
+  if (!wide_[r]) {
+    // All ASCII: the bytes as they stand.
+    const auto& bytes = bytes_[r];
+    while (end > 0 && bytes[end - 1] == ' ') {
+      --end;
+    }
+    out.append(bytes.data(), end);
+    return;
+  }
+  const auto& chars = chars_[r];
+  while (end > 0 && chars[end - 1] == U' ') {
     --end;
   }
   char text[kCols * 4];
   size_t n = 0;
-  for (int c = 0; c < end; ++c) {
-    const char32_t ch = cells[c].ch;
+  for (size_t c = 0; c < end; ++c) {
+    const char32_t ch = chars[c];
     if (ch < 0x80) {
       text[n++] = static_cast<char>(ch);
+    } else if (ch < 0x800) {  // the Finnish letters
+      text[n] = static_cast<char>(0xC0 | (ch >> 6));
+      text[n + 1] = static_cast<char>(0x80 | (ch & 0x3F));
+      n += 2;
     } else {
-      std::string wide;
-      append_utf8(wide, ch);
-      for (char b : wide) {
-        text[n++] = b;
-      }
+      n += put_utf8_wide(text + n, ch);
     }
   }
   out.append(text, n);

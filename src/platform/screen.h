@@ -41,7 +41,17 @@ class Screen {
   void set_observer(Observer* observer) { observer_.p = observer; }
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
-  void settle_row(int row);
+  // Every row settled.
+  void settle_all() {
+    pending_.reset();
+    printed_.fill(0);
+  }
+  // Printed on since last settled, on any row.
+  bool any_printed() const { return pending_.any(); }
+  void settle_row(int row) {
+    pending_.reset(static_cast<size_t>(row - 1));
+    printed_[static_cast<size_t>(row - 1)] = 0;
+  }
   // Nothing but blanks on the row.
   bool row_blank(int row) const;
   // Printed on at column col or right of it since the row was last settled.
@@ -71,18 +81,32 @@ class Screen {
   // Removes the character left of the cursor on the same row (line editing).
   void erase_back();
 
-  const Cell& cell(int row, int col) const { return cells_[row - 1][col - 1]; }
+  Cell cell(int row, int col) const {
+    const size_t r = slot(row);
+    return Cell{chars_[r][static_cast<size_t>(col - 1)], colors_[r][static_cast<size_t>(col - 1)]};
+  }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
   // Appends the row as row_text gives it.
   void append_row_text(std::string& out, int row) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
-  // Bumped on every change; front ends use it to skip work.
-  std::uint64_t version() const { return version_; }
 
  private:
   void line_feed();
+  // Where screen row `row` (1..25) is kept: the rows turn round on a scroll, not copied.
+  size_t slot(int row) const {
+    const size_t r = top_ + static_cast<size_t>(row - 1);
+    return r < kRows ? r : r - kRows;
+  }
+  // Blanks on black across row r (0-based).
+  void blank_row(size_t r);
+  // Prints one item of n characters with the item rule.
+  template <typename Char>
+  void print_item(const Char* text, int n);
+  // n characters from the cursor on, all on the cursor's row; a run of char is ASCII.
+  template <typename Char>
+  void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
   struct ObserverRef {
     Observer* p = nullptr;
@@ -91,15 +115,28 @@ class Screen {
     ObserverRef& operator=(const ObserverRef&) { return *this; }
   };
 
-  std::array<std::array<Cell, kCols>, kRows> cells_{};
+  // The cells as characters and colours apart, so that a row's text is read in one sweep;
+  // screen row 1 is kept at top_.
+  std::array<std::array<char32_t, kCols>, kRows> chars_{};
+  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
+  // The characters' low bytes (the text itself on a row of ASCII), and per row whether a
+  // character past ASCII was put on it since it was last blank.
+  std::array<std::array<char, kCols>, kRows> bytes_{};
+  std::array<bool, kRows> wide_{};
+  // Per row, the column from which on every cell is a blank on black: a clear and a scroll
+  // skip the rows where it is 0, a row's text ends there.
+  std::array<std::uint8_t, kRows> extent_;
+  size_t top_ = 0;
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;
   std::uint64_t scrolls_ = 0;
-  std::uint64_t version_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
-  std::array<std::bitset<kCols>, kRows> printed_{};
+  // Per row, bit c - 1 for each column c printed on since the row was settled.
+  using Marks = unsigned __int128;
+  static_assert(sizeof(Marks) * 8 >= kCols);
+  std::array<Marks, kRows> printed_{};
 };
 
 }  // namespace rl

@@ -8,8 +8,20 @@ namespace rl {
 // Code points of a UTF-8 text; a byte that is not valid UTF-8 is read as one code point
 // of the DOS code page 437.
 std::u32string decode_utf8(std::string_view text);
+// The same into out, which has room for text.size() code points; returns how many.
+size_t decode_utf8_to(std::string_view text, char32_t* out);
 std::string encode_utf8(std::u32string_view text);
 void append_utf8(std::string& out, char32_t c);
+// Writes c's UTF-8 bytes (at most 4) at out; returns how many. put_utf8_wide takes only
+// code points from 0x80 on.
+size_t put_utf8_wide(char* out, char32_t c);
+inline size_t put_utf8(char* out, char32_t c) {
+  if (c < 0x80) {
+    out[0] = static_cast<char>(c);
+    return 1;
+  }
+  return put_utf8_wide(out, c);
+}
 bool is_valid_utf8(std::string_view text);
 // The whole text read as code page 437 bytes.
 std::u32string decode_cp437(std::string_view bytes);

@@ -86,6 +86,42 @@ TEST(Screen, PrintingPastRow25ScrollsTheWholeScreen) {
   EXPECT_EQ(s.scroll_count(), 2u);
 }
 
+// Many scrolls turn the rows round many times: every row keeps its text and colours, a row
+// filled to column 80 and a coloured blank left by erasing survive, and a clear then leaves
+// every cell a blank on black.
+TEST(Screen, LongScrollingKeepsEveryRowAndAClearBlanksEveryCell) {
+  Screen s;
+  for (int i = 1; i <= 60; ++i) {
+    s.set_color(i % 16);
+    if (i == 50) {
+      s.print(std::string(80, 'w'));
+    } else {
+      s.print("line " + std::to_string(i) + "ab");
+      s.erase_back();  // a blank in colour i % 16 where the b was
+    }
+    s.newline();
+  }
+  EXPECT_EQ(s.scroll_count(), 36u);
+  for (int r = 1; r <= 24; ++r) {
+    const int i = r + 36;
+    const std::string text = i == 50 ? std::string(80, 'w') : "line " + std::to_string(i) + "a";
+    EXPECT_EQ(s.row_text(r), text) << "row " << r;
+    EXPECT_EQ(s.cell(r, 1).color, i % 16) << "row " << r;
+    if (i != 50) {
+      const int blank = static_cast<int>(text.size()) + 1;
+      EXPECT_EQ(s.cell(r, blank), (Screen::Cell{U' ', static_cast<std::uint8_t>(i % 16)}));
+      EXPECT_EQ(s.cell(r, blank + 1), (Screen::Cell{U' ', 0}));
+    }
+  }
+  EXPECT_EQ(s.row_text(25), "");
+  s.clear();
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      ASSERT_EQ(s.cell(r, c), (Screen::Cell{U' ', 0})) << r << "," << c;
+    }
+  }
+}
+
 TEST(Screen, PrintZones) {
   struct Case {
     int from;

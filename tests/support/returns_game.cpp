@@ -3,7 +3,9 @@
 // at the summer screen, no to the random events' offers). With a second argument the answers
 // are also written to that file, one a line, so that the plain game can be fed the very same
 // answers (the end-to-end tests do). Also the benchmarks' anchor for what the plain front
-// end costs on top of the game itself.
+// end costs on top of the game itself. With a third argument `tables` the player says yes
+// to the standings after every match day, and the answers that end the start-up and the
+// first regular season are counted (the terminal benchmark plays that season).
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -27,12 +29,27 @@ class ReturnsPlayer : public rl::FrontEnd {
     if (answers.size() >= 10000000) {
       return std::nullopt;
     }
-    answers.push_back(rl::test::cautious_answer(screen).value_or(""));
+    if (start_up_answers < 0 && screen.row_text(screen.row()).starts_with("TEE VALINTASI")) {
+      start_up_answers = static_cast<long>(answers.size());
+    }
+    if (season_answers < 0 && screen.row_text(screen.row()) == "Returnia....") {
+      season_answers = static_cast<long>(answers.size());
+    }
+    const bool tables_question =
+        tables && screen.row() > 2 &&
+        screen.row_text(screen.row() - 2) ==
+            "Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?";
+    answers.push_back(tables_question ? std::string("1")
+                                      : rl::test::cautious_answer(screen).value_or(""));
     return rl::echo_answer(screen, answers.back(), max_chars);
   }
   bool wait_key(rl::Screen&) override { return true; }
 
+  bool tables = false;
   std::vector<std::string> answers;
+  // Answers given before the first main menu, and before the first post-season's pairings.
+  long start_up_answers = -1;
+  long season_answers = -1;
 };
 
 }  // namespace
@@ -43,6 +60,7 @@ int main(int argc, char** argv) {
   rl::SystemClock clock;
   rl::ClassicRandom random(clock, seed);
   ReturnsPlayer player;
+  player.tables = argc > 3 && std::string(argv[3]) == "tables";
   rl::Console console(player);
   rl::Game game(console, random, files);
   try {
@@ -59,5 +77,9 @@ int main(int argc, char** argv) {
     }
   }
   std::printf("%zu answers\n", player.answers.size());
+  if (player.tables) {
+    std::printf("start-up: %ld answers\nregular season: %ld answers\n", player.start_up_answers,
+                player.season_answers);
+  }
   return 0;
 }

@@ -178,6 +178,34 @@ TEST_F(PtyFrontEnd, DrawsTheScreenAndAfterwardsOnlyWhatChanged) {
   EXPECT_LT(take_sent().size(), 12u);  // nothing changed: at most a cursor move
 }
 
+// In tmux a row's blank end goes out as one erase with black set, and a gap between two
+// texts in one colour as blanks in that colour, with no colour sequence between.
+TEST_F(PtyFrontEnd, TmuxErasesRowEndsInBlackAndGapsNeedNoColourChange) {
+  start("tmux-256color");
+  Screen s;
+  s.set_color(14);
+  s.print("abc");
+  s.locate(1, 40);
+  s.print("def");
+  fe_->present(s);
+  const std::string first = take_sent();
+  const size_t abc = first.find("abc");
+  const size_t def = first.find("def");
+  ASSERT_NE(abc, std::string::npos);
+  ASSERT_NE(def, std::string::npos);
+  EXPECT_EQ(first.substr(abc, def - abc).find('m'), std::string::npos)
+      << "a colour sequence in the gap: " << first.substr(abc, def - abc);
+
+  s.clear();
+  s.print("x");
+  fe_->present(s);
+  const std::string second = take_sent();
+  EXPECT_NE(second.find("\x1b[40m\x1b[K"), std::string::npos) << second;
+  EXPECT_EQ(second.find("     "), std::string::npos) << "blanks written out: " << second;
+  EXPECT_EQ(curses_text(0, 0, 4), L"x   ");
+  EXPECT_EQ(curses_fg(0, 40), 0);  // the blanks a clear left, black on black
+}
+
 TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   start("xterm");
   ASSERT_EQ(fe_->caps().colors, 8);

@@ -19,6 +19,7 @@
 
 #include "platform/errors.h"
 #include "platform/picture.h"
+#include "platform/term/erase.h"
 #include "platform/term/terminal_guard.h"
 #include "platform/text.h"
 
@@ -113,6 +114,26 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
   return lines;
 }
 
+cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pairs) {
+  const CellStyle style = style_for(cell.color, caps);
+  attr_t attrs = A_NORMAL;
+  if (style.bold) {
+    attrs |= A_BOLD;
+  }
+  if (style.dim) {
+    attrs |= A_DIM;
+  }
+  wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
+  // A character that does not take exactly one cell would shift the rest of the row.
+  const bool printable_ascii = cell.ch >= 0x20 && cell.ch < 0x7F;
+  if (!printable_ascii && (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1)) {
+    text[0] = L'?';
+  }
+  cchar_t cc;
+  setcchar(&cc, text, attrs, use_pairs ? static_cast<short>(style.fg + 1) : 0, nullptr);
+  return cc;
+}
+
 }  // namespace
 
 CursesFrontEnd::CursesFrontEnd(const Options& options)
@@ -130,7 +151,13 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   // a resize would interrupt the plain front end's reads from then on.
   struct sigaction winch_before {};
   ::sigaction(SIGWINCH, nullptr, &winch_before);
-  curses_ = newterm(options.term, options.out, options.in);
+  const char* name = options.term != nullptr ? options.term : std::getenv("TERM");
+  if (name != nullptr && terminal_entry(name) != name) {
+    curses_ = newterm(std::string(terminal_entry(name)).c_str(), options.out, options.in);
+  }
+  if (curses_ == nullptr) {
+    curses_ = newterm(options.term, options.out, options.in);
+  }
   if (curses_ == nullptr) {
     ::sigaction(SIGWINCH, &winch_before, nullptr);
     throw std::runtime_error("curses cannot use this terminal");
@@ -222,25 +249,6 @@ bool CursesFrontEnd::too_small() const {
   return LINES < Screen::kRows || COLS < Screen::kCols;
 }
 
-void CursesFrontEnd::draw_cell(int row, int col, const Screen::Cell& cell) {
-  const CellStyle style = style_for(cell.color, caps_);
-  attr_t attrs = A_NORMAL;
-  if (style.bold) {
-    attrs |= A_BOLD;
-  }
-  if (style.dim) {
-    attrs |= A_DIM;
-  }
-  wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
-  // A character that does not take exactly one cell would shift the rest of the row.
-  if (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1) {
-    text[0] = L'?';
-  }
-  cchar_t cc;
-  setcchar(&cc, text, attrs, use_pairs_ ? static_cast<short>(style.fg + 1) : 0, nullptr);
-  mvwadd_wch(stdscr, row - 1, col - 1, &cc);
-}
-
 void CursesFrontEnd::present(const Screen& screen) {
   last_screen_ = &screen;
   if (too_small()) {
@@ -255,14 +263,45 @@ void CursesFrontEnd::present(const Screen& screen) {
     erase();
   }
   for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      const Screen::Cell& cell = screen.cell(r, c);
-      if (!shown_valid_ || !(cell == shown_.cell(r, c))) {
-        draw_cell(r, c, cell);
+    // A blank shows only the black behind it: between two texts it is drawn in the colour of
+    // the text left of it, so that a gap needs no colour change. Blanks before the first
+    // and after the last text keep their own colour (the end of a row is then one run of
+    // blanks, most often as a clear left it, that curses erases in one go).
+    auto& shown = shown_[static_cast<size_t>(r - 1)];
+    std::array<Screen::Cell, Screen::kCols> row;
+    int end = 0;  // past the row's last text
+    for (int c = 0; c < Screen::kCols; ++c) {
+      row[static_cast<size_t>(c)] = screen.cell(r, c + 1);
+      if (row[static_cast<size_t>(c)].ch != U' ') {
+        end = c + 1;
       }
     }
+    int first = Screen::kCols;
+    int last = -1;
+    int text_color = -1;
+    for (int c = 0; c < Screen::kCols; ++c) {
+      Screen::Cell& cell = row[static_cast<size_t>(c)];
+      if (cell.ch != U' ') {
+        text_color = cell.color;
+      } else if (text_color >= 0 && c < end) {
+        cell.color = static_cast<std::uint8_t>(text_color);
+      }
+      if (!shown_valid_ || !(cell == shown[static_cast<size_t>(c)])) {
+        first = std::min(first, c);
+        last = c;
+      }
+    }
+    if (last < first) {
+      continue;
+    }
+    // The changed part of the row in one call; curses sends only the cells that differ.
+    cchar_t cells[Screen::kCols];
+    for (int c = first; c <= last; ++c) {
+      cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
+    }
+    mvwadd_wchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
+    shown = row;
   }
-  shown_ = screen;
   shown_valid_ = true;
   curs_set(1);
   wmove(stdscr, screen.row() - 1, std::min(screen.col(), Screen::kCols) - 1);
@@ -365,7 +404,12 @@ void CursesFrontEnd::forget_terminal_contents() {
 }
 
 void CursesFrontEnd::on_resize() {
-  forget_terminal_contents();
+  // The terminal may now show anything where the screen was: every cell goes out again,
+  // over what stands there. A clear first (curses asks for one on every resize) would flash
+  // an unchanged screen.
+  clearok(curscr, FALSE);
+  redrawwin(stdscr);
+  shown_valid_ = false;
   showing_too_small_ = false;
   if (too_small()) {
     draw_too_small();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <memory>
@@ -69,7 +70,6 @@ class CursesFrontEnd : public FrontEnd {
   void on_resize();
   void draw_too_small();
   void draw_picture();
-  void draw_cell(int row, int col, const Screen::Cell& cell);
   void leave_picture();
   void forget_terminal_contents();
   // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
@@ -86,7 +86,9 @@ class CursesFrontEnd : public FrontEnd {
   PictureSetup pictures_;
 
   const Screen* last_screen_ = nullptr;  // for redraws after a resize
-  Screen shown_;                         // what curses holds now
+  // What curses holds now: the screen's cells, each blank in the colour of the text left
+  // of it on its row.
+  std::array<std::array<Screen::Cell, Screen::kCols>, Screen::kRows> shown_{};
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
   std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
