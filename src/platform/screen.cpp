@@ -115,12 +115,15 @@ void Screen::newline() {
   line_feed();
 }
 
+// A control character in a cell would reach a plain transcript as it stands (an escape
+// sequence, a line end splitting a line); every front end shows it as "?", and so a code
+// point that is no character.
+inline char32_t shown(char32_t c) {
+  return is_control_char(c) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF) ? U'?' : c;
+}
+
 void Screen::put_char(char32_t c) {
-  // A control character in a cell would reach a plain transcript as it stands (an escape
-  // sequence, a line end splitting a line); every front end shows it as "?".
-  if (is_control_char(c) || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    c = U'?';
-  }
+  c = shown(c);
   if (col_ > kCols) {
     line_feed();
   }
@@ -170,7 +173,7 @@ template <typename Char>
   char* bytes = bytes_[r].data() + first;
   char32_t all = 0;
   for (int k = 0; k < n; ++k) {
-    const auto c = static_cast<char32_t>(text[k]);
+    const char32_t c = shown(static_cast<char32_t>(text[k]));
     chars[k] = c;
     colors[k] = color;
     bytes[k] = static_cast<char>(c);
