@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <cassert>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -69,7 +70,7 @@ void SaveFile::write(const Copy& copy) {
   std::string reason;
   std::string message;
   try {
-    replace_file_atomically(path_, write_save(copy.state, copy.info));
+    replace_file_atomically(path_, write_save(copy.state.state(), copy.info));
   } catch (const FileWriteError& e) {
     reason = e.reason();
     message = e.what();
@@ -94,7 +95,8 @@ void SaveFile::start_writer() {
 }
 
 void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
-  pending_->state = state;  // assigned into the strings of an earlier copy: few allocations
+  pending_->state.update(state);  // assigned into the strings of an earlier copy: few allocations
+  assert(pending_->state.state() == state);
   pending_->info = info;
   has_pending_ = true;
   unsaved_menu_ = false;
@@ -168,7 +170,8 @@ void SaveFile::run_writer() {
     } else if (unsaved_menu_ && lent_ != nullptr) {
       // The game waits for the menu's answer and leaves the state alone until it takes it
       // back, which waits for this lock.
-      writing_->state = *lent_;
+      writing_->state.update(*lent_);
+      assert(writing_->state.state() == *lent_);
       writing_->info = lent_info_;
       unsaved_menu_ = false;
     } else {

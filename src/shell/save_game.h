@@ -11,6 +11,7 @@
 
 #include "platform/random.h"
 #include "shell/game.h"
+#include "shell/state_copy.h"
 #include "state/save_format.h"
 
 namespace rl {
@@ -26,11 +27,13 @@ class SaveFileError : public std::runtime_error {
 // Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
 // than a whole match day of the game, so a writer thread of the save's own writes it, at
 // most one every 50 ms, while the game goes on. At every menu the game copies its state for
-// the writer (a few microseconds); a newer copy overtakes one that still waits, so a fast
+// the writer (a microsecond or so: of the history by season only the entries that can have
+// changed); a newer copy overtakes one that still waits, so a fast
 // game (answers from a file) writes some twenty saves a second, always of its newest menu,
 // and the end of the program waits for that one. The first save, and every save after a
 // failed one, is written while the game waits, so a failure shows under the menu it
 // concerns and the line goes away under the first menu that is saved again.
+// One SaveFile saves one game: its copies rely on the season never going back.
 class SaveFile : public GameSaver {
  public:
   SaveFile(std::filesystem::path path, ClassicRandom& random);
@@ -55,8 +58,9 @@ class SaveFile : public GameSaver {
   const std::filesystem::path& path() const { return path_; }
 
  private:
+  // One buffer of the writer; the two are swapped, so each brings its own copy up to date.
   struct Copy {
-    GameState state;
+    StateCopy state;
     SaveInfo info;
   };
   void write(const Copy& copy);  // called with mutex_ not held

@@ -24,6 +24,8 @@ struct TeamTable {
   Column position{};
   Column temp_modifier{};
   Column temp_modifier_days{};
+
+  bool operator==(const TeamTable&) const = default;
 };
 
 // The own club's season as the statistics list it.
@@ -39,6 +41,8 @@ struct SeasonRecord {
   float position = 0;
   float strength = 0;
   std::string outcome;
+
+  bool operator==(const SeasonRecord&) const = default;
 };
 
 // Goals and the values they come from, one per slot, for the series played last.
@@ -49,6 +53,8 @@ struct MatchWork {
   float home_advantage = 0;
   float goal_divisor = 0;
   float series = 0;
+
+  bool operator==(const MatchWork&) const = default;
 };
 
 // One bracket stage's clubs: name, strength and series wins by position 1..N.
@@ -57,6 +63,8 @@ struct BracketTable {
   std::array<std::string, N + 1> name{};
   std::array<float, N + 1> strength{};
   std::array<float, N + 1> wins{};
+
+  bool operator==(const BracketTable&) const = default;
 };
 
 // Game values of one bracket's game day, by position in the stage's table.
@@ -64,6 +72,8 @@ struct BracketGameValues {
   std::array<float, 9> performance{};
   std::array<float, 9> quotient{};
   std::array<float, 9> goals{};
+
+  bool operator==(const BracketGameValues&) const = default;
 };
 
 // Shared by the play-off, qualification and finals stages; kept between seasons and
@@ -83,6 +93,8 @@ struct PostSeasonRecord {
   std::array<std::array<int, 2>, 4> qualification_pairs{};
   BracketGameValues league_game;
   BracketGameValues qualification_game;
+
+  bool operator==(const PostSeasonRecord&) const = default;
 };
 
 // The champions' tournament of the current season, entries 1..6; entry 1 is the domestic
@@ -94,6 +106,8 @@ struct ChampionsTournamentTables {
   std::array<float, 7> placing{};
   float own_takes_part = 0;
   float champion_slot = 0;  // league slot of the domestic champion, 0 when none bears its name
+
+  bool operator==(const ChampionsTournamentTables&) const = default;
 };
 
 struct GameState {
@@ -196,6 +210,8 @@ struct GameState {
   BySeason<std::string> own_promoted_mark{};
   BySeason<std::string> own_relegated_mark{};
   BySeason<SeasonRecord> season_record{};
+
+  bool operator==(const GameState&) const = default;
 };
 
 // The table of series 1 (league) or 2 (division).

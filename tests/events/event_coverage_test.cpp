@@ -2,6 +2,8 @@
 // taken together they make every event of the catalogue happen.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <random>
@@ -18,6 +20,7 @@
 #include "platform/random.h"
 #include "shell/game.h"
 #include "shell/start_game.h"
+#include "shell/state_copy.h"
 
 namespace rl {
 namespace {
@@ -161,10 +164,38 @@ class EventWatchingManager {
   std::set<std::string_view> seen_;
 };
 
+// Keeps copies of the state as the save's writer does, each brought up to date at its own
+// pace (at every menu, every 7th, every 2000th: some forty seasons apart), and compares each
+// updated copy with the whole state at that menu.
+class CopyCheckingSaver : public GameSaver {
+ public:
+  std::string save(const Game& g, bool) override {
+    ++menus_;
+    for (std::size_t i = 0; i < kPaces.size(); ++i) {
+      if (menus_ % kPaces[i] == 0) {
+        copies_[i].update(g.s);
+        ++checked_;
+        if (!(copies_[i].state() == g.s)) {
+          ADD_FAILURE() << "copy every " << kPaces[i] << " menus differs in season " << g.s.season
+                        << ", match day " << g.s.match_day;
+        }
+      }
+    }
+    return {};
+  }
+  int checked_ = 0;
+
+ private:
+  static constexpr std::array<int, 3> kPaces{1, 7, 2000};
+  std::array<StateCopy, 3> copies_;
+  int menus_ = 0;
+};
+
 struct Played {
   int status = -1;
   float season = 0;
   std::set<std::string_view> seen;
+  int copies_checked = 0;
 };
 
 Played play_whole_game(unsigned seed, const std::string& difficulty) {
@@ -179,6 +210,8 @@ Played play_whole_game(unsigned seed, const std::string& difficulty) {
   FileLocator files(
       std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR});
   Game g(con, rng, files);
+  CopyCheckingSaver saver;
+  g.saver = &saver;
   Played played;
   try {
     start_game(g);
@@ -187,11 +220,14 @@ Played play_whole_game(unsigned seed, const std::string& difficulty) {
   }
   played.season = g.s.season;
   played.seen = manager.seen();
+  played.copies_checked = saver.checked_;
   std::printf("seed %u, difficulty %s: %d answers, %zu events seen\n", seed, difficulty.c_str(),
               fe.inputs(), played.seen.size());
   return played;
 }
 
+// The games also check the save's copy of the state at every menu: the cheap copy of the
+// history by season must equal the whole state while every event changes it.
 TEST(EventCoverage, SeededWholeGamesTogetherRunEveryEventAndEachEndsAfterSeason100) {
   std::set<std::string_view> seen;
   // The bank failure needs difficulty 3 or 4, the arena extension 1 to 3.
@@ -201,6 +237,8 @@ TEST(EventCoverage, SeededWholeGamesTogetherRunEveryEventAndEachEndsAfterSeason1
     const Played played = play_whole_game(seed, difficulty);
     EXPECT_EQ(played.status, 0);
     EXPECT_EQ(played.season, 101);
+    // A whole game has some 4500 menus.
+    EXPECT_GT(played.copies_checked, 4000);
     seen.insert(played.seen.begin(), played.seen.end());
   }
   for (const auto& [event, text] : kSignatures) {
