@@ -4,7 +4,7 @@
 # the tests. The answers: RETURN to everything but steady training, no to the events'
 # offers and yes to the standings (--seed 1). The game runs in an 80 x 25 tmux pane
 # (TERM=tmux-256color) whose every byte pipe-pane records; each answer is typed when the
-# game waits for it (/proc/PID/syscall: read on file descriptor 0). Counted: from the first
+# game waits for it (/proc/PID/syscall: read on file descriptor 0, or a poll). Counted: from the first
 # main menu to the question that ends the regular season.
 set -u
 BIN=$(readlink -f "$1")
@@ -31,7 +31,10 @@ pid=$("${TM[@]}" display -p -t S '#{pane_pid}')
 waiting() { # the game reads its terminal and every byte has reached the file
   local size
   for _ in $(seq 1 4000); do
-    if [ "$(cut -d' ' -f1,2 "/proc/$pid/syscall" 2>/dev/null)" = "0 0x0" ]; then
+    # read on file descriptor 0, or poll / ppoll (a key wait polls its input and the
+    # wake-up pipe of a continue after a stop)
+    call=$(cut -d' ' -f1,2 "/proc/$pid/syscall" 2>/dev/null)
+    if [ "$call" = "0 0x0" ] || [ "${call%% *}" = 7 ] || [ "${call%% *}" = 271 ]; then
       size=$(stat -c %s bytes)
       sleep 0.03
       [ "$(stat -c %s bytes)" = "$size" ] && return 0
