@@ -18,10 +18,6 @@ class GameSaver {
   virtual ~GameSaver() = default;
   // Empty when the game was saved; otherwise the reason in a few words.
   virtual std::string save(const Game& g, bool finished) = 0;
-  // The menu waits for its answer: the state does not change until menu_answered, and the
-  // saver may copy it meanwhile. ending: the game ends at this menu (end of input, "99").
-  virtual void menu_waits(const Game&) {}
-  virtual void menu_answered(const Game&, bool /*ending*/) {}
 };
 
 // The running game: its state record and the seams to the outside world (screen and

@@ -42,9 +42,6 @@ bool betting_on_request(const GameState& s) {
 }
 
 [[noreturn]] void quit_game(Game& g) {
-  if (g.saver != nullptr) {
-    g.saver->menu_answered(g, true);  // the save of this menu stays
-  }
   show_end_picture(g);
   end_program(g, 0);
 }
@@ -99,21 +96,8 @@ void print_save_failure(Game& g, const std::string& reason) {
   g.con.print_line(encode_utf8(line));
 }
 
-// The saver may copy the state while the menu waits for its answer.
 std::string read_menu_choice(Game& g) {
-  if (g.saver == nullptr) {
-    return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
-  }
-  g.saver->menu_waits(g);
-  std::string answer;
-  try {
-    answer = g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
-  } catch (...) {
-    g.saver->menu_answered(g, true);  // input ended at this menu
-    throw;
-  }
-  g.saver->menu_answered(g, false);
-  return answer;
+  return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
 }
 
 void print_value_line(Game& g, std::string_view label, float value) {

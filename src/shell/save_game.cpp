@@ -99,7 +99,6 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
   assert(pending_->state.state() == state);
   pending_->info = info;
   has_pending_ = true;
-  unsaved_menu_ = false;
 }
 
 std::string SaveFile::save(const Game& g, bool finished) {
@@ -126,25 +125,6 @@ std::string SaveFile::save(const Game& g, bool finished) {
   return failure_reason_;
 }
 
-void SaveFile::menu_waits(const Game& g) {
-  std::lock_guard lock(mutex_);
-  lent_ = &g.s;
-  lent_info_ = SaveInfo{random_.state(), random_.seeded(), false};
-  if (unsaved_menu_ && waiting_for_copy_) {
-    changed_.notify_all();
-  }
-}
-
-void SaveFile::menu_answered(const Game& g, bool ending) {
-  std::unique_lock lock(mutex_);
-  lent_ = nullptr;
-  if (unsaved_menu_ && ending) {
-    hand_over(g.s, lent_info_);
-    lock.unlock();
-    changed_.notify_all();
-  }
-}
-
 void SaveFile::flush() {
   std::unique_lock lock(mutex_);
   ++flushing_;
@@ -162,21 +142,13 @@ void SaveFile::run_writer() {
   std::unique_lock lock(mutex_);
   for (;;) {
     waiting_for_copy_ = true;
-    changed_.wait(lock, [this] { return has_pending_ || (unsaved_menu_ && lent_) || stop_; });
+    changed_.wait(lock, [this] { return has_pending_ || stop_; });
     waiting_for_copy_ = false;
-    if (has_pending_) {
-      std::swap(pending_, writing_);
-      has_pending_ = false;
-    } else if (unsaved_menu_ && lent_ != nullptr) {
-      // The game waits for the menu's answer and leaves the state alone until it takes it
-      // back, which waits for this lock.
-      writing_->state.update(*lent_);
-      assert(writing_->state.state() == *lent_);
-      writing_->info = lent_info_;
-      unsaved_menu_ = false;
-    } else {
+    if (!has_pending_) {
       return;
     }
+    std::swap(pending_, writing_);
+    has_pending_ = false;
     busy_ = true;
     lock.unlock();
     write(*writing_);

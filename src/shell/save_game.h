@@ -49,8 +49,6 @@ class SaveFile : public GameSaver {
 
   // Empty, or the reason the last save that was written failed.
   std::string save(const Game& g, bool finished) override;
-  void menu_waits(const Game& g) override;
-  void menu_answered(const Game& g, bool ending) override;
   // Waits until the newest copy is on the disk (the program calls it on its way out).
   void flush();
   // The whole message of the last write that failed, or empty when it went well.
@@ -78,9 +76,6 @@ class SaveFile : public GameSaver {
   bool has_pending_ = false;
   bool busy_ = false;
   bool waiting_for_copy_ = false;
-  bool unsaved_menu_ = false;        // a menu came while the writer was not ready
-  const GameState* lent_ = nullptr;  // the state, while the menu waits for its answer
-  SaveInfo lent_info_;
   bool stop_ = false;
   int flushing_ = 0;
   bool any_written_ = false;
