@@ -229,6 +229,61 @@ TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
 }
 
+// A row of ASCII and a row with other letters reach curses by different calls; each colour
+// of the palette must come out the same in both, on every kind of terminal, also when a row
+// turns from one kind into the other.
+TEST_F(PtyFrontEnd, AsciiRowsAndRowsWithOtherLettersGetTheSameCells) {
+  struct Held {
+    wchar_t ch;
+    attr_t attrs;
+    short pair;
+  };
+  const auto held = [](int row, int col) {
+    cchar_t cc;
+    mvwin_wch(stdscr, row, col, &cc);
+    wchar_t wch[CCHARW_MAX + 1];
+    Held h{};
+    getcchar(&cc, wch, &h.attrs, &h.pair, nullptr);
+    h.ch = wch[0];
+    return h;
+  };
+  for (const char* term : {"xterm-256color", "xterm", "vt100"}) {
+    SCOPED_TRACE(term);
+    start(term);
+    Screen s;
+    for (int row = 1; row <= 2; ++row) {
+      for (int c = 0; c < 16; ++c) {
+        s.set_color(c);
+        s.locate(row, c + 1);
+        s.print(std::string(1, static_cast<char>('a' + c)));
+      }
+    }
+    s.set_color(7);
+    s.locate(2, 17);
+    s.print("ä");
+    // Row 1 in ASCII, row 2 with another letter; then the other way round.
+    for (int turn = 0; turn < 2; ++turn) {
+      SCOPED_TRACE(turn);
+      fe_->present(s);
+      for (int c = 0; c < 16; ++c) {
+        const Held top = held(0, c);
+        const Held below = held(1, c);
+        EXPECT_EQ(top.attrs, below.attrs) << "colour " << c;
+        EXPECT_EQ(top.pair, below.pair) << "colour " << c;
+        EXPECT_EQ(top.ch, c == 0 && turn == 1 ? L'ö' : L'a' + c);
+        EXPECT_EQ(below.ch, L'a' + c);
+      }
+      EXPECT_EQ(curses_text(1, 15, 2), turn == 0 ? L"pä" : L"pb");
+      s.locate(2, 17);
+      s.print("b");
+      s.set_color(0);
+      s.locate(1, 1);
+      s.print("ö");
+    }
+    fe_.reset();
+  }
+}
+
 TEST_F(PtyFrontEnd, TerminalWithoutColoursGetsNoColourCodesInTextOrPicture) {
   start("vt100");
   ASSERT_EQ(fe_->caps().colors, 0);

@@ -14,6 +14,7 @@
 #include <cwchar>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -24,6 +25,8 @@
 #include "platform/text.h"
 
 namespace rl::term {
+
+static_assert(std::is_same_v<chtype, std::uint32_t>, "narrow_cells_ holds curses' chtype");
 
 namespace {
 
@@ -114,8 +117,7 @@ std::vector<std::u32string> wrap(const std::u32string& text, int width) {
   return lines;
 }
 
-cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pairs) {
-  const CellStyle style = style_for(cell.color, caps);
+attr_t cell_attrs(const CellStyle& style) {
   attr_t attrs = A_NORMAL;
   if (style.bold) {
     attrs |= A_BOLD;
@@ -123,10 +125,20 @@ cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pa
   if (style.dim) {
     attrs |= A_DIM;
   }
+  return attrs;
+}
+
+bool is_printable_ascii(char32_t c) {
+  return c >= 0x20 && c < 0x7F;
+}
+
+cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pairs) {
+  const CellStyle style = style_for(cell.color, caps);
+  const attr_t attrs = cell_attrs(style);
   wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
   // A character that does not take exactly one cell would shift the rest of the row.
-  const bool printable_ascii = cell.ch >= 0x20 && cell.ch < 0x7F;
-  if (!printable_ascii && (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1)) {
+  if (!is_printable_ascii(cell.ch) &&
+      (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1)) {
     text[0] = L'?';
   }
   cchar_t cc;
@@ -217,6 +229,12 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     pictures_.colors = SymbolColors::indexed16;
   }
   use_pairs_ = caps_.colors >= 8;
+  for (int color = 0; color < 16; ++color) {
+    const CellStyle style = style_for(color, caps_);
+    narrow_cells_[static_cast<size_t>(color)] =
+        static_cast<chtype>(cell_attrs(style)) |
+        (use_pairs_ ? COLOR_PAIR(style.fg + 1) : static_cast<chtype>(0));
+  }
   if (use_pairs_) {
     const short top = static_cast<short>(caps_.colors >= 16 ? 16 : 8);
     for (short fg = 0; fg < top; ++fg) {
@@ -294,12 +312,26 @@ void CursesFrontEnd::present(const Screen& screen) {
     if (last < first) {
       continue;
     }
-    // The changed part of the row in one call; curses sends only the cells that differ.
-    cchar_t cells[Screen::kCols];
-    for (int c = first; c <= last; ++c) {
-      cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
+    // The changed part of the row in one call; curses sends only the cells that differ. A
+    // part in ASCII goes in as narrow characters, which curses copies as they are; a part
+    // with any other letter goes in as wide characters.
+    const auto begin = row.begin() + first;
+    const auto end_of_part = row.begin() + last + 1;
+    if (std::all_of(begin, end_of_part,
+                    [](const Screen::Cell& cell) { return is_printable_ascii(cell.ch); })) {
+      chtype cells[Screen::kCols];
+      for (int c = first; c <= last; ++c) {
+        cells[c] = narrow_cells_[std::min<size_t>(row[static_cast<size_t>(c)].color, 15)] |
+                   static_cast<chtype>(row[static_cast<size_t>(c)].ch);
+      }
+      mvwaddchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
+    } else {
+      cchar_t cells[Screen::kCols];
+      for (int c = first; c <= last; ++c) {
+        cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
+      }
+      mvwadd_wchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
     }
-    mvwadd_wchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
     shown = row;
   }
   shown_valid_ = true;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -83,6 +84,9 @@ class CursesFrontEnd : public FrontEnd {
   std::unique_ptr<TerminalGuard> guard_;
   ColorCaps caps_;
   bool use_pairs_ = false;
+  // The attributes and colour pair of an ASCII character in each colour of the palette, as
+  // curses' narrow characters carry them.
+  std::array<std::uint32_t, 16> narrow_cells_{};
   PictureSetup pictures_;
 
   const Screen* last_screen_ = nullptr;  // for redraws after a resize
