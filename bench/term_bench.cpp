@@ -118,12 +118,40 @@ rl::Screen filled(int shift, bool by_cell = true) {
   return s;
 }
 
-// Every cell changes, in character and colour, between two presents.
-void BM_PresentFullyChangedScreen(benchmark::State& state) {
+// A standings table as the game shows it between match days: a heading, twelve rows of a
+// team name and its figures in a few colours (a bright leader, the rest in two colours, a
+// grey line below the sixth), some names with Finnish letters, most of the screen blank.
+// round gives the order and the figures.
+rl::Screen table(int round) {
+  static const char* const kTeams[12] = {"Karhut", "Ilvekset", "Jäänmurtajat", "Kotkat",
+                                         "Hirvet", "Ahmat",    "Pöllöt",       "Peurat",
+                                         "Norpat", "Myrsky",   "Ärjyt",        "Majavat"};
+  rl::Screen s;
+  s.set_color(14);
+  s.print("1. DIVISIOONAN TILANNE KIERROKSEN " + std::to_string(round) + " jälkeen:");
+  for (int i = 0; i < 12; ++i) {
+    const int team = (i * 5 + round) % 12;
+    const int won = (team * 3 + round) % (round + 1);
+    const int lost = round - won;
+    char line[80];
+    std::snprintf(line, sizeof line, "%-12s %2d %2d  0 %2d      %3d - %3d     %3d", kTeams[team],
+                  round, won, lost, 3 * round + team, 2 * round + 11 - team, 2 * won);
+    s.locate(i + (i >= 6 ? 4 : 3), 2);
+    s.set_color(i == 0 ? 15 : i < 6 ? 13 : 5);
+    s.print(line);
+  }
+  s.locate(9, 1);
+  s.set_color(8);
+  s.print(std::string(48, '-'));
+  s.locate(18, 1);
+  s.set_color(7);
+  s.print("? ");
+  return s;
+}
+
+// Presents a and b in turn; every present changes what the other one drew.
+void present_in_turn(benchmark::State& state, const rl::Screen& a, const rl::Screen& b) {
   Pty pty;
-  const bool by_cell = state.range(0) != 0;
-  const rl::Screen a = filled(0, by_cell);
-  const rl::Screen b = filled(5, by_cell);
   pty.fe().present(b);
   const size_t start = pty.bytes();
   const long writes = g_writes;
@@ -138,19 +166,11 @@ void BM_PresentFullyChangedScreen(benchmark::State& state) {
   state.counters["writes_per_present"] =
       benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
 }
-BENCHMARK(BM_PresentFullyChangedScreen)
-    ->ArgName("colour_per_cell")
-    ->Arg(1)
-    ->Arg(0)
-    ->Unit(benchmark::kMicrosecond);
 
-// The anchor of the one above: the bytes of one such present, sent by one write() to the
-// same pseudo-terminal.
-void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
+// The anchor of present_in_turn: the bytes of the present of a after b, sent by one write()
+// to the same pseudo-terminal.
+void write_in_one(benchmark::State& state, const rl::Screen& a, const rl::Screen& b) {
   Pty pty;
-  const bool by_cell = state.range(0) != 0;
-  const rl::Screen a = filled(0, by_cell);
-  const rl::Screen b = filled(5, by_cell);
   pty.fe().present(b);
   const std::string bytes = pty.capture([&] { pty.fe().present(a); });
   for (auto _ : state) {
@@ -166,11 +186,41 @@ void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
   }
   state.counters["bytes"] = benchmark::Counter(static_cast<double>(bytes.size()));
 }
+
+// Every cell changes, in character and colour, between two presents.
+void BM_PresentFullyChangedScreen(benchmark::State& state) {
+  const bool by_cell = state.range(0) != 0;
+  present_in_turn(state, filled(0, by_cell), filled(5, by_cell));
+}
+BENCHMARK(BM_PresentFullyChangedScreen)
+    ->ArgName("colour_per_cell")
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond);
+
+// The anchor of the one above: the bytes of one such present, sent by one write() to the
+// same pseudo-terminal.
+void BM_WriteFullyChangedScreenBytes(benchmark::State& state) {
+  const bool by_cell = state.range(0) != 0;
+  write_in_one(state, filled(0, by_cell), filled(5, by_cell));
+}
 BENCHMARK(BM_WriteFullyChangedScreenBytes)
     ->ArgName("colour_per_cell")
     ->Arg(1)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
+
+// The standings after one match day replaced by those after the next.
+void BM_PresentTableScreen(benchmark::State& state) {
+  present_in_turn(state, table(8), table(7));
+}
+BENCHMARK(BM_PresentTableScreen)->Unit(benchmark::kMicrosecond);
+
+// Its anchor: the same bytes in one write().
+void BM_WriteTableScreenBytes(benchmark::State& state) {
+  write_in_one(state, table(8), table(7));
+}
+BENCHMARK(BM_WriteTableScreenBytes)->Unit(benchmark::kMicrosecond);
 
 // A typed character: one cell and the cursor.
 void BM_PresentOneChangedCell(benchmark::State& state) {
