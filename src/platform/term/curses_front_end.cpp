@@ -285,26 +285,25 @@ void CursesFrontEnd::present(const Screen& screen) {
     // the text left of it, so that a gap needs no colour change. Blanks before the first
     // and after the last text keep their own colour (the end of a row is then one run of
     // blanks, most often as a clear left it, that curses erases in one go).
-    auto& shown = shown_[static_cast<size_t>(r - 1)];
-    std::array<Screen::Cell, Screen::kCols> row;
-    int end = 0;  // past the row's last text
-    for (int c = 0; c < Screen::kCols; ++c) {
-      row[static_cast<size_t>(c)] = screen.cell(r, c + 1);
-      if (row[static_cast<size_t>(c)].ch != U' ') {
-        end = c + 1;
-      }
+    // The row goes straight into what curses is to hold.
+    auto& row = shown_[static_cast<size_t>(r - 1)];
+    int end = Screen::kCols;  // past the row's last text
+    while (end > 0 && screen.cell(r, end).ch == U' ') {
+      --end;
     }
     int first = Screen::kCols;
     int last = -1;
     int text_color = -1;
     for (int c = 0; c < Screen::kCols; ++c) {
-      Screen::Cell& cell = row[static_cast<size_t>(c)];
+      Screen::Cell cell = screen.cell(r, c + 1);
       if (cell.ch != U' ') {
         text_color = cell.color;
       } else if (text_color >= 0 && c < end) {
         cell.color = static_cast<std::uint8_t>(text_color);
       }
-      if (!shown_valid_ || !(cell == shown[static_cast<size_t>(c)])) {
+      Screen::Cell& held = row[static_cast<size_t>(c)];
+      if (!shown_valid_ || !(cell == held)) {
+        held = cell;
         first = std::min(first, c);
         last = c;
       }
@@ -332,7 +331,6 @@ void CursesFrontEnd::present(const Screen& screen) {
       }
       mvwadd_wchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
     }
-    shown = row;
   }
   shown_valid_ = true;
   curs_set(1);
