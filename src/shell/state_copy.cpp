@@ -79,6 +79,10 @@ inline void copy_value(T& to, const T& from) {
     visit_fields(from, [&](std::string_view, const auto& field, const auto&...) {
       copy_value(same_member(to, from, field), field);
     });
+  } else if constexpr (std::is_trivially_copyable_v<T>) {
+    // A number or an array of numbers: a copy of known size, which the compiler writes out
+    // in place of a call.
+    std::memcpy(&to, &from, sizeof(T));
   } else {
     to = from;
   }
