@@ -1,6 +1,8 @@
 #include "shell/save_game.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <cerrno>
@@ -101,9 +103,22 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
   has_pending_ = true;
 }
 
+bool SaveFile::folder_takes_files() const {
+  const std::filesystem::path folder =
+      path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
-  const bool wait = !any_written_ || !failure_reason_.empty() || finished;
+  if (!first_asked_) {
+    first_asked_ = true;
+    first_waits_ = !folder_takes_files();
+  }
+  // The game waits only where a failure is to be expected: a folder that takes no new file,
+  // or a save that failed last time; the line then shows under the menu it concerns. The
+  // save that marks the game finished is told on the way out, as the end waits for it.
+  const bool wait = (first_waits_ && !any_written_) || !failure_reason_.empty();
   // Every menu is copied for the writer, also while it is busy or resting: a newer copy
   // overtakes the one that waits, and whatever ends the game (a closed input in the middle
   // of a match day, a signal) finds the newest menu on its way to the disk.
