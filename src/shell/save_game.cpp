@@ -128,7 +128,10 @@ std::string SaveFile::save(const Game& g, bool finished) {
   }
   // A resting writer takes the newest copy when its rest is over: waking it at every menu
   // would only cost the game a switch of threads.
-  const bool wake = waiting_for_copy_;
+  // The save that marks the game finished is written at once: what is left of the program
+  // (the final statistics) goes on meanwhile, and the end waits for less.
+  urgent_ = urgent_ || finished;
+  const bool wake = waiting_for_copy_ || finished;
   lock.unlock();
   if (wake) {
     changed_.notify_all();
@@ -164,6 +167,7 @@ void SaveFile::run_writer() {
     }
     std::swap(pending_, writing_);
     has_pending_ = false;
+    urgent_ = false;
     busy_ = true;
     lock.unlock();
     write(*writing_);
@@ -171,8 +175,9 @@ void SaveFile::run_writer() {
     busy_ = false;
     changed_.notify_all();
     // A moment's rest: the copies of the menus that come meanwhile overtake one another, and
-    // only the newest is written. A flush or the end cuts the rest short.
-    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0; });
+    // only the newest is written. A flush, the end or the finished game's save cuts the rest
+    // short.
+    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0 || urgent_; });
   }
 }
 

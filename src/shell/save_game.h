@@ -80,6 +80,7 @@ class SaveFile : public GameSaver {
   bool has_pending_ = false;
   bool busy_ = false;
   bool waiting_for_copy_ = false;
+  bool urgent_ = false;  // the copy that waits is written without a rest
   bool stop_ = false;
   int flushing_ = 0;
   bool any_written_ = false;
