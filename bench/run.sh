@@ -57,12 +57,12 @@ echo "== a whole game of 100 seasons in plain mode, without and with --save"
 hyperfine --warmup 2 --runs 20 --prepare "rm -f '$WORK/every_menu.json'" \
   "$BIN --seed 5 < answers > /dev/null" \
   "$BIN --seed 5 --save '$WORK/every_menu.json' < answers > /dev/null"
-# The same two, in turns, for a figure that a busy machine disturbs less: medians of 25.
+# The same two, in turns, for a figure that a busy machine disturbs less: medians of 41.
 TIMEFORMAT=%R
-for _ in $(seq 25); do
+for _ in $(seq 41); do
   rm -f every_menu.json
   { time "$BIN" --seed 5 <answers >/dev/null; } 2>>without.txt
   { time "$BIN" --seed 5 --save every_menu.json <answers >/dev/null; } 2>>with.txt
 done
-echo "median of 25 in turns: $(sort -n without.txt | sed -n 13p) s without --save," \
-  "$(sort -n with.txt | sed -n 13p) s with it"
+echo "median of 41 in turns: $(sort -n without.txt | sed -n 21p) s without --save," \
+  "$(sort -n with.txt | sed -n 21p) s with it"

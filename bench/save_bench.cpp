@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/atomic_file.h"
+#include "shell/state_copy.h"
 #include "state/save_format.h"
 
 namespace {
@@ -80,9 +81,25 @@ void copy_state(benchmark::State& state) {
     benchmark::DoNotOptimize(copy->season);
   }
 }
-BENCHMARK(copy_state)
-    ->Name("a copy of the state for the writer")
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(copy_state)->Name("a copy of the state for the writer")->Unit(benchmark::kMicrosecond);
+
+// What the game does at every menu with --save: the writer's copy brought up to date with a
+// state that moved on by a few values since the last menu.
+void update_copy(benchmark::State& state) {
+  auto game = std::make_unique<rl::SavedGame>(rl::read_save(text()));
+  auto copy = std::make_unique<rl::StateCopy>();
+  copy->update(game->state);
+  int n = 0;
+  for (auto _ : state) {
+    game->state.money += 1;
+    game->state.menu_choice = (++n % 2 == 0) ? "1" : "";
+    copy->update(game->state);
+    benchmark::DoNotOptimize(copy->state().money);
+  }
+}
+BENCHMARK(update_copy)
+    ->Name("the copy at a menu, brought up to date")
+    ->Unit(benchmark::kNanosecond);
 
 }  // namespace
 

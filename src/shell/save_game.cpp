@@ -1,6 +1,8 @@
 #include "shell/save_game.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <cassert>
 #include <cerrno>
@@ -101,9 +103,22 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
   has_pending_ = true;
 }
 
+bool SaveFile::folder_takes_files() const {
+  const std::filesystem::path folder =
+      path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
+  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
-  const bool wait = !any_written_ || !failure_reason_.empty() || finished;
+  if (!first_asked_) {
+    first_asked_ = true;
+    first_waits_ = !folder_takes_files();
+  }
+  // The game waits only where a failure is to be expected: a folder that takes no new file,
+  // or a save that failed last time; the line then shows under the menu it concerns. The
+  // save that marks the game finished is told on the way out, as the end waits for it.
+  const bool wait = (first_waits_ && !any_written_) || !failure_reason_.empty();
   // Every menu is copied for the writer, also while it is busy or resting: a newer copy
   // overtakes the one that waits, and whatever ends the game (a closed input in the middle
   // of a match day, a signal) finds the newest menu on its way to the disk.
@@ -113,7 +128,10 @@ std::string SaveFile::save(const Game& g, bool finished) {
   }
   // A resting writer takes the newest copy when its rest is over: waking it at every menu
   // would only cost the game a switch of threads.
-  const bool wake = waiting_for_copy_;
+  // The save that marks the game finished is written at once: what is left of the program
+  // (the final statistics) goes on meanwhile, and the end waits for less.
+  urgent_ = urgent_ || finished;
+  const bool wake = waiting_for_copy_ || finished;
   lock.unlock();
   if (wake) {
     changed_.notify_all();
@@ -149,6 +167,7 @@ void SaveFile::run_writer() {
     }
     std::swap(pending_, writing_);
     has_pending_ = false;
+    urgent_ = false;
     busy_ = true;
     lock.unlock();
     write(*writing_);
@@ -156,8 +175,9 @@ void SaveFile::run_writer() {
     busy_ = false;
     changed_.notify_all();
     // A moment's rest: the copies of the menus that come meanwhile overtake one another, and
-    // only the newest is written. A flush or the end cuts the rest short.
-    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0; });
+    // only the newest is written. A flush, the end or the finished game's save cuts the rest
+    // short.
+    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0 || urgent_; });
   }
 }
 

@@ -30,9 +30,11 @@ class SaveFileError : public std::runtime_error {
 // the writer (a microsecond or so: of the history by season only the entries that can have
 // changed); a newer copy overtakes one that still waits, so a fast
 // game (answers from a file) writes some twenty saves a second, always of its newest menu,
-// and the end of the program waits for that one. The first save, and every save after a
-// failed one, is written while the game waits, so a failure shows under the menu it
-// concerns and the line goes away under the first menu that is saved again.
+// and the end of the program waits for that one. The game waits for a save only where a
+// failure is to be expected: the first save when the folder takes no new file, and every
+// save after a failed one; such a failure shows under the menu it concerns, and the line
+// goes away under the first menu that is saved again. A save that fails where the folder
+// looked fine (a full disk) is told under the first menu after the writer found it.
 // One SaveFile saves one game: its copies rely on the season never going back.
 class SaveFile : public GameSaver {
  public:
@@ -65,6 +67,8 @@ class SaveFile : public GameSaver {
   void run_writer();
   void hand_over(const GameState& state, const SaveInfo& info);  // called with mutex_ held
   void start_writer();
+  // The save's folder lets this program make a file in it.
+  bool folder_takes_files() const;
 
   std::filesystem::path path_;
   ClassicRandom& random_;
@@ -76,9 +80,12 @@ class SaveFile : public GameSaver {
   bool has_pending_ = false;
   bool busy_ = false;
   bool waiting_for_copy_ = false;
+  bool urgent_ = false;  // the copy that waits is written without a rest
   bool stop_ = false;
   int flushing_ = 0;
   bool any_written_ = false;
+  bool first_asked_ = false;
+  bool first_waits_ = false;
   std::string failure_reason_;
   std::string failure_message_;
   std::thread writer_;

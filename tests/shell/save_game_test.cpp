@@ -79,8 +79,7 @@ class RecordingPlayer : public FrontEnd {
       return std::nullopt;
     }
     const std::size_t n = answers.size();
-    answers.push_back(n < start_.size() ? start_[n]
-                                        : test::cautious_answer(screen).value_or(""));
+    answers.push_back(n < start_.size() ? start_[n] : test::cautious_answer(screen).value_or(""));
     return echo_answer(screen, answers.back(), max_chars);
   }
   bool wait_key(Screen&) override { return true; }
@@ -337,6 +336,50 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
   EXPECT_EQ(saved->state.manager_name, "Matti");
   // Nothing but the save itself is left in the folder.
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+// Where the folder takes new files the game does not wait for its first save; a save that
+// fails there all the same (here FILE is a folder, so the rename fails) is told under the
+// first menu after the writer found it, and under every menu after that while it fails.
+TEST_F(SaveGameTest, AFailureTheFolderDidNotForetellIsToldFromTheNextMenuOn) {
+  const fs::path file = dir_ / "game.json";
+  fs::create_directories(file / "in the way");
+  LingeringFrontEnd fe;
+  Console con(fe);
+  ScriptedRandom rng;
+  FileLocator files;
+  Game g(con, rng, files);
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(file, random);
+  g.saver = &saver;
+  fe.keep_snapshots(true);
+  fe.answer_questions(test::cautious_answer);
+  fe.at_linger = [] {};
+  fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+  fe.answer_forever("", 300);
+  EXPECT_THROW(start_game(g), InputClosed);
+
+  // The first save was written while the game went on: by the end of the menu at which the
+  // game lingered, the writer had found the failure.
+  int menu = 0;
+  bool told = false;
+  for (const Screen& screen : fe.snapshots()) {
+    if (!is_menu(screen)) {
+      continue;
+    }
+    ++menu;
+    const bool line = screen.row_text(screen.row() - 1).rfind("TALLENNUS EPÄONNISTUI: ", 0) == 0;
+    EXPECT_TRUE(line || !told) << "the line stays while saves fail, menu " << menu;
+    told = told || line;
+    if (menu > 5) {
+      EXPECT_TRUE(line) << "menu " << menu;
+    }
+  }
+  EXPECT_GE(menu, 20) << "the game went on";
+  EXPECT_TRUE(fs::is_directory(file / "in the way"));
+  saver.flush();
+  EXPECT_FALSE(saver.last_failure().empty());
 }
 
 TEST_F(SaveGameTest, AFinishedGameResumedShowsTheFinalStatisticsAndTheEndPictureAndEnds) {

@@ -53,6 +53,39 @@ TEST(StateCopy, EachUpdateEqualsTheStateWhereverItsHistoryCanHaveChanged) {
   EXPECT_TRUE(copy->state() == *s);
 }
 
+// A text is copied only where it differs; one that changes into another of the same length
+// must be seen wherever the change lies (the texts are compared a word at a time), in a
+// record of its own (a table) and in the history alike.
+TEST(StateCopy, ATextChangedInOneByteIsCopiedAtAnyLengthAndPlace) {
+  auto copy = std::make_unique<StateCopy>();
+  auto s = state_with_history(30, "a");
+  copy->update(*s);
+  for (std::size_t length = 1; length <= 40; ++length) {
+    const std::string before(length, 'k');
+    s->league.name[3] = before;
+    s->champion_by_season[30] = before;
+    s->menu_choice = before;
+    copy->update(*s);
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string after = before;
+      after[at] = 'K';
+      s->league.name[3] = after;
+      s->champion_by_season[30] = after;
+      s->menu_choice = after;
+      copy->update(*s);
+      ASSERT_EQ(copy->state().league.name[3], after) << length << " " << at;
+      ASSERT_EQ(copy->state().champion_by_season[30], after) << length << " " << at;
+      ASSERT_EQ(copy->state().menu_choice, after) << length << " " << at;
+      s->league.name[3] = before;
+      s->champion_by_season[30] = before;
+      s->menu_choice = before;
+      copy->update(*s);
+      ASSERT_EQ(copy->state().league.name[3], before) << length << " " << at;
+    }
+  }
+  EXPECT_TRUE(copy->state() == *s);
+}
+
 // The comparisons above, and the whole games that check the copy at every menu, see an entry
 // that changes where the game never writes: the copy leaves such an entry as it was.
 TEST(StateCopy, AnEntryBeforeTheSeasonOfTheLastUpdateIsNotCopied) {
