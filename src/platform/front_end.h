@@ -22,7 +22,8 @@ class FrontEnd {
   virtual bool wait_key(Screen& screen) = 0;
   // One frame of an animation has been drawn on the screen.
   virtual void frame(const Screen&) {}
-  // Shows a picture full-screen (graphics mode); the text screen comes back on text_mode.
+  // Shows a picture full-screen (graphics mode); the text screen comes back on text_mode (a
+  // terminal shows it with the next update).
   virtual void show_picture(const Picture&) {}
   virtual void text_mode(const Screen&) {}
   // The game is over: whatever is still unshown goes out.

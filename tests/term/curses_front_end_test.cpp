@@ -482,8 +482,15 @@ TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
   EXPECT_TRUE(fe_->wait_key(s));
   later.join();
   EXPECT_EQ(take_sent().find("TEKSTI"), std::string::npos);
+  // The text mode keeps the picture until the next update, which clears it and paints the
+  // text in the same go: no empty screen shows in between.
   fe_->text_mode(s);
-  EXPECT_NE(take_sent().find("TEKSTI"), std::string::npos);
+  EXPECT_EQ(take_sent(), "");
+  fe_->present(s);
+  const std::string text = take_sent();
+  const size_t clear = text.find("\033[J");
+  ASSERT_NE(clear, std::string::npos);
+  EXPECT_NE(text.find("TEKSTI", clear), std::string::npos);
 }
 
 }  // namespace

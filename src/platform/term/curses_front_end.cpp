@@ -194,7 +194,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     if (pictures_.mode == PictureMode::kitty) {
       undo = kKittyDeleteAll + undo;
     }
-    guard_->set_undo(undo);
+    // Until the first update the terminal is not on the alternate screen: nothing to leave.
+    undo_ = undo;
+    guard_->set_undo(capability("sgr0") + capability("cnorm") + capability("rmkx"));
     guard_->set_redo(capability("smcup") + capability("smkx"));
   }
   cbreak();
@@ -243,8 +245,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     // Blank cells in light grey on an explicit black, whatever the terminal's own colours.
     wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(8));
   }
+  // The first update takes the terminal back (a later endwin() restores it): it is made
+  // together with the first thing shown, so that no empty screen stands before it.
   erase();
-  wrefresh(stdscr);  // takes the terminal back at once: a later endwin() restores it
 }
 
 CursesFrontEnd::~CursesFrontEnd() {
@@ -341,6 +344,12 @@ void CursesFrontEnd::present(const Screen& screen) {
 void CursesFrontEnd::refresh_terminal() {
   // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
   // also shows in poll.
+  if (!taken_) {
+    taken_ = true;
+    if (guard_) {
+      guard_->set_undo(undo_);
+    }
+  }
   errno = 0;
   wrefresh(stdscr);
   const int error = errno;
@@ -393,12 +402,6 @@ void CursesFrontEnd::draw_picture() {
   }
   showing_too_small_ = false;
   shown_valid_ = false;
-  curs_set(0);
-  werase(stdscr);
-  refresh_terminal();
-  if (kitty_used_) {
-    check_output(write_all(out_fd_, kKittyDeleteAll));
-  }
   int cell_w = 8;
   int cell_h = 16;
   struct winsize ws {};
@@ -411,7 +414,16 @@ void CursesFrontEnd::draw_picture() {
   // scrolling it away.
   const int rows = pictures_.mode == PictureMode::symbols ? LINES : LINES - 1;
   const PictureArea area = fit_picture(COLS, rows, cell_w, cell_h);
-  check_output(write_all(out_fd_, render_picture(*picture_, pictures_, area)));
+  // Rendered before the screen is cleared, so that the picture follows the clear at once:
+  // the terminal shows no empty screen while the picture is being made.
+  const std::string picture = render_picture(*picture_, pictures_, area);
+  curs_set(0);
+  werase(stdscr);
+  refresh_terminal();
+  if (kitty_used_) {
+    check_output(write_all(out_fd_, kKittyDeleteAll));
+  }
+  check_output(write_all(out_fd_, picture));
   kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
 }
 
@@ -629,9 +641,11 @@ void CursesFrontEnd::show_picture(const Picture& picture) {
   draw_picture();
 }
 
-void CursesFrontEnd::text_mode(const Screen& screen) {
+void CursesFrontEnd::text_mode(const Screen&) {
+  // The terminal keeps the picture until the text screen is next shown (at the next
+  // question, key wait or frame): the clear and the text printed meanwhile then go out
+  // together, and the terminal shows no empty screen in between.
   leave_picture();
-  present(screen);
 }
 
 void CursesFrontEnd::finish(const Screen& screen) {
