@@ -41,11 +41,12 @@ class PtyFrontEnd : public ::testing::Test {
     reader_ = std::thread([this] { drain(); });
   }
 
-  void start(const char* term = "xterm-256color") {
+  void start(const char* term = "xterm-256color", PictureSetup pictures = {}) {
     CursesFrontEnd::Options options;
     options.in = in_;
     options.out = out_;
     options.term = term;
+    options.pictures = pictures;
     options.handle_signals = false;
     fe_ = std::make_unique<CursesFrontEnd>(options);
   }
@@ -491,6 +492,24 @@ TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
   const size_t clear = text.find("\033[J");
   ASSERT_NE(clear, std::string::npos);
   EXPECT_NE(text.find("TEKSTI", clear), std::string::npos);
+}
+
+// A pixel picture is deleted with the update that brings the text back, right before it.
+TEST_F(PtyFrontEnd, APixelPictureGoesWithTheUpdateThatBringsTheTextBack) {
+  start("xterm-256color", PictureSetup{PictureMode::kitty, SymbolColors::truecolor});
+  Screen s;
+  s.print("TEKSTI");
+  Picture picture;
+  picture.palette.fill(40);
+  fe_->show_picture(picture);
+  EXPECT_NE(take_sent().find("\033_Ga=T"), std::string::npos);
+  fe_->text_mode(s);
+  EXPECT_EQ(take_sent(), "");
+  fe_->present(s);
+  const std::string text = take_sent();
+  const size_t deleted = text.find(kKittyDeleteAll);
+  ASSERT_NE(deleted, std::string::npos);
+  EXPECT_NE(text.find("TEKSTI", deleted), std::string::npos);
 }
 
 }  // namespace

@@ -350,6 +350,10 @@ void CursesFrontEnd::refresh_terminal() {
       guard_->set_undo(undo_);
     }
   }
+  if (kitty_delete_due_) {
+    kitty_delete_due_ = false;
+    check_output(write_all(out_fd_, kKittyDeleteAll));
+  }
   errno = 0;
   wrefresh(stdscr);
   const int error = errno;
@@ -432,9 +436,8 @@ void CursesFrontEnd::leave_picture() {
     return;
   }
   picture_.reset();
-  if (kitty_used_) {
-    check_output(write_all(out_fd_, kKittyDeleteAll));
-  }
+  // A pixel picture goes with the next update, just before the text that replaces it.
+  kitty_delete_due_ = kitty_used_;
   // The terminal holds the picture, not what curses believes: paint everything anew.
   forget_terminal_contents();
 }

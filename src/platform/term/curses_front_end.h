@@ -97,8 +97,9 @@ class CursesFrontEnd : public FrontEnd {
   bool showing_too_small_ = false;
   std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
   bool kitty_used_ = false;
-  bool taken_ = false;  // the first update has taken the terminal (the alternate screen)
-  std::string undo_;    // what gives the terminal back once it has been taken
+  bool kitty_delete_due_ = false;  // the next update first deletes the pixel picture
+  bool taken_ = false;             // the first update has taken the terminal (the alternate screen)
+  std::string undo_;               // what gives the terminal back once it has been taken
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;
