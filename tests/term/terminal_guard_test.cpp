@@ -33,6 +33,11 @@ TEST(TerminalGuard, SecondSignalWaitsUntilTheTerminalIsGivenBack) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A program starts with the default actions. Earlier tests in this process made
+    // terminals with ncurses, which leaves its own SIGINT and SIGTERM handlers behind (they
+    // end the process with exit()); the guard would hand the signal on to them.
+    signal(SIGINT, SIG_DFL);
+    signal(SIGTERM, SIG_DFL);
     TerminalGuard guard(slave);
     struct termios modes {};
     tcgetattr(slave, &modes);
