@@ -12,21 +12,39 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
-// No byte with the high bit set; eight bytes at a time.
-bool is_ascii(std::string_view text) {
+// Printable ASCII only: no byte with the high bit set and no control byte, eight bytes at a
+// time. In a word of ASCII bytes, adding 0x60 to each byte sets its high bit unless the byte
+// is below 0x20, and adding 1 sets it for DEL alone; neither carries into the next byte.
+bool is_printable_ascii(std::string_view text) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u;
+  constexpr std::uint64_t kHigh = 0x80 * kOnes;
   const char* p = text.data();
   size_t n = text.size();
   std::uint64_t high = 0;
+  std::uint64_t control = 0;
   for (; n >= 8; p += 8, n -= 8) {
     std::uint64_t word;
     std::memcpy(&word, p, 8);
     high |= word;
+    control |= ~(word + 0x60 * kOnes) | (word + kOnes);
   }
   for (; n > 0; ++p, --n) {
-    high |= static_cast<unsigned char>(*p);
+    const auto b = static_cast<unsigned char>(*p);
+    high |= b;
+    control |= b < 0x20 || b == 0x7F ? 0x80 : 0;
   }
-  return (high & 0x8080808080808080u) == 0;
+  return ((high | control) & kHigh) == 0;
 }
+
+// kLowMarks[c]: the marks of columns 1 to c.
+using Marks = unsigned __int128;
+constexpr auto kLowMarks = [] {
+  std::array<Marks, Screen::kCols + 1> marks{};
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    marks[static_cast<size_t>(c)] = (Marks{1} << c) - 1;
+  }
+  return marks;
+}();
 
 // Items up to this many bytes are decoded on the stack.
 constexpr size_t kShortItem = 256;
@@ -38,11 +56,20 @@ Screen::Screen() {
 }
 
 void Screen::blank_row(size_t r) {
-  chars_[r].fill(U' ');
-  colors_[r].fill(0);
   bytes_[r].fill(' ');
+  colors_[r].fill(0);
   wide_[r] = false;
   extent_[r] = 0;
+}
+
+void Screen::widen(size_t r) {
+  // Right of the extent every cell is a blank already.
+  const size_t end = extent_[r];
+  for (size_t c = 0; c < end; ++c) {
+    chars_[r][c] = static_cast<unsigned char>(bytes_[r][c]);
+  }
+  std::fill(chars_[r].begin() + static_cast<std::ptrdiff_t>(end), chars_[r].end(), U' ');
+  wide_[r] = true;
 }
 
 void Screen::clear() {
@@ -70,9 +97,14 @@ void Screen::locate(int row, int col) {
 }
 
 bool Screen::row_blank(int row) const {
-  const auto& chars = chars_[slot(row)];
+  const size_t r = slot(row);
+  const size_t end = extent_[r];
+  if (!wide_[r]) {
+    return std::memcmp(bytes_[r].data(), kBlanks, end) == 0;
+  }
+  const auto& chars = chars_[r];
   char32_t other = 0;
-  for (size_t c = 0; c < kCols; ++c) {
+  for (size_t c = 0; c < end; ++c) {
     other |= chars[c] ^ U' ';
   }
   return other == 0;
@@ -142,10 +174,15 @@ void Screen::put_char(char32_t c) {
     printed_[line] |= Marks{1} << i;
     pending_.set(line);
   }
-  chars_[r][i] = c;
+  if (c >= 0x80 && !wide_[r]) {
+    widen(r);
+  }
+  if (wide_[r]) {
+    chars_[r][i] = c;
+  } else {
+    bytes_[r][i] = static_cast<char>(c);
+  }
   colors_[r][i] = static_cast<std::uint8_t>(color_);
-  bytes_[r][i] = static_cast<char>(c);
-  wide_[r] = wide_[r] || c >= 0x80;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
 }
@@ -155,7 +192,7 @@ template <typename Char>
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    const Marks span = ((Marks{1} << n) - 1) << first;
+    const Marks span = kLowMarks[first + static_cast<size_t>(n)] & ~kLowMarks[first];
     if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       for (int k = 0; k < n; ++k) {
@@ -167,20 +204,37 @@ template <typename Char>
     pending_.set(line);
   }
   const auto r = slot(row_);
-  const auto color = static_cast<std::uint8_t>(color_);
-  char32_t* chars = chars_[r].data() + first;
-  std::uint8_t* colors = colors_[r].data() + first;
+  std::memset(colors_[r].data() + first, color_, static_cast<size_t>(n));
   char* bytes = bytes_[r].data() + first;
-  char32_t all = 0;
-  for (int k = 0; k < n; ++k) {
-    const char32_t c = shown(static_cast<char32_t>(text[k]));
-    chars[k] = c;
-    colors[k] = color;
-    bytes[k] = static_cast<char>(c);
-    all |= c;
-  }
-  if constexpr (!std::is_same_v<Char, char>) {
-    wide_[r] = wide_[r] || all >= 0x80;
+  char32_t* chars = chars_[r].data() + first;
+  if constexpr (std::is_same_v<Char, char>) {
+    if (!wide_[r]) {
+      std::memcpy(bytes, text, static_cast<size_t>(n));
+    } else {
+      for (int k = 0; k < n; ++k) {
+        chars[k] = static_cast<unsigned char>(text[k]);
+      }
+    }
+  } else {
+    int k = 0;
+    if (!wide_[r]) {
+      for (; k < n; ++k) {
+        const char32_t c = shown(text[k]);
+        if (c >= 0x80) {
+          break;
+        }
+        bytes[k] = static_cast<char>(c);
+      }
+      if (k < n) {
+        // The first character past ASCII: the row keeps code points from here on, the k
+        // characters just put on it too.
+        extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(first + static_cast<size_t>(k)));
+        widen(r);
+      }
+    }
+    for (; k < n; ++k) {
+      chars[k] = shown(text[k]);
+    }
   }
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
@@ -209,8 +263,11 @@ void Screen::erase_back() {
   if (col_ > 1) {
     --col_;
     const auto r = slot(row_);
-    chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
-    bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
+    if (wide_[r]) {
+      chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
+    } else {
+      bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
+    }
     colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
     extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   }
@@ -221,8 +278,8 @@ void Screen::print(std::u32string_view text) {
 }
 
 void Screen::print(std::string_view utf8) {
-  // Most items are plain ASCII: no decoding, no copy.
-  if (is_ascii(utf8)) {
+  // Most items are printable ASCII: no decoding, no copy.
+  if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()));
   } else if (utf8.size() <= kShortItem) {
     char32_t text[kShortItem];
@@ -243,8 +300,12 @@ void Screen::next_zone() {
 }
 
 std::string Screen::row_prefix(int row, int end) const {
-  const auto& chars = chars_[slot(row)];
+  const size_t r = slot(row);
   const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
+  if (!wide_[r]) {
+    return std::string(bytes_[r].data(), n);
+  }
+  const auto& chars = chars_[r];
   char text[kCols * 4];
   size_t bytes = 0;
   for (size_t c = 0; c < n; ++c) {

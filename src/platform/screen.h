@@ -83,7 +83,9 @@ class Screen {
 
   Cell cell(int row, int col) const {
     const size_t r = slot(row);
-    return Cell{chars_[r][static_cast<size_t>(col - 1)], colors_[r][static_cast<size_t>(col - 1)]};
+    const auto c = static_cast<size_t>(col - 1);
+    return Cell{wide_[r] ? chars_[r][c] : static_cast<char32_t>(static_cast<unsigned char>(bytes_[r][c])),
+                colors_[r][c]};
   }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
@@ -99,12 +101,15 @@ class Screen {
     const size_t r = top_ + static_cast<size_t>(row - 1);
     return r < kRows ? r : r - kRows;
   }
-  // Blanks on black across row r (0-based).
+  // Blanks on black across row r (0-based); the row is narrow again.
   void blank_row(size_t r);
+  // Row r (0-based) keeps its characters as code points from now on.
+  void widen(size_t r);
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
-  // n characters from the cursor on, all on the cursor's row; a run of char is ASCII.
+  // n characters from the cursor on, all on the cursor's row; a run of char is printable
+  // ASCII (no control byte).
   template <typename Char>
   void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
@@ -116,13 +121,14 @@ class Screen {
   };
 
   // The cells as characters and colours apart, so that a row's text is read in one sweep;
-  // screen row 1 is kept at top_.
-  std::array<std::array<char32_t, kCols>, kRows> chars_{};
-  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
-  // The characters' low bytes (the text itself on a row of ASCII), and per row whether a
-  // character past ASCII was put on it since it was last blank.
+  // screen row 1 is kept at top_. A row is narrow while it holds only ASCII: its characters
+  // are the bytes of bytes_ (the row's text as it stands). The first character past ASCII
+  // widens it: from then on until it is blank again its characters are the code points of
+  // chars_, and its bytes mean nothing.
   std::array<std::array<char, kCols>, kRows> bytes_{};
+  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
+  std::array<std::array<char32_t, kCols>, kRows> chars_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.
   std::array<std::uint8_t, kRows> extent_;

@@ -149,10 +149,6 @@ std::string encode_utf8(std::u32string_view text) {
 
 size_t text_width(std::string_view text) { return decode_utf8(text).size(); }
 
-bool is_control_char(char32_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
-
 std::string quote_for_message(std::u32string_view value, size_t max_chars) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out = "\"";
