@@ -19,21 +19,81 @@ bool is_printable_ascii(std::string_view text) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u;
   constexpr std::uint64_t kHigh = 0x80 * kOnes;
   const char* p = text.data();
-  size_t n = text.size();
+  const size_t n = text.size();
   std::uint64_t high = 0;
   std::uint64_t control = 0;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
+  auto look = [&](std::uint64_t word) {
     high |= word;
     control |= ~(word + 0x60 * kOnes) | (word + kOnes);
+  };
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    look(word);
   }
-  for (; n > 0; ++p, --n) {
-    const auto b = static_cast<unsigned char>(*p);
-    high |= b;
-    control |= b < 0x20 || b == 0x7F ? 0x80 : 0;
+  if (i < n) {
+    // The rest: the last eight bytes again when the text has them, else the few bytes that
+    // are left among blanks.
+    std::uint64_t word = 0x20 * kOnes;
+    if (n >= 8) {
+      std::memcpy(&word, p + n - 8, 8);
+    } else {
+      auto* w = reinterpret_cast<unsigned char*>(&word);
+      if ((n & 4) != 0) {
+        std::memcpy(w, p, 4);
+      }
+      if ((n & 2) != 0) {
+        std::memcpy(w + (n & 4), p + (n & 4), 2);
+      }
+      if ((n & 1) != 0) {
+        w[n - 1] = static_cast<unsigned char>(p[n - 1]);
+      }
+    }
+    look(word);
   }
   return ((high | control) & kHigh) == 0;
+}
+
+// memcpy and memset for the short runs most items are, without a call: two stores that may
+// overlap cover any length from k to 2k.
+inline void copy_run(char* to, const char* from, size_t n) {
+  auto copy = [&](auto word) {
+    std::memcpy(&word, from, sizeof word);
+    decltype(word) last;
+    std::memcpy(&last, from + n - sizeof word, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(to + n - sizeof word, &last, sizeof word);
+  };
+  if (n >= 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    copy(std::uint64_t{});
+  } else if (n >= 4) {
+    copy(std::uint32_t{});
+  } else if (n >= 2) {
+    copy(std::uint16_t{});
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+
+inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
+  auto fill = [&](auto word) {
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(to + n - sizeof word, &word, sizeof word);
+  };
+  if (n >= 16) {
+    std::memset(to, value, n);
+  } else if (n >= 8) {
+    fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
+  } else if (n >= 4) {
+    fill(static_cast<std::uint32_t>(value * 0x01010101u));
+  } else if (n >= 2) {
+    fill(static_cast<std::uint16_t>(value * 0x0101u));
+  } else if (n == 1) {
+    *to = value;
+  }
 }
 
 // kLowMarks[c]: the marks of columns 1 to c.
@@ -204,12 +264,12 @@ template <typename Char>
     pending_.set(line);
   }
   const auto r = slot(row_);
-  std::memset(colors_[r].data() + first, color_, static_cast<size_t>(n));
+  fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
   char* bytes = bytes_[r].data() + first;
   char32_t* chars = chars_[r].data() + first;
   if constexpr (std::is_same_v<Char, char>) {
     if (!wide_[r]) {
-      std::memcpy(bytes, text, static_cast<size_t>(n));
+      copy_run(bytes, text, static_cast<size_t>(n));
     } else {
       for (int k = 0; k < n; ++k) {
         chars[k] = static_cast<unsigned char>(text[k]);
@@ -228,7 +288,8 @@ template <typename Char>
       if (k < n) {
         // The first character past ASCII: the row keeps code points from here on, the k
         // characters just put on it too.
-        extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(first + static_cast<size_t>(k)));
+        extent_[r] =
+            std::max(extent_[r], static_cast<std::uint8_t>(first + static_cast<size_t>(k)));
         widen(r);
       }
     }

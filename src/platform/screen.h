@@ -84,8 +84,9 @@ class Screen {
   Cell cell(int row, int col) const {
     const size_t r = slot(row);
     const auto c = static_cast<size_t>(col - 1);
-    return Cell{wide_[r] ? chars_[r][c] : static_cast<char32_t>(static_cast<unsigned char>(bytes_[r][c])),
-                colors_[r][c]};
+    return Cell{
+        wide_[r] ? chars_[r][c] : static_cast<char32_t>(static_cast<unsigned char>(bytes_[r][c])),
+        colors_[r][c]};
   }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
