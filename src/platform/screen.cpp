@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -34,21 +35,22 @@ bool is_printable_ascii(std::string_view text) {
   }
   if (i < n) {
     // The rest: the last eight bytes again when the text has them, else the few bytes that
-    // are left among blanks.
-    std::uint64_t word = 0x20 * kOnes;
+    // are left, read in pieces that may overlap and put together in a register, blanks after.
+    std::uint64_t word;
     if (n >= 8) {
       std::memcpy(&word, p + n - 8, 8);
     } else {
-      auto* w = reinterpret_cast<unsigned char*>(&word);
-      if ((n & 4) != 0) {
-        std::memcpy(w, p, 4);
+      auto byte = [p](size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
+      if (n >= 4) {
+        std::uint32_t first;
+        std::uint32_t last;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        word = first | std::uint64_t{last} << (8 * (n - 4));
+      } else {
+        word = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
       }
-      if ((n & 2) != 0) {
-        std::memcpy(w + (n & 4), p + (n & 4), 2);
-      }
-      if ((n & 1) != 0) {
-        w[n - 1] = static_cast<unsigned char>(p[n - 1]);
-      }
+      word |= (0x20 * kOnes) << (8 * n);
     }
     look(word);
   }
@@ -234,7 +236,7 @@ void Screen::put_char(char32_t c) {
     printed_[line] |= Marks{1} << i;
     pending_.set(line);
   }
-  if (c >= 0x80 && !wide_[r]) {
+  if (c > kLastNarrow && !wide_[r]) {
     widen(r);
   }
   if (wide_[r]) {
@@ -280,13 +282,13 @@ template <typename Char>
     if (!wide_[r]) {
       for (; k < n; ++k) {
         const char32_t c = shown(text[k]);
-        if (c >= 0x80) {
+        if (c > kLastNarrow) {
           break;
         }
         bytes[k] = static_cast<char>(c);
       }
       if (k < n) {
-        // The first character past ASCII: the row keeps code points from here on, the k
+        // The first character past U+00FF: the row keeps code points from here on, the k
         // characters just put on it too.
         extent_[r] =
             std::max(extent_[r], static_cast<std::uint8_t>(first + static_cast<size_t>(k)));
@@ -339,7 +341,17 @@ void Screen::print(std::u32string_view text) {
 }
 
 void Screen::print(std::string_view utf8) {
-  // Most items are printable ASCII: no decoding, no copy.
+  // Most items are short printable ASCII that fits on the cursor's row: no decoding, no
+  // copy, no wrap.
+  if (!utf8.empty() && col_ + static_cast<int>(utf8.size()) <= kCols + 1 &&
+      is_printable_ascii(utf8)) {
+    put_run(utf8.data(), static_cast<int>(utf8.size()));
+  } else {
+    print_any(utf8);
+  }
+}
+
+void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()));
   } else if (utf8.size() <= kShortItem) {
@@ -360,52 +372,67 @@ void Screen::next_zone() {
   line_feed();
 }
 
-std::string Screen::row_prefix(int row, int end) const {
-  const size_t r = slot(row);
-  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
+size_t Screen::encode_row(size_t r, size_t end, char* text) const {
+  size_t n = 0;
   if (!wide_[r]) {
-    return std::string(bytes_[r].data(), n);
+    // Eight cells at a time: the ASCII before the first letter past it as it stands, the
+    // letter (U+0080..U+00FF) as two bytes.
+    const char* bytes = bytes_[r].data();
+    size_t c = 0;
+    while (c + 8 <= end) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + c, 8);
+      std::memcpy(text + n, &word, 8);
+      const std::uint64_t high = word & 0x8080808080808080u;
+      if (high == 0) {
+        n += 8;
+        c += 8;
+        continue;
+      }
+      const int skip = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                  : std::countl_zero(high);
+      const auto ascii = static_cast<size_t>(skip / 8);
+      n += ascii;
+      c += ascii;
+      const auto b = static_cast<unsigned char>(bytes[c++]);
+      text[n] = static_cast<char>(0xC0 | (b >> 6));
+      text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
+      n += 2;
+    }
+    for (; c < end; ++c) {
+      const auto b = static_cast<unsigned char>(bytes[c]);
+      if (b < 0x80) {
+        text[n++] = static_cast<char>(b);
+      } else {
+        text[n] = static_cast<char>(0xC0 | (b >> 6));
+        text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
+        n += 2;
+      }
+    }
+    return n;
   }
   const auto& chars = chars_[r];
-  char text[kCols * 4];
-  size_t bytes = 0;
-  for (size_t c = 0; c < n; ++c) {
-    bytes += put_utf8(text + bytes, chars[c]);
+  for (size_t c = 0; c < end; ++c) {
+    n += put_utf8(text + n, chars[c]);
   }
-  return std::string(text, bytes);
+  return n;
+}
+
+std::string Screen::row_prefix(int row, int end) const {
+  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
+  char text[kCols * 4];
+  return std::string(text, encode_row(slot(row), n, text));
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
   const auto r = slot(row);
   size_t end = extent_[r];
-  if (!wide_[r]) {
-    // All ASCII: the bytes as they stand.
-    const auto& bytes = bytes_[r];
-    while (end > 0 && bytes[end - 1] == ' ') {
-      --end;
-    }
-    out.append(bytes.data(), end);
-    return;
-  }
-  const auto& chars = chars_[r];
-  while (end > 0 && chars[end - 1] == U' ') {
+  // A blank is a blank byte on a narrow row too.
+  while (end > 0 && (wide_[r] ? chars_[r][end - 1] == U' ' : bytes_[r][end - 1] == ' ')) {
     --end;
   }
   char text[kCols * 4];
-  size_t n = 0;
-  for (size_t c = 0; c < end; ++c) {
-    const char32_t ch = chars[c];
-    if (ch < 0x80) {
-      text[n++] = static_cast<char>(ch);
-    } else if (ch < 0x800) {  // the Finnish letters
-      text[n] = static_cast<char>(0xC0 | (ch >> 6));
-      text[n + 1] = static_cast<char>(0x80 | (ch & 0x3F));
-      n += 2;
-    } else {
-      n += put_utf8_wide(text + n, ch);
-    }
-  }
-  out.append(text, n);
+  out.append(text, encode_row(r, end, text));
 }
 
 std::string Screen::row_text(int row) const {

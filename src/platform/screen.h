@@ -106,6 +106,11 @@ class Screen {
   void blank_row(size_t r);
   // Row r (0-based) keeps its characters as code points from now on.
   void widen(size_t r);
+  // Row r's first `end` characters as UTF-8 at text (room for 4 bytes a cell); returns how
+  // many bytes.
+  size_t encode_row(size_t r, size_t end, char* text) const;
+  // print for an item that needs decoding or does not fit on the cursor's row.
+  [[gnu::noinline]] void print_any(std::string_view utf8);
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
@@ -122,10 +127,12 @@ class Screen {
   };
 
   // The cells as characters and colours apart, so that a row's text is read in one sweep;
-  // screen row 1 is kept at top_. A row is narrow while it holds only ASCII: its characters
-  // are the bytes of bytes_ (the row's text as it stands). The first character past ASCII
-  // widens it: from then on until it is blank again its characters are the code points of
-  // chars_, and its bytes mean nothing.
+  // screen row 1 is kept at top_. A row is narrow while every character on it is below
+  // U+0100 (ASCII and the Finnish letters): its characters are the bytes of bytes_, one byte
+  // a cell, each byte its code point (a row of ASCII holds its text as it stands). The first
+  // character from U+0100 on widens it: from then on until it is blank again its characters
+  // are the code points of chars_, and its bytes mean nothing.
+  static constexpr char32_t kLastNarrow = 0xFF;
   std::array<std::array<char, kCols>, kRows> bytes_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
