@@ -15,46 +15,50 @@ constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
 // Printable ASCII only: no byte with the high bit set and no control byte, eight bytes at a
 // time. In a word of ASCII bytes, adding 0x60 to each byte sets its high bit unless the byte
-// is below 0x20, and adding 1 sets it for DEL alone; neither carries into the next byte.
-bool is_printable_ascii(std::string_view text) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u;
-  constexpr std::uint64_t kHigh = 0x80 * kOnes;
+// is below 0x20, and adding 1 sets it for DEL alone; neither carries into the next byte (and
+// a word with a byte past ASCII is refused whatever the sums give).
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHigh = 0x80 * kOnes;
+inline std::uint64_t not_printable(std::uint64_t word) {
+  return (word | ~(word + 0x60 * kOnes) | (word + kOnes)) & kHigh;
+}
+
+// The n bytes at p (1 to 8) in one word, blanks after: read in pieces that may overlap and
+// put together in a register.
+inline std::uint64_t word_of(const char* p, size_t n) {
+  std::uint64_t word;
+  if (n == 8) {
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+  if (n >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, p, 4);
+    std::memcpy(&last, p + n - 4, 4);
+    word = first | std::uint64_t{last} << (8 * (n - 4));
+  } else {
+    auto byte = [p](size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
+    word = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+  }
+  return word | (0x20 * kOnes) << (8 * n);
+}
+
+[[gnu::always_inline]] inline bool is_printable_ascii(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
-  std::uint64_t high = 0;
-  std::uint64_t control = 0;
-  auto look = [&](std::uint64_t word) {
-    high |= word;
-    control |= ~(word + 0x60 * kOnes) | (word + kOnes);
-  };
+  std::uint64_t bad = 0;
   size_t i = 0;
   for (; i + 8 <= n; i += 8) {
     std::uint64_t word;
     std::memcpy(&word, p + i, 8);
-    look(word);
+    bad |= not_printable(word);
   }
   if (i < n) {
-    // The rest: the last eight bytes again when the text has them, else the few bytes that
-    // are left, read in pieces that may overlap and put together in a register, blanks after.
-    std::uint64_t word;
-    if (n >= 8) {
-      std::memcpy(&word, p + n - 8, 8);
-    } else {
-      auto byte = [p](size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
-      if (n >= 4) {
-        std::uint32_t first;
-        std::uint32_t last;
-        std::memcpy(&first, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        word = first | std::uint64_t{last} << (8 * (n - 4));
-      } else {
-        word = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
-      }
-      word |= (0x20 * kOnes) << (8 * n);
-    }
-    look(word);
+    // The rest: the last eight bytes again when the text has them.
+    bad |= not_printable(n >= 8 ? word_of(p + n - 8, 8) : word_of(p, n));
   }
-  return ((high | control) & kHigh) == 0;
+  return bad == 0;
 }
 
 // memcpy and memset for the short runs most items are, without a call: two stores that may
@@ -96,6 +100,34 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
   } else if (n == 1) {
     *to = value;
   }
+}
+
+// The item one byte a character, each byte its code point, when that is all it takes: ASCII
+// and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
+// Else -1, and the item is decoded in full.
+int decode_narrow(std::string_view utf8, char* out) {
+  int n = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      if (b < 0x20 || b == 0x7F) {
+        return -1;
+      }
+      out[n++] = static_cast<char>(b);
+      continue;
+    }
+    // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
+    if (i + 1 == utf8.size()) {
+      return -1;
+    }
+    const auto next = static_cast<unsigned char>(utf8[i + 1]);
+    if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
+      return -1;
+    }
+    out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
+    ++i;
+  }
+  return n;
 }
 
 // kLowMarks[c]: the marks of columns 1 to c.
@@ -355,6 +387,11 @@ void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()));
   } else if (utf8.size() <= kShortItem) {
+    char narrow[kShortItem];
+    if (const int n = decode_narrow(utf8, narrow); n >= 0) {
+      print_item(narrow, n);
+      return;
+    }
     char32_t text[kShortItem];
     print_item(text, static_cast<int>(decode_utf8_to(utf8, text)));
   } else {

@@ -114,8 +114,8 @@ class Screen {
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
-  // n characters from the cursor on, all on the cursor's row; a run of char is printable
-  // ASCII (no control byte).
+  // n characters from the cursor on, all on the cursor's row; a run of char is one byte a
+  // character, each byte its code point (below U+0100), and holds no control character.
   template <typename Char>
   void put_run(const Char* text, int n);
   // The pointer is not copied with the screen.
