@@ -399,6 +399,38 @@ void Screen::print_any(std::string_view utf8) {
   }
 }
 
+void Screen::print_items(std::initializer_list<std::string_view> items) {
+  // Items that fit on the cursor's row together, each one byte a character, go on as one
+  // run: nothing wraps, so that is what printing them one by one gives.
+  char run[kCols];
+  int n = 0;
+  bool together = col_ <= kCols;
+  for (std::string_view item : items) {
+    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
+      together = false;
+      break;
+    }
+    int k = static_cast<int>(item.size());
+    if (is_printable_ascii(item)) {
+      std::memcpy(run + n, item.data(), item.size());
+    } else {
+      k = decode_narrow(item, run + n);
+    }
+    if (k < 0 || col_ + n + k > kCols + 1) {
+      together = false;
+      break;
+    }
+    n += k;
+  }
+  if (!together) {
+    for (std::string_view item : items) {
+      print(item);
+    }
+  } else if (n > 0) {
+    put_run(run, n);
+  }
+}
+
 void Screen::next_zone() {
   for (int z : kZones) {
     if (z > col_) {
@@ -462,14 +494,18 @@ std::string Screen::row_prefix(int row, int end) const {
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
+  char text[kRowTextBytes];
+  out.append(text, write_row_text(row, text));
+}
+
+size_t Screen::write_row_text(int row, char* out) const {
   const auto r = slot(row);
   size_t end = extent_[r];
   // A blank is a blank byte on a narrow row too.
   while (end > 0 && (wide_[r] ? chars_[r][end - 1] == U' ' : bytes_[r][end - 1] == ' ')) {
     --end;
   }
-  char text[kCols * 4];
-  out.append(text, encode_row(r, end, text));
+  return encode_row(r, end, out);
 }
 
 std::string Screen::row_text(int row) const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,8 @@ class Screen {
   // cursor is not in column 1; a longer item wraps character by character.
   void print(std::string_view utf8);
   void print(std::u32string_view text);
+  // Print items one after another, as print prints each of them.
+  void print_items(std::initializer_list<std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
   void newline();
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
@@ -92,6 +95,10 @@ class Screen {
   std::string row_text(int row) const;
   // Appends the row as row_text gives it.
   void append_row_text(std::string& out, int row) const;
+  // Writes the row as row_text gives it at out, which has room for kRowTextBytes; returns how
+  // many bytes.
+  static constexpr size_t kRowTextBytes = 4 * kCols;
+  size_t write_row_text(int row, char* out) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
 

@@ -109,15 +109,10 @@ void fixture_lines(Game& g, const TeamTable& t, int first_row) {
     const int home = g.s.day_pairs[k][0];
     const int away = g.s.day_pairs[k][1];
     g.con.locate(first_row + k - 1, 41);
-    g.con.print(t.name[home]);
-    g.con.print("(");
-    g.con.print_number(t.position[home]);
-    g.con.print(")");
-    g.con.print(" - ");
-    g.con.print(t.name[away]);
-    g.con.print("(");
-    g.con.print_number(t.position[away]);
-    g.con.print(")");
+    const NumberText home_place(t.position[home]);
+    const NumberText away_place(t.position[away]);
+    g.con.print_items({t.name[home], "(", home_place.view(), ")", " - ", t.name[away], "(",
+                       away_place.view(), ")"});
     g.con.newline();
   }
 }
