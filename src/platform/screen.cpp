@@ -105,9 +105,30 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
 // The item one byte a character, each byte its code point, when that is all it takes: ASCII
 // and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
 // Else -1, and the item is decoded in full.
+// out may be utf8's own bytes: nothing is written past what has been read.
 int decode_narrow(std::string_view utf8, char* out) {
   int n = 0;
   for (size_t i = 0; i < utf8.size(); ++i) {
+    // Eight bytes of printable ASCII at once.
+    if (utf8.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, utf8.data() + i, 8);
+      const std::uint64_t bad = not_printable(word);
+      if (bad == 0) {
+        std::memcpy(out + n, &word, 8);
+        n += 8;
+        i += 7;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        // The lowest byte marked is the first that is no printable ASCII (a sum carries
+        // only upwards, from a byte marked itself); the bytes before it are copied.
+        const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
+        copy_run(out + n, utf8.data() + i, good);
+        n += static_cast<int>(good);
+        i += good;
+      }
+    }
     const auto b = static_cast<unsigned char>(utf8[i]);
     if (b < 0x80) {
       if (b < 0x20 || b == 0x7F) {
@@ -400,29 +421,32 @@ void Screen::print_any(std::string_view utf8) {
 }
 
 void Screen::print_items(std::initializer_list<std::string_view> items) {
-  // Items that fit on the cursor's row together, each one byte a character, go on as one
-  // run: nothing wraps, so that is what printing them one by one gives.
+  // Items that fit on the cursor's row together, one byte a character, go on as one run:
+  // nothing wraps, so that is what printing them one by one gives. They are read as one text
+  // when no character's bytes can run from one item into the next (no item ends in the first
+  // byte of a sequence or begins with a later one).
   char run[kCols];
-  int n = 0;
+  size_t bytes = 0;
   bool together = col_ <= kCols;
   for (std::string_view item : items) {
-    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
+    if (!together || item.size() > kCols - bytes) {
       together = false;
       break;
     }
-    int k = static_cast<int>(item.size());
-    if (is_printable_ascii(item)) {
-      std::memcpy(run + n, item.data(), item.size());
-    } else {
-      k = decode_narrow(item, run + n);
-    }
-    if (k < 0 || col_ + n + k > kCols + 1) {
+    if (!item.empty() && (static_cast<unsigned char>(item.back()) >= 0xC0 ||
+                          (static_cast<unsigned char>(item.front()) & 0xC0) == 0x80)) {
       together = false;
       break;
     }
-    n += k;
+    copy_run(run + bytes, item.data(), item.size());
+    bytes += item.size();
   }
-  if (!together) {
+  int n = -1;
+  if (together) {
+    // Decoded where it stands: a character never takes more room than its bytes.
+    n = decode_narrow(std::string_view(run, bytes), run);
+  }
+  if (n < 0 || col_ + n > kCols + 1) {
     for (std::string_view item : items) {
       print(item);
     }
