@@ -43,8 +43,10 @@ size_t format_number_to(float value, char* out) {
     return 1 + kLargest.size();
   }
   // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
-  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
-    o = std::to_chars(o, out + kNumberChars - 1, static_cast<long>(magnitude)).ptr;
+  // (Below 1e7 the conversion to an integer cuts off just the fraction.)
+  if (const auto whole = static_cast<long>(std::min(magnitude, 1e7f));
+      magnitude < 1e7f && static_cast<float>(whole) == magnitude) {
+    o = std::to_chars(o, out + kNumberChars - 1, whole).ptr;
     *o++ = ' ';
     return static_cast<size_t>(o - out);
   }

@@ -13,17 +13,22 @@ constexpr std::string_view kSeparator = "---------------------------------------
 
 // Points alone decide; of two clubs level on points the lower slot stands higher.
 void rank(TeamTable& t) {
+  // Counted as whole numbers, kept as the table's numbers at the end.
+  int position[kSlots + 1];
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.position[slot] = 1;
+    position[slot] = 1;
   }
   for (int a = 1; a <= kSlots - 1; ++a) {
     for (int b = a + 1; b <= kSlots; ++b) {
       if (t.points[a] >= t.points[b]) {
-        t.position[b] += 1;
+        position[b] += 1;
       } else {
-        t.position[a] += 1;
+        position[a] += 1;
       }
     }
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.position[slot] = static_cast<float>(position[slot]);
   }
 }
 
