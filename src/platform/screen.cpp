@@ -311,7 +311,11 @@ template <typename Char>
     if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       for (int k = 0; k < n; ++k) {
-        put_char(static_cast<char32_t>(text[k]));
+        if constexpr (std::is_same_v<Char, char>) {
+          put_char(static_cast<unsigned char>(text[k]));  // a byte is its code point
+        } else {
+          put_char(text[k]);
+        }
       }
       return;
     }
@@ -420,7 +424,7 @@ void Screen::print_any(std::string_view utf8) {
   }
 }
 
-void Screen::print_items(std::initializer_list<std::string_view> items) {
+void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
   // nothing wraps, so that is what printing them one by one gives. They are read as one text
   // when no character's bytes can run from one item into the next (no item ends in the first

@@ -3,7 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,7 +74,7 @@ class Screen {
   void print(std::string_view utf8);
   void print(std::u32string_view text);
   // Print items one after another, as print prints each of them.
-  void print_items(std::initializer_list<std::string_view> items);
+  void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
   void newline();
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
