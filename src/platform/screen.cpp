@@ -426,31 +426,31 @@ void Screen::print_any(std::string_view utf8) {
 
 void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
-  // nothing wraps, so that is what printing them one by one gives. They are read as one text
-  // when no character's bytes can run from one item into the next (no item ends in the first
-  // byte of a sequence or begins with a later one).
+  // nothing wraps, so that is what printing them one by one gives.
   char run[kCols];
-  size_t bytes = 0;
+  int n = 0;
   bool together = col_ <= kCols;
   for (std::string_view item : items) {
-    if (!together || item.size() > kCols - bytes) {
+    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
       together = false;
       break;
     }
-    if (!item.empty() && (static_cast<unsigned char>(item.back()) >= 0xC0 ||
-                          (static_cast<unsigned char>(item.front()) & 0xC0) == 0x80)) {
+    int k;
+    if (const size_t size = item.size();
+        size - 1 < 8 && not_printable(word_of(item.data(), size)) == 0) {
+      // A short item of printable ASCII.
+      copy_run(run + n, item.data(), size);
+      k = static_cast<int>(size);
+    } else {
+      k = decode_narrow(item, run + n);
+    }
+    if (k < 0 || col_ + n + k > kCols + 1) {
       together = false;
       break;
     }
-    copy_run(run + bytes, item.data(), item.size());
-    bytes += item.size();
+    n += k;
   }
-  int n = -1;
-  if (together) {
-    // Decoded where it stands: a character never takes more room than its bytes.
-    n = decode_narrow(std::string_view(run, bytes), run);
-  }
-  if (n < 0 || col_ + n > kCols + 1) {
+  if (!together) {
     for (std::string_view item : items) {
       print(item);
     }
