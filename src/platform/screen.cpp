@@ -303,6 +303,17 @@ void Screen::put_char(char32_t c) {
 }
 
 template <typename Char>
+void Screen::put_chars(const Char* text, int n) {
+  for (int k = 0; k < n; ++k) {
+    if constexpr (std::is_same_v<Char, char>) {
+      put_char(static_cast<unsigned char>(text[k]));  // a byte is its code point
+    } else {
+      put_char(text[k]);
+    }
+  }
+}
+
+template <typename Char>
 [[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
@@ -310,17 +321,11 @@ template <typename Char>
     const Marks span = kLowMarks[first + static_cast<size_t>(n)] & ~kLowMarks[first];
     if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
-      for (int k = 0; k < n; ++k) {
-        if constexpr (std::is_same_v<Char, char>) {
-          put_char(static_cast<unsigned char>(text[k]));  // a byte is its code point
-        } else {
-          put_char(text[k]);
-        }
-      }
+      put_chars(text, n);
       return;
     }
     printed_[line] |= span;
-    pending_.set(line);
+    pending_[line] = true;
   }
   const auto r = slot(row_);
   fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));

@@ -125,6 +125,9 @@ class Screen {
   // character, each byte its code point (below U+0100), and holds no control character.
   template <typename Char>
   void put_run(const Char* text, int n);
+  // put_char for each of n characters.
+  template <typename Char>
+  [[gnu::noinline]] void put_chars(const Char* text, int n);
   // The pointer is not copied with the screen.
   struct ObserverRef {
     Observer* p = nullptr;
