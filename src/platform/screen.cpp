@@ -405,7 +405,7 @@ void Screen::print(std::u32string_view text) {
 void Screen::print(std::string_view utf8) {
   // Most items are short printable ASCII that fits on the cursor's row: no decoding, no
   // copy, no wrap.
-  if (!utf8.empty() && col_ + static_cast<int>(utf8.size()) <= kCols + 1 &&
+  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_) &&
       is_printable_ascii(utf8)) {
     put_run(utf8.data(), static_cast<int>(utf8.size()));
   } else {
