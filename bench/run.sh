@@ -17,17 +17,18 @@ echo "== a whole game of 100 seasons on RETURNs (--seed 1)"
 # The same game three ways in one hyperfine run: cat writing the game's plain transcript
 # (the cost of its text), the game in plain mode writing that transcript, and the game on
 # the in-memory front end (the cost of the game itself). hyperfine prints each one's ratio
-# to the fastest.
+# to the fastest. No shell is started for cat and the in-memory game (-N, their output goes
+# to /dev/null); the plain game needs one for its input, and its start counts against it.
 # The answers: RETURN to everything but the questions that take none (steady training, no
 # to the events' offers), as the same game in memory gave them.
 "$BUILD/tests/returns_game" 1 answers >/dev/null
 "$BIN" --seed 1 <answers >transcript
 echo "transcript: $(wc -c <transcript) bytes, $(wc -l <transcript) lines, $(LC_ALL=C grep -c $'^\f$' transcript) clears"
-hyperfine --warmup 2 --runs 20 -n cat "cat transcript >/dev/null" -n plain "$BIN --seed 1 <answers >/dev/null" \
-  -n memory "$BUILD/tests/returns_game 1 >/dev/null"
+hyperfine -N --warmup 3 --runs 40 -n cat "cat transcript" \
+  -n plain "sh -c '$BIN --seed 1 <answers >/dev/null'" -n memory "$BUILD/tests/returns_game 1"
 # The plain game against the in-memory one alone, for their ratio.
-hyperfine --warmup 2 --runs 20 -n memory "$BUILD/tests/returns_game 1 >/dev/null" \
-  -n plain "$BIN --seed 1 <answers >/dev/null"
+hyperfine -N --warmup 3 --runs 40 -n memory "$BUILD/tests/returns_game 1" \
+  -n plain "sh -c '$BIN --seed 1 <answers >/dev/null'"
 
 echo "== a match day in a terminal"
 bash "$HERE/match_day_tmux.sh" "$BIN"

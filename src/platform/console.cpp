@@ -7,7 +7,10 @@
 
 namespace rl {
 
-void Console::print_number(float value) { screen_.print(format_number(value)); }
+void Console::print_number(float value) {
+  char text[kNumberChars];
+  screen_.print(std::string_view(text, format_number_to(value, text)));
+}
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
   screen_.print(prompt);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,10 @@ class Console {
   void locate(int row, int col) { screen_.locate(row, col); }
   // One item, the line left open.
   void print(std::string_view text) { screen_.print(text); }
+  // Items one after another, as print prints each.
+  void print_items(std::initializer_list<std::string_view> items) {
+    screen_.print_items({items.begin(), items.size()});
+  }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
     screen_.print(text);

@@ -1,10 +1,14 @@
 #include "platform/numbers.h"
 
 #include <locale.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 
 namespace rl {
 
@@ -24,22 +28,27 @@ int to_index(float x) {
   return static_cast<int>(cint(x));
 }
 
-std::string format_number(float value) {
+size_t format_number_to(float value, char* out) {
+  char* o = out;
   if (value == 0.0f || std::isnan(value)) {
-    return " 0 ";
+    std::memcpy(out, " 0 ", 3);
+    return 3;
   }
   const bool negative = std::signbit(value);
   const float magnitude = std::fabs(value);
+  *o++ = negative ? '-' : ' ';
   if (std::isinf(magnitude)) {
-    return negative ? "-1.701412E+38 " : " 1.701412E+38 ";
+    constexpr std::string_view kLargest = "1.701412E+38 ";
+    std::memcpy(o, kLargest.data(), kLargest.size());
+    return 1 + kLargest.size();
   }
   // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
-  if (magnitude < 1e7f && magnitude == std::floor(magnitude)) {
-    char text[16];
-    text[0] = negative ? '-' : ' ';
-    char* end = std::to_chars(text + 1, text + sizeof text - 1, static_cast<long>(magnitude)).ptr;
-    *end++ = ' ';
-    return std::string(text, end);
+  // (Below 1e7 the conversion to an integer cuts off just the fraction.)
+  if (const auto whole = static_cast<long>(std::min(magnitude, 1e7f));
+      magnitude < 1e7f && static_cast<float>(whole) == magnitude) {
+    o = std::to_chars(o, out + kNumberChars - 1, whole).ptr;
+    *o++ = ' ';
+    return static_cast<size_t>(o - out);
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
   // The C locale keeps the point one byte long whatever the user's locale says.
@@ -48,47 +57,58 @@ std::string format_number(float value) {
   std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
   uselocale(before);
   // buffer: d.dddddde[+-]XX
-  std::string digits;
-  digits += buffer[0];
+  char digits[8];
+  int k = 0;
+  digits[k++] = buffer[0];
   const char* p = buffer + 2;
   while (*p != 'e') {
-    digits += *p++;
+    digits[k++] = *p++;
   }
   const int exponent = std::atoi(p + 1);
-  while (digits.size() > 1 && digits.back() == '0') {
-    digits.pop_back();
+  while (k > 1 && digits[k - 1] == '0') {
+    --k;
   }
-  const int k = static_cast<int>(digits.size());
-
-  std::string body;
+  auto put = [&o](const char* from, int n) {
+    std::memcpy(o, from, static_cast<size_t>(n));
+    o += n;
+  };
   if (exponent <= 6 && k - exponent - 1 <= 7) {
     if (exponent >= 0) {
-      std::string whole = digits.substr(0, std::min(k, exponent + 1));
-      while (static_cast<int>(whole.size()) < exponent + 1) {
-        whole += '0';
+      const int whole = std::min(k, exponent + 1);
+      put(digits, whole);
+      for (int z = whole; z < exponent + 1; ++z) {
+        *o++ = '0';
       }
-      body = whole;
       if (k > exponent + 1) {
-        body += '.';
-        body += digits.substr(exponent + 1);
+        *o++ = '.';
+        put(digits + exponent + 1, k - exponent - 1);
       }
     } else {
-      body = ".";
-      body.append(static_cast<size_t>(-exponent - 1), '0');
-      body += digits;
+      *o++ = '.';
+      for (int z = 0; z < -exponent - 1; ++z) {
+        *o++ = '0';
+      }
+      put(digits, k);
     }
   } else {
-    body = digits.substr(0, 1);
+    *o++ = digits[0];
     if (k > 1) {
-      body += '.';
-      body += digits.substr(1);
+      *o++ = '.';
+      put(digits + 1, k - 1);
     }
-    char exp_text[16];
-    std::snprintf(exp_text, sizeof exp_text, "E%c%02d", exponent < 0 ? '-' : '+',
-                  std::abs(exponent));
-    body += exp_text;
+    *o++ = 'E';
+    *o++ = exponent < 0 ? '-' : '+';
+    const int e = std::abs(exponent);  // at most 45 for single precision
+    *o++ = static_cast<char>('0' + e / 10);
+    *o++ = static_cast<char>('0' + e % 10);
   }
-  return std::string(negative ? "-" : " ") + body + " ";
+  *o++ = ' ';
+  return static_cast<size_t>(o - out);
+}
+
+std::string format_number(float value) {
+  char text[kNumberChars];
+  return std::string(text, format_number_to(value, text));
 }
 
 std::optional<float> parse_number(std::string_view text) {

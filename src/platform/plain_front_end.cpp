@@ -17,21 +17,38 @@ namespace {
 constexpr size_t kBufferLimit = 1 << 16;
 }
 
-void PlainFrontEnd::put(const std::string& text) {
-  buffer_ += text;
-  if (buffer_.size() >= kBufferLimit) {
+void PlainFrontEnd::put(std::string_view text) {
+  if (buffer_.size() < used_ + text.size()) {
+    buffer_.resize(std::max(kBufferLimit + Screen::kRowTextBytes + 1, used_ + text.size()));
+  }
+  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  used_ += text.size();
+  flush_if_full();
+}
+
+void PlainFrontEnd::put_row(const Screen& screen, int row) {
+  if (buffer_.size() < used_ + Screen::kRowTextBytes + 1) {
+    buffer_.resize(used_ + kBufferLimit + Screen::kRowTextBytes + 1);
+  }
+  // Encoded straight into the buffer.
+  used_ += screen.write_row_text(row, buffer_.data() + used_);
+  buffer_[used_++] = '\n';
+}
+
+void PlainFrontEnd::flush_if_full() {
+  if (used_ >= kBufferLimit) {
     flush();
   }
 }
 
 void PlainFrontEnd::flush() {
   if (!error_.empty()) {
-    buffer_.clear();
+    used_ = 0;
     return;
   }
-  if (!buffer_.empty()) {
-    std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-    buffer_.clear();
+  if (used_ != 0) {
+    std::fwrite(buffer_.data(), 1, used_, out_);
+    used_ = 0;
   }
   if (std::fflush(out_) != 0 || std::ferror(out_) != 0) {
     error_ = std::string("write error: ") + std::strerror(errno != 0 ? errno : EIO);
@@ -84,8 +101,7 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
         put(std::string(text_width(prompt), ' ') + now.substr(prompt.size()) + '\n');
       }
     } else if (screen.row_printed(r) && r <= last) {
-      screen.append_row_text(buffer_, r);
-      buffer_ += '\n';
+      put_row(screen, r);
     }
   }
   screen.settle_all();
@@ -96,8 +112,8 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {
-  screen.append_row_text(buffer_, row);
-  put("\n");
+  put_row(screen, row);
+  flush_if_full();
   written_since_clear_ = true;
   screen.settle_row(row);
 }
@@ -106,7 +122,8 @@ void PlainFrontEnd::cleared(Screen& screen) {
   write_printed(screen, 0);
   // One marker for a clear, none for a clear of a screen that showed nothing new.
   if (written_since_clear_) {
-    put(std::string(1, kClearMarker) + '\n');
+    constexpr char kClearLine[] = {kClearMarker, '\n'};
+    put(std::string_view(kClearLine, sizeof kClearLine));
     written_since_clear_ = false;
   }
 }

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/front_end.h"
 
@@ -32,14 +34,20 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // Writes the printed rows that wait, top to bottom. open_row (0: none) is the prompt's
   // row: text right of the cursor gets a line of its own, the prompt ends the output.
   void write_printed(Screen& screen, int open_row);
-  void put(const std::string& text);
+  void put(std::string_view text);
+  // Writes a screen row and its line end.
+  void put_row(const Screen& screen, int row);
+  // Sends what is buffered when it is large enough.
+  void flush_if_full();
   // Sends what is buffered when the game is about to wait for input that is not there yet.
   void flush_before_wait();
   void flush();
 
   std::FILE* in_;
   std::FILE* out_;
-  std::string buffer_;  // written in large pieces
+  // The transcript not yet written, sent in large pieces: used_ bytes of buffer_.
+  std::vector<char> buffer_;
+  size_t used_ = 0;
   bool written_since_clear_ = false;
   enum class Input { unknown, file, other };
   Input input_ = Input::unknown;

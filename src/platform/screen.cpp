@@ -1,6 +1,7 @@
 #include "platform/screen.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <type_traits>
 
@@ -12,21 +13,153 @@ namespace {
 constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
-// No byte with the high bit set; eight bytes at a time.
-bool is_ascii(std::string_view text) {
-  const char* p = text.data();
-  size_t n = text.size();
-  std::uint64_t high = 0;
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t word;
-    std::memcpy(&word, p, 8);
-    high |= word;
-  }
-  for (; n > 0; ++p, --n) {
-    high |= static_cast<unsigned char>(*p);
-  }
-  return (high & 0x8080808080808080u) == 0;
+// Printable ASCII only: no byte with the high bit set and no control byte, eight bytes at a
+// time. In a word of ASCII bytes, adding 0x60 to each byte sets its high bit unless the byte
+// is below 0x20, and adding 1 sets it for DEL alone; neither carries into the next byte (and
+// a word with a byte past ASCII is refused whatever the sums give).
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHigh = 0x80 * kOnes;
+inline std::uint64_t not_printable(std::uint64_t word) {
+  return (word | ~(word + 0x60 * kOnes) | (word + kOnes)) & kHigh;
 }
+
+// The n bytes at p (1 to 8) in one word, blanks after: read in pieces that may overlap and
+// put together in a register.
+inline std::uint64_t word_of(const char* p, size_t n) {
+  std::uint64_t word;
+  if (n == 8) {
+    std::memcpy(&word, p, 8);
+    return word;
+  }
+  if (n >= 4) {
+    std::uint32_t first;
+    std::uint32_t last;
+    std::memcpy(&first, p, 4);
+    std::memcpy(&last, p + n - 4, 4);
+    word = first | std::uint64_t{last} << (8 * (n - 4));
+  } else {
+    auto byte = [p](size_t k) { return std::uint64_t{static_cast<unsigned char>(p[k])}; };
+    word = byte(0) | byte(n / 2) << (8 * (n / 2)) | byte(n - 1) << (8 * (n - 1));
+  }
+  return word | (0x20 * kOnes) << (8 * n);
+}
+
+[[gnu::always_inline]] inline bool is_printable_ascii(std::string_view text) {
+  const char* p = text.data();
+  const size_t n = text.size();
+  std::uint64_t bad = 0;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    bad |= not_printable(word);
+  }
+  if (i < n) {
+    // The rest: the last eight bytes again when the text has them.
+    bad |= not_printable(n >= 8 ? word_of(p + n - 8, 8) : word_of(p, n));
+  }
+  return bad == 0;
+}
+
+// memcpy and memset for the short runs most items are, without a call: two stores that may
+// overlap cover any length from k to 2k.
+inline void copy_run(char* to, const char* from, size_t n) {
+  auto copy = [&](auto word) {
+    std::memcpy(&word, from, sizeof word);
+    decltype(word) last;
+    std::memcpy(&last, from + n - sizeof word, sizeof word);
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(to + n - sizeof word, &last, sizeof word);
+  };
+  if (n >= 16) {
+    std::memcpy(to, from, n);
+  } else if (n >= 8) {
+    copy(std::uint64_t{});
+  } else if (n >= 4) {
+    copy(std::uint32_t{});
+  } else if (n >= 2) {
+    copy(std::uint16_t{});
+  } else if (n == 1) {
+    *to = *from;
+  }
+}
+
+inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
+  auto fill = [&](auto word) {
+    std::memcpy(to, &word, sizeof word);
+    std::memcpy(to + n - sizeof word, &word, sizeof word);
+  };
+  if (n >= 16) {
+    std::memset(to, value, n);
+  } else if (n >= 8) {
+    fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
+  } else if (n >= 4) {
+    fill(static_cast<std::uint32_t>(value * 0x01010101u));
+  } else if (n >= 2) {
+    fill(static_cast<std::uint16_t>(value * 0x0101u));
+  } else if (n == 1) {
+    *to = value;
+  }
+}
+
+// The item one byte a character, each byte its code point, when that is all it takes: ASCII
+// and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
+// Else -1, and the item is decoded in full.
+// out may be utf8's own bytes: nothing is written past what has been read.
+int decode_narrow(std::string_view utf8, char* out) {
+  int n = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    // Eight bytes of printable ASCII at once.
+    if (utf8.size() - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, utf8.data() + i, 8);
+      const std::uint64_t bad = not_printable(word);
+      if (bad == 0) {
+        std::memcpy(out + n, &word, 8);
+        n += 8;
+        i += 7;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) {
+        // The lowest byte marked is the first that is no printable ASCII (a sum carries
+        // only upwards, from a byte marked itself); the bytes before it are copied.
+        const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
+        copy_run(out + n, utf8.data() + i, good);
+        n += static_cast<int>(good);
+        i += good;
+      }
+    }
+    const auto b = static_cast<unsigned char>(utf8[i]);
+    if (b < 0x80) {
+      if (b < 0x20 || b == 0x7F) {
+        return -1;
+      }
+      out[n++] = static_cast<char>(b);
+      continue;
+    }
+    // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
+    if (i + 1 == utf8.size()) {
+      return -1;
+    }
+    const auto next = static_cast<unsigned char>(utf8[i + 1]);
+    if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
+      return -1;
+    }
+    out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
+    ++i;
+  }
+  return n;
+}
+
+// kLowMarks[c]: the marks of columns 1 to c.
+using Marks = unsigned __int128;
+constexpr auto kLowMarks = [] {
+  std::array<Marks, Screen::kCols + 1> marks{};
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    marks[static_cast<size_t>(c)] = (Marks{1} << c) - 1;
+  }
+  return marks;
+}();
 
 // Items up to this many bytes are decoded on the stack.
 constexpr size_t kShortItem = 256;
@@ -38,11 +171,20 @@ Screen::Screen() {
 }
 
 void Screen::blank_row(size_t r) {
-  chars_[r].fill(U' ');
-  colors_[r].fill(0);
   bytes_[r].fill(' ');
+  colors_[r].fill(0);
   wide_[r] = false;
   extent_[r] = 0;
+}
+
+void Screen::widen(size_t r) {
+  // Right of the extent every cell is a blank already.
+  const size_t end = extent_[r];
+  for (size_t c = 0; c < end; ++c) {
+    chars_[r][c] = static_cast<unsigned char>(bytes_[r][c]);
+  }
+  std::fill(chars_[r].begin() + static_cast<std::ptrdiff_t>(end), chars_[r].end(), U' ');
+  wide_[r] = true;
 }
 
 void Screen::clear() {
@@ -70,9 +212,14 @@ void Screen::locate(int row, int col) {
 }
 
 bool Screen::row_blank(int row) const {
-  const auto& chars = chars_[slot(row)];
+  const size_t r = slot(row);
+  const size_t end = extent_[r];
+  if (!wide_[r]) {
+    return std::memcmp(bytes_[r].data(), kBlanks, end) == 0;
+  }
+  const auto& chars = chars_[r];
   char32_t other = 0;
-  for (size_t c = 0; c < kCols; ++c) {
+  for (size_t c = 0; c < end; ++c) {
     other |= chars[c] ^ U' ';
   }
   return other == 0;
@@ -142,12 +289,28 @@ void Screen::put_char(char32_t c) {
     printed_[line] |= Marks{1} << i;
     pending_.set(line);
   }
-  chars_[r][i] = c;
+  if (c > kLastNarrow && !wide_[r]) {
+    widen(r);
+  }
+  if (wide_[r]) {
+    chars_[r][i] = c;
+  } else {
+    bytes_[r][i] = static_cast<char>(c);
+  }
   colors_[r][i] = static_cast<std::uint8_t>(color_);
-  bytes_[r][i] = static_cast<char>(c);
-  wide_[r] = wide_[r] || c >= 0x80;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   ++col_;
+}
+
+template <typename Char>
+void Screen::put_chars(const Char* text, int n) {
+  for (int k = 0; k < n; ++k) {
+    if constexpr (std::is_same_v<Char, char>) {
+      put_char(static_cast<unsigned char>(text[k]));  // a byte is its code point
+    } else {
+      put_char(text[k]);
+    }
+  }
 }
 
 template <typename Char>
@@ -155,32 +318,48 @@ template <typename Char>
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    const Marks span = ((Marks{1} << n) - 1) << first;
+    const Marks span = kLowMarks[first + static_cast<size_t>(n)] & ~kLowMarks[first];
     if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
-      for (int k = 0; k < n; ++k) {
-        put_char(static_cast<char32_t>(text[k]));
-      }
+      put_chars(text, n);
       return;
     }
     printed_[line] |= span;
-    pending_.set(line);
+    pending_[line] = true;
   }
   const auto r = slot(row_);
-  const auto color = static_cast<std::uint8_t>(color_);
-  char32_t* chars = chars_[r].data() + first;
-  std::uint8_t* colors = colors_[r].data() + first;
+  fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
   char* bytes = bytes_[r].data() + first;
-  char32_t all = 0;
-  for (int k = 0; k < n; ++k) {
-    const char32_t c = shown(static_cast<char32_t>(text[k]));
-    chars[k] = c;
-    colors[k] = color;
-    bytes[k] = static_cast<char>(c);
-    all |= c;
-  }
-  if constexpr (!std::is_same_v<Char, char>) {
-    wide_[r] = wide_[r] || all >= 0x80;
+  char32_t* chars = chars_[r].data() + first;
+  if constexpr (std::is_same_v<Char, char>) {
+    if (!wide_[r]) {
+      copy_run(bytes, text, static_cast<size_t>(n));
+    } else {
+      for (int k = 0; k < n; ++k) {
+        chars[k] = static_cast<unsigned char>(text[k]);
+      }
+    }
+  } else {
+    int k = 0;
+    if (!wide_[r]) {
+      for (; k < n; ++k) {
+        const char32_t c = shown(text[k]);
+        if (c > kLastNarrow) {
+          break;
+        }
+        bytes[k] = static_cast<char>(c);
+      }
+      if (k < n) {
+        // The first character past U+00FF: the row keeps code points from here on, the k
+        // characters just put on it too.
+        extent_[r] =
+            std::max(extent_[r], static_cast<std::uint8_t>(first + static_cast<size_t>(k)));
+        widen(r);
+      }
+    }
+    for (; k < n; ++k) {
+      chars[k] = shown(text[k]);
+    }
   }
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
@@ -209,8 +388,11 @@ void Screen::erase_back() {
   if (col_ > 1) {
     --col_;
     const auto r = slot(row_);
-    chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
-    bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
+    if (wide_[r]) {
+      chars_[r][static_cast<size_t>(col_ - 1)] = U' ';
+    } else {
+      bytes_[r][static_cast<size_t>(col_ - 1)] = ' ';
+    }
     colors_[r][static_cast<size_t>(col_ - 1)] = static_cast<std::uint8_t>(color_);
     extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
   }
@@ -221,14 +403,64 @@ void Screen::print(std::u32string_view text) {
 }
 
 void Screen::print(std::string_view utf8) {
-  // Most items are plain ASCII: no decoding, no copy.
-  if (is_ascii(utf8)) {
+  // Most items are short printable ASCII that fits on the cursor's row: no decoding, no
+  // copy, no wrap.
+  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_) &&
+      is_printable_ascii(utf8)) {
+    put_run(utf8.data(), static_cast<int>(utf8.size()));
+  } else {
+    print_any(utf8);
+  }
+}
+
+void Screen::print_any(std::string_view utf8) {
+  if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()));
   } else if (utf8.size() <= kShortItem) {
+    char narrow[kShortItem];
+    if (const int n = decode_narrow(utf8, narrow); n >= 0) {
+      print_item(narrow, n);
+      return;
+    }
     char32_t text[kShortItem];
     print_item(text, static_cast<int>(decode_utf8_to(utf8, text)));
   } else {
     print(decode_utf8(utf8));
+  }
+}
+
+void Screen::print_items(std::span<const std::string_view> items) {
+  // Items that fit on the cursor's row together, one byte a character, go on as one run:
+  // nothing wraps, so that is what printing them one by one gives.
+  char run[kCols];
+  int n = 0;
+  bool together = col_ <= kCols;
+  for (std::string_view item : items) {
+    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
+      together = false;
+      break;
+    }
+    int k;
+    if (const size_t size = item.size();
+        size - 1 < 8 && not_printable(word_of(item.data(), size)) == 0) {
+      // A short item of printable ASCII.
+      copy_run(run + n, item.data(), size);
+      k = static_cast<int>(size);
+    } else {
+      k = decode_narrow(item, run + n);
+    }
+    if (k < 0 || col_ + n + k > kCols + 1) {
+      together = false;
+      break;
+    }
+    n += k;
+  }
+  if (!together) {
+    for (std::string_view item : items) {
+      print(item);
+    }
+  } else if (n > 0) {
+    put_run(run, n);
   }
 }
 
@@ -242,48 +474,71 @@ void Screen::next_zone() {
   line_feed();
 }
 
+size_t Screen::encode_row(size_t r, size_t end, char* text) const {
+  size_t n = 0;
+  if (!wide_[r]) {
+    // Eight cells at a time: the ASCII before the first letter past it as it stands, the
+    // letter (U+0080..U+00FF) as two bytes.
+    const char* bytes = bytes_[r].data();
+    size_t c = 0;
+    while (c + 8 <= end) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes + c, 8);
+      std::memcpy(text + n, &word, 8);
+      const std::uint64_t high = word & 0x8080808080808080u;
+      if (high == 0) {
+        n += 8;
+        c += 8;
+        continue;
+      }
+      const int skip = std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                  : std::countl_zero(high);
+      const auto ascii = static_cast<size_t>(skip / 8);
+      n += ascii;
+      c += ascii;
+      const auto b = static_cast<unsigned char>(bytes[c++]);
+      text[n] = static_cast<char>(0xC0 | (b >> 6));
+      text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
+      n += 2;
+    }
+    for (; c < end; ++c) {
+      const auto b = static_cast<unsigned char>(bytes[c]);
+      if (b < 0x80) {
+        text[n++] = static_cast<char>(b);
+      } else {
+        text[n] = static_cast<char>(0xC0 | (b >> 6));
+        text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
+        n += 2;
+      }
+    }
+    return n;
+  }
+  const auto& chars = chars_[r];
+  for (size_t c = 0; c < end; ++c) {
+    n += put_utf8(text + n, chars[c]);
+  }
+  return n;
+}
+
 std::string Screen::row_prefix(int row, int end) const {
-  const auto& chars = chars_[slot(row)];
   const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
   char text[kCols * 4];
-  size_t bytes = 0;
-  for (size_t c = 0; c < n; ++c) {
-    bytes += put_utf8(text + bytes, chars[c]);
-  }
-  return std::string(text, bytes);
+  return std::string(text, encode_row(slot(row), n, text));
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
+  char text[kRowTextBytes];
+  out.append(text, write_row_text(row, text));
+}
+
+size_t Screen::write_row_text(int row, char* out) const {
   const auto r = slot(row);
   size_t end = extent_[r];
-  if (!wide_[r]) {
-    // All ASCII: the bytes as they stand.
-    const auto& bytes = bytes_[r];
-    while (end > 0 && bytes[end - 1] == ' ') {
-      --end;
-    }
-    out.append(bytes.data(), end);
-    return;
-  }
-  const auto& chars = chars_[r];
-  while (end > 0 && chars[end - 1] == U' ') {
+  // A blank is a blank byte on a narrow row too.
+  while (end > 0 && (wide_[r] ? chars_[r][end - 1] == U' ' : bytes_[r][end - 1] == ' ')) {
     --end;
   }
-  char text[kCols * 4];
-  size_t n = 0;
-  for (size_t c = 0; c < end; ++c) {
-    const char32_t ch = chars[c];
-    if (ch < 0x80) {
-      text[n++] = static_cast<char>(ch);
-    } else if (ch < 0x800) {  // the Finnish letters
-      text[n] = static_cast<char>(0xC0 | (ch >> 6));
-      text[n + 1] = static_cast<char>(0x80 | (ch & 0x3F));
-      n += 2;
-    } else {
-      n += put_utf8_wide(text + n, ch);
-    }
-  }
-  out.append(text, n);
+  return encode_row(r, end, out);
 }
 
 std::string Screen::row_text(int row) const {

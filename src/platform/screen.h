@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,6 +73,8 @@ class Screen {
   // cursor is not in column 1; a longer item wraps character by character.
   void print(std::string_view utf8);
   void print(std::u32string_view text);
+  // Print items one after another, as print prints each of them.
+  void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
   void newline();
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
@@ -83,12 +86,19 @@ class Screen {
 
   Cell cell(int row, int col) const {
     const size_t r = slot(row);
-    return Cell{chars_[r][static_cast<size_t>(col - 1)], colors_[r][static_cast<size_t>(col - 1)]};
+    const auto c = static_cast<size_t>(col - 1);
+    return Cell{
+        wide_[r] ? chars_[r][c] : static_cast<char32_t>(static_cast<unsigned char>(bytes_[r][c])),
+        colors_[r][c]};
   }
   // The row's characters as UTF-8, trailing blanks removed.
   std::string row_text(int row) const;
   // Appends the row as row_text gives it.
   void append_row_text(std::string& out, int row) const;
+  // Writes the row as row_text gives it at out, which has room for kRowTextBytes; returns how
+  // many bytes.
+  static constexpr size_t kRowTextBytes = 4 * kCols;
+  size_t write_row_text(int row, char* out) const;
   // Counts the lines scrolled off the top since the screen was made.
   std::uint64_t scroll_count() const { return scrolls_; }
 
@@ -99,14 +109,25 @@ class Screen {
     const size_t r = top_ + static_cast<size_t>(row - 1);
     return r < kRows ? r : r - kRows;
   }
-  // Blanks on black across row r (0-based).
+  // Blanks on black across row r (0-based); the row is narrow again.
   void blank_row(size_t r);
+  // Row r (0-based) keeps its characters as code points from now on.
+  void widen(size_t r);
+  // Row r's first `end` characters as UTF-8 at text (room for 4 bytes a cell); returns how
+  // many bytes.
+  size_t encode_row(size_t r, size_t end, char* text) const;
+  // print for an item that needs decoding or does not fit on the cursor's row.
+  [[gnu::noinline]] void print_any(std::string_view utf8);
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n);
-  // n characters from the cursor on, all on the cursor's row; a run of char is ASCII.
+  // n characters from the cursor on, all on the cursor's row; a run of char is one byte a
+  // character, each byte its code point (below U+0100), and holds no control character.
   template <typename Char>
   void put_run(const Char* text, int n);
+  // put_char for each of n characters.
+  template <typename Char>
+  [[gnu::noinline]] void put_chars(const Char* text, int n);
   // The pointer is not copied with the screen.
   struct ObserverRef {
     Observer* p = nullptr;
@@ -116,13 +137,16 @@ class Screen {
   };
 
   // The cells as characters and colours apart, so that a row's text is read in one sweep;
-  // screen row 1 is kept at top_.
-  std::array<std::array<char32_t, kCols>, kRows> chars_{};
-  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
-  // The characters' low bytes (the text itself on a row of ASCII), and per row whether a
-  // character past ASCII was put on it since it was last blank.
+  // screen row 1 is kept at top_. A row is narrow while every character on it is below
+  // U+0100 (ASCII and the Finnish letters): its characters are the bytes of bytes_, one byte
+  // a cell, each byte its code point (a row of ASCII holds its text as it stands). The first
+  // character from U+0100 on widens it: from then on until it is blank again its characters
+  // are the code points of chars_, and its bytes mean nothing.
+  static constexpr char32_t kLastNarrow = 0xFF;
   std::array<std::array<char, kCols>, kRows> bytes_{};
+  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
+  std::array<std::array<char32_t, kCols>, kRows> chars_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.
   std::array<std::uint8_t, kRows> extent_;

@@ -28,7 +28,9 @@ std::u32string decode_cp437(std::string_view bytes);
 // Length in screen cells (code points).
 size_t text_width(std::string_view text);
 // True for the C0 and C1 control characters and DEL, which no screen cell shows.
-bool is_control_char(char32_t c);
+inline bool is_control_char(char32_t c) {
+  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
+}
 // A value fit to quote in a message: in double quotes, a quote or backslash escaped with a
 // backslash, a control character as \xHH, and at most max_chars characters of
 // the value, "..." marking that more followed.

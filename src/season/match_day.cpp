@@ -186,9 +186,8 @@ void show_fixtures(Game& g, int series) {
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {
-    g.con.print(t.name[s.day_pairs[k][0]]);
-    g.con.print(" - ");
-    g.con.print_line(t.name[s.day_pairs[k][1]]);
+    g.con.print_items({t.name[s.day_pairs[k][0]], " - ", t.name[s.day_pairs[k][1]]});
+    g.con.newline();
   }
   g.con.print_line();
   g.con.color(8);
@@ -209,13 +208,11 @@ void show_results(Game& g, int series) {
   for (int k = 1; k <= 6; ++k) {
     const int home = s.day_pairs[k][0];
     const int away = s.day_pairs[k][1];
-    g.con.print(t.name[home]);
-    g.con.print(" - ");
-    g.con.print(t.name[away]);
+    g.con.print_items({t.name[home], " - ", t.name[away]});
     g.con.next_zone();
-    g.con.print_number(s.match.goals[home]);
-    g.con.print(" - ");
-    g.con.print_number(s.match.goals[away]);
+    const NumberText home_goals(s.match.goals[home]);
+    const NumberText away_goals(s.match.goals[away]);
+    g.con.print_items({home_goals.view(), " - ", away_goals.view()});
     g.con.newline();
   }
   g.con.print_line();

@@ -13,17 +13,22 @@ constexpr std::string_view kSeparator = "---------------------------------------
 
 // Points alone decide; of two clubs level on points the lower slot stands higher.
 void rank(TeamTable& t) {
+  // Counted as whole numbers, kept as the table's numbers at the end.
+  int position[kSlots + 1];
   for (int slot = 1; slot <= kSlots; ++slot) {
-    t.position[slot] = 1;
+    position[slot] = 1;
   }
   for (int a = 1; a <= kSlots - 1; ++a) {
     for (int b = a + 1; b <= kSlots; ++b) {
       if (t.points[a] >= t.points[b]) {
-        t.position[b] += 1;
+        position[b] += 1;
       } else {
-        t.position[a] += 1;
+        position[a] += 1;
       }
     }
+  }
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    t.position[slot] = static_cast<float>(position[slot]);
   }
 }
 
@@ -109,15 +114,10 @@ void fixture_lines(Game& g, const TeamTable& t, int first_row) {
     const int home = g.s.day_pairs[k][0];
     const int away = g.s.day_pairs[k][1];
     g.con.locate(first_row + k - 1, 41);
-    g.con.print(t.name[home]);
-    g.con.print("(");
-    g.con.print_number(t.position[home]);
-    g.con.print(")");
-    g.con.print(" - ");
-    g.con.print(t.name[away]);
-    g.con.print("(");
-    g.con.print_number(t.position[away]);
-    g.con.print(")");
+    const NumberText home_place(t.position[home]);
+    const NumberText away_place(t.position[away]);
+    g.con.print_items({t.name[home], "(", home_place.view(), ")", " - ", t.name[away], "(",
+                       away_place.view(), ")"});
     g.con.newline();
   }
 }

@@ -5,6 +5,7 @@
 #include <clocale>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace rl {
 namespace {
@@ -45,16 +46,33 @@ TEST(FormatNumber, ReferenceTable) {
       {9999999.6f, " 1E+07 "},
       {-500000.0f, "-500000 "},
       {-9999999.0f, "-9999999 "},
+      // The longest forms, and what is no ordinary number.
+      {-3.4028235e38f, "-3.402823E+38 "},
+      {-1.2345678e-38f, "-1.234568E-38 "},
+      {1e-45f, " 1.401298E-45 "},
+      {HUGE_VALF, " 1.701412E+38 "},
+      {-HUGE_VALF, "-1.701412E+38 "},
+      {std::nanf(""), " 0 "},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(format_number(c.value), c.printed) << "value " << c.value;
+    char text[kNumberChars];
+    EXPECT_EQ(std::string_view(text, format_number_to(c.value, text)), c.printed);
   }
 }
 
 TEST(Cint, HalvesGoToEven) {
-  const std::pair<float, float> cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},   {-0.5f, 0},
-                                           {-2.5f, -2}, {-3.5f, -4}, {3.49f, 3},  {3.51f, 4},
-                                           {60.0f, 60}, {120.0f, 120}, {99000000.0f, 99000000}};
+  const std::pair<float, float> cases[] = {{0.5f, 0},
+                                           {1.5f, 2},
+                                           {2.5f, 2},
+                                           {-0.5f, 0},
+                                           {-2.5f, -2},
+                                           {-3.5f, -4},
+                                           {3.49f, 3},
+                                           {3.51f, 4},
+                                           {60.0f, 60},
+                                           {120.0f, 120},
+                                           {99000000.0f, 99000000}};
   for (auto [in, out] : cases) {
     EXPECT_EQ(cint(in), out) << in;
   }
@@ -65,10 +83,9 @@ TEST(Cint, HalvesGoToEven) {
 }
 
 TEST(ParseNumber, AcceptsTheClassicForms) {
-  const std::pair<const char*, float> ok[] = {{"", 0},       {"   ", 0},     {"12", 12},
-                                              {" 12 ", 12},  {"-3", -3},     {"+4", 4},
-                                              {".5", 0.5f},  {"1.", 1},      {"1E3", 1000},
-                                              {"2d2", 200},  {"1e-1", 0.1f}, {"007", 7}};
+  const std::pair<const char*, float> ok[] = {
+      {"", 0},      {"   ", 0}, {"12", 12},    {" 12 ", 12}, {"-3", -3},     {"+4", 4},
+      {".5", 0.5f}, {"1.", 1},  {"1E3", 1000}, {"2d2", 200}, {"1e-1", 0.1f}, {"007", 7}};
   for (auto [text, value] : ok) {
     auto parsed = parse_number(text);
     ASSERT_TRUE(parsed.has_value()) << text;

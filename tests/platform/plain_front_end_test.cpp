@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -290,6 +291,74 @@ TEST(PlainFrontEnd, AHugeAnswerLineTakesNoMoreMemoryThanTheAnswer) {
   EXPECT_EQ(con.input_number("Luku"), 7.0f);
   EXPECT_LT(peak_kilobytes() - before, 16 * 1024) << "kilobytes more at the peak";
   std::fclose(in);
+}
+
+}  // namespace
+}  // namespace rl
+
+namespace rl {
+namespace {
+
+// Every row comes out as the UTF-8 of what it shows: rows of ASCII, of Finnish letters at any
+// place among eight cells, full rows of two- and three-byte letters.
+TEST(PlainFrontEnd, RowsAreWrittenAsTheirUtf8) {
+  std::vector<std::string> rows = {"a",
+                                   "abcdefgh",
+                                   "abcdefghijklmnop",
+                                   "Ässät - Kärpät (3)",
+                                   std::string(80, 'z'),
+                                   "Tappara ═══ HIFK €"};
+  for (size_t at = 0; at < 17; ++at) {
+    rows.push_back(std::string(at, 'x') + "ö" + std::string(16 - at, 'y'));
+  }
+  std::string all_a;
+  std::string all_box;
+  for (int i = 0; i < Screen::kCols; ++i) {
+    all_a += "ä";
+    all_box += "═";
+  }
+  rows.push_back(all_a);
+  rows.push_back(all_box);
+  for (const std::string& row : rows) {
+    Plain t("\n");
+    t.con.print(row);
+    t.con.newline();
+    t.con.wait_return();
+    EXPECT_EQ(t.transcript(), row + "\n? \n");
+  }
+}
+
+// Items printed together leave the transcript that printing them one by one leaves, also
+// over a row's text that the transcript has not written yet.
+TEST(PlainFrontEnd, ItemsPrintedTogetherLeaveTheSameTranscript) {
+  auto play = [](bool together) {
+    Plain t("\n\n");
+    t.con.print("Ilves - Jokerit");
+    t.con.locate(1, 1);
+    if (together) {
+      t.con.print_items({"Kärpät", " - ", "HIFK"});
+    } else {
+      t.con.print("Kärpät");
+      t.con.print(" - ");
+      t.con.print("HIFK");
+    }
+    t.con.newline();
+    t.con.wait_return();
+    t.con.locate(5, 70);
+    if (together) {
+      t.con.print_items({"Tappara", " - ", "Ässät"});
+    } else {
+      t.con.print("Tappara");
+      t.con.print(" - ");
+      t.con.print("Ässät");
+    }
+    t.con.newline();
+    t.con.wait_return();
+    return t.transcript();
+  };
+  const std::string one_by_one = play(false);
+  EXPECT_EQ(play(true), one_by_one);
+  EXPECT_NE(one_by_one.find("Ilves - Jokerit\nKärpät - HIFKit\n"), std::string::npos) << one_by_one;
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/text.h"
 
 namespace rl {
 namespace {
@@ -148,6 +152,169 @@ TEST(Screen, LocateThenPrint) {
   s.print("RETURN: Pelipäivä");
   EXPECT_EQ(s.cell(12, 45).ch, U'R');
   EXPECT_EQ(s.row_text(12), std::string(44, ' ') + "RETURN: Pelipäivä");
+}
+
+}  // namespace
+}  // namespace rl
+
+namespace rl {
+namespace {
+
+// What the row shows, cell by cell.
+std::u32string cells_of(const Screen& s, int row) {
+  std::u32string cells;
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    cells += s.cell(row, c).ch;
+  }
+  return cells;
+}
+
+std::u32string padded(std::u32string text) {
+  text.resize(Screen::kCols, U' ');
+  return text;
+}
+
+// A letter from U+0100 on changes how a row keeps its characters; none of the characters
+// already on the row, before or after the cursor, nor any put on with the same item, may
+// change with it.
+TEST(Screen, ALetterPastU00FFKeepsEveryCharacterOfItsRow) {
+  struct Step {
+    int col;
+    std::string text;
+  };
+  struct Case {
+    std::vector<Step> steps;
+    std::u32string shown;
+  };
+  const Case cases[] = {
+      {{{1, "Kärpät"}, {30, "Ilves"}, {10, "══"}},
+       U"Kärpät   ══" + std::u32string(18, U' ') + U"Ilves"},
+      {{{1, "Tä€x"}}, U"Tä€x"},
+      {{{5, "Ässät"}, {1, "€"}}, U"€   Ässät"},
+      {{{1, std::string(79, 'a') + "€"}}, std::u32string(79, U'a') + U"€"},
+      {{{1, "ÅÄÖåäö"}, {7, "éü ÿ"}}, U"ÅÄÖåäöéü ÿ"},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    int color = 1;
+    for (const Step& step : c.steps) {
+      s.set_color(color++);
+      s.locate(3, step.col);
+      s.print(step.text);
+    }
+    EXPECT_EQ(cells_of(s, 3), padded(c.shown)) << c.steps.back().text;
+    EXPECT_EQ(s.row_text(3), encode_utf8(c.shown));
+    EXPECT_EQ(s.cell(3, c.steps[0].col).color, 1);
+  }
+  // Put one at a time, as an answer is echoed, and erased again.
+  Screen s;
+  s.print("Nimi? ");
+  s.put_char(U'Ω');
+  s.put_char(U'ä');
+  EXPECT_EQ(s.row_text(1), "Nimi? Ωä");
+  s.erase_back();
+  s.erase_back();
+  EXPECT_EQ(s.row_text(1), "Nimi?");
+  EXPECT_EQ(s.cell(1, 7).ch, U' ');
+}
+
+// After a clear or a scroll, a row that held such letters is a blank row like any other.
+TEST(Screen, ARowOfWideLettersIsBlankAfterAClearAndAfterAScroll) {
+  Screen s;
+  s.print(std::string(40, 'x') + "═€Ω");
+  s.clear();
+  s.print("ok");
+  EXPECT_EQ(cells_of(s, 1), padded(U"ok"));
+  EXPECT_EQ(s.row_text(1), "ok");
+  for (int c = 3; c <= Screen::kCols; ++c) {
+    ASSERT_EQ(s.cell(1, c), (Screen::Cell{U' ', 0})) << c;
+  }
+  s.clear();
+  s.print("══ ensimmäinen ══");
+  for (int i = 1; i <= Screen::kRows; ++i) {
+    s.newline();
+    s.print("rivi");
+  }
+  s.newline();
+  // The first row's place is the new bottom row.
+  EXPECT_EQ(s.row_text(Screen::kRows), "");
+  EXPECT_EQ(cells_of(s, Screen::kRows), padded(U""));
+  s.print("ok");
+  EXPECT_EQ(s.row_text(Screen::kRows), "ok");
+}
+
+// A control character shows as "?" wherever it stands in an item: in an item of ASCII, in
+// one with Finnish letters, in one with a letter past U+00FF, and in items printed together.
+TEST(Screen, ControlCharactersShowAsQuestionMarksOnEveryPath) {
+  const std::string controls[] = {"\x01", "\t", "\x1b", "\x7f", "\xc2\x85", "\xc2\x9f"};
+  const std::string bases[] = {"abcdefghijklmnopqrstu", "äbcdefghijklmnopqrstö",
+                               "€bcdefghijklmnopqrstu"};
+  for (const std::string& base : bases) {
+    const std::u32string letters = decode_utf8(base);
+    for (size_t length = 1; length <= 20; ++length) {
+      for (size_t at = 0; at < length; ++at) {
+        for (const std::string& control : controls) {
+          std::u32string shown = letters.substr(0, length);
+          shown[at] = U'?';
+          const std::string text = encode_utf8(letters.substr(0, at)) + control +
+                                   encode_utf8(letters.substr(at + 1, length - at - 1));
+          Screen one;
+          one.print(text);
+          ASSERT_EQ(cells_of(one, 1), padded(shown)) << base << " " << length << " " << at;
+          Screen together;
+          const std::string first = encode_utf8(letters.substr(0, at));
+          const std::string rest = text.substr(first.size());
+          const std::string_view items[] = {first, rest};
+          together.print_items(items);
+          ASSERT_EQ(cells_of(together, 1), padded(shown)) << base << " " << length << " " << at;
+        }
+      }
+    }
+  }
+}
+
+// print_items is print item by item: the same cells, colours and cursor, wrapping included.
+TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
+  struct Case {
+    int row;
+    int col;
+    std::vector<std::string> items;
+  };
+  const std::string eighty(80, '-');
+  const Case cases[] = {
+      {3, 41, {"Kärpät", "(", " 1 ", ")", " - ", "Ilves", "(", " 12 ", ")"}},
+      {3, 70, {"Jokerit", " - ", "HIFK"}},              // the last item goes to the next line
+      {3, 75, {"abcdef"}},                              // a single item that does not fit
+      {3, 1, {eighty, "x"}},                            // from column 81
+      {25, 78, {"ab", "cd"}},                           // a scroll
+      {3, 1, {"x\xC3", "\xA4y"}},                       // bytes that are no letter apart
+      {3, 1, {"a\x1b", "[2J"}},                         // an escape
+      {3, 1, {"", "Tappara", "", " - ", "Ässät", ""}},  // empty items
+      {3, 1, {"═══", " - ", "äö"}},                     // a letter past U+00FF
+      {3, 10, {std::string(71, 'y')}},                  // to the last column exactly
+  };
+  for (const Case& c : cases) {
+    Screen together;
+    Screen one_by_one;
+    for (Screen* s : {&together, &one_by_one}) {
+      s->set_color(6);
+      s->locate(c.row, c.col);
+    }
+    const std::vector<std::string_view> items(c.items.begin(), c.items.end());
+    together.print_items(items);
+    for (const std::string& item : c.items) {
+      one_by_one.print(item);
+    }
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int col = 1; col <= Screen::kCols; ++col) {
+        ASSERT_EQ(together.cell(r, col), one_by_one.cell(r, col))
+            << c.items.front() << ": " << r << "," << col;
+      }
+    }
+    EXPECT_EQ(together.row(), one_by_one.row()) << c.items.front();
+    EXPECT_EQ(together.col(), one_by_one.col()) << c.items.front();
+    EXPECT_EQ(together.scroll_count(), one_by_one.scroll_count()) << c.items.front();
+  }
 }
 
 }  // namespace
