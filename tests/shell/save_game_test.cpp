@@ -295,21 +295,33 @@ class LingeringFrontEnd : public MemoryFrontEnd {
   int menus_ = 0;
 };
 
+// A cautious player's game on the lingering front end, saved to `file`.
+struct LingeringGame {
+  explicit LingeringGame(const fs::path& file) : saver(file, random) {
+    g.saver = &saver;
+    fe.keep_snapshots(true);
+    fe.answer_questions(test::cautious_answer);
+    fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+    fe.answer_forever("", 300);
+  }
+  LingeringFrontEnd fe;
+  Console con{fe};
+  ScriptedRandom rng;
+  FileLocator files;
+  Game g{con, rng, files};
+  SystemClock clock;
+  ClassicRandom random{clock, 1u};
+  SaveFile saver;
+};
+
 // Menus come faster than the writer writes (it rests 50 ms after each save); a menu at which
 // the game waits is on the disk while it waits, and so is the menu at which input ends.
 TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
   const fs::path file = dir_ / "game.json";
-  LingeringFrontEnd fe;
-  Console con(fe);
-  ScriptedRandom rng;
-  FileLocator files;
-  Game g(con, rng, files);
-  SystemClock clock;
-  ClassicRandom random(clock, 1u);
-  SaveFile saver(file, random);
-  g.saver = &saver;
-  fe.keep_snapshots(true);
-  fe.answer_questions(test::cautious_answer);
+  LingeringGame game(file);
+  LingeringFrontEnd& fe = game.fe;
+  Game& g = game.g;
+  SaveFile& saver = game.saver;
   int lingered = 0;
   fe.at_linger = [&] {
     const auto saved = saver.load();
@@ -318,8 +330,6 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
     EXPECT_EQ(saved->state.money, g.s.money);
     ++lingered;
   };
-  fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
-  fe.answer_forever("", 300);
   EXPECT_THROW(start_game(g), InputClosed);
   EXPECT_EQ(lingered, 4);
   EXPECT_EQ(fe.menus_, LingeringFrontEnd::kLastMenu);
@@ -344,20 +354,11 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
 TEST_F(SaveGameTest, AFailureTheFolderDidNotForetellIsToldFromTheNextMenuOn) {
   const fs::path file = dir_ / "game.json";
   fs::create_directories(file / "in the way");
-  LingeringFrontEnd fe;
-  Console con(fe);
-  ScriptedRandom rng;
-  FileLocator files;
-  Game g(con, rng, files);
-  SystemClock clock;
-  ClassicRandom random(clock, 1u);
-  SaveFile saver(file, random);
-  g.saver = &saver;
-  fe.keep_snapshots(true);
-  fe.answer_questions(test::cautious_answer);
+  LingeringGame game(file);
+  LingeringFrontEnd& fe = game.fe;
+  Game& g = game.g;
+  SaveFile& saver = game.saver;
   fe.at_linger = [] {};
-  fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
-  fe.answer_forever("", 300);
   EXPECT_THROW(start_game(g), InputClosed);
 
   // The first save was written while the game went on: by the end of the menu at which the
