@@ -67,11 +67,14 @@ void write_all(const TempFile& file, std::string_view bytes) {
 
 }  // namespace
 
+std::filesystem::path folder_of(const std::filesystem::path& path) {
+  return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+}
+
 void replace_file_atomically(const std::filesystem::path& path,
                              std::string_view bytes,
                              const std::function<void()>& before_rename) {
-  const std::filesystem::path folder =
-      path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const std::filesystem::path folder = folder_of(path);
   TempFile temp((folder / ("." + path.filename().string() + ".XXXXXX")).string());
 
   struct stat old {};

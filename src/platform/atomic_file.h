@@ -26,6 +26,9 @@ class FileWriteError : public std::runtime_error {
 // existed keeps its permissions; a new one is readable by its owner alone. before_rename
 // runs between the flush and the rename (a test stops there). Throws FileWriteError, and
 // leaves no temporary file behind.
+// The folder a file of that path is made in (the working folder for a bare name).
+std::filesystem::path folder_of(const std::filesystem::path& path);
+
 void replace_file_atomically(const std::filesystem::path& path,
                              std::string_view bytes,
                              const std::function<void()>& before_rename = {});

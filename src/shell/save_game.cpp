@@ -104,9 +104,7 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
 }
 
 bool SaveFile::folder_takes_files() const {
-  const std::filesystem::path folder =
-      path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
-  return ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return ::faccessat(AT_FDCWD, folder_of(path_).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::string SaveFile::save(const Game& g, bool finished) {

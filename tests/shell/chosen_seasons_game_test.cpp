@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 
-#include "platform/errors.h"
-#include "shell/start_game.h"
 #include "support/screen_player.h"
 #include "support/test_game.h"
 
@@ -79,15 +76,7 @@ TEST(ChosenSeasonsGame, HundredSeasonsWithStrategiesBetsAndRows) {
   ScriptedRandom rng;
   FileLocator files({test::source_data_dir(), RAVOLIIGA_BUILD_DATA_DIR});
   Game g(con, rng, files);
-  const auto started = std::chrono::steady_clock::now();
-  int status = -1;
-  try {
-    start_game(g);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto [status, seconds] = test::play_whole_game(g);
   RecordProperty("seconds", std::to_string(seconds));
   std::printf("100 chosen seasons took %.3f s and %ld answers\n", seconds, player.inputs());
 

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <set>
 #include <string>
 
-#include "platform/errors.h"
-#include "shell/start_game.h"
 #include "support/screen_player.h"
 #include "support/test_game.h"
 
@@ -30,15 +27,7 @@ TEST(FullGame, HundredSeasonsEndWithTheGameOverStatisticsAndTheEndPicture) {
   ScriptedRandom rng;
   FileLocator files({test::source_data_dir(), RAVOLIIGA_BUILD_DATA_DIR});
   Game g(con, rng, files);
-  const auto started = std::chrono::steady_clock::now();
-  int status = -1;
-  try {
-    start_game(g);
-  } catch (const ProgramExit& e) {
-    status = e.status;
-  }
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const auto [status, seconds] = test::play_whole_game(g);
   // The time is reported, not checked: sanitizers and a loaded machine change it tenfold.
   RecordProperty("seconds", std::to_string(seconds));
   std::printf("100 seasons took %.3f s and %d answers\n", seconds,

@@ -1,6 +1,10 @@
 #include "support/test_game.h"
 
+#include <chrono>
+
+#include "platform/errors.h"
 #include "shell/data_files.h"
+#include "shell/start_game.h"
 
 namespace rl::test {
 
@@ -38,10 +42,13 @@ std::optional<std::string> cautious_answer(const Screen& screen) {
   return event_answer(screen);
 }
 
-std::string source_data_dir() { return RAVOLIIGA_SOURCE_DATA_DIR; }
+std::string source_data_dir() {
+  return RAVOLIIGA_SOURCE_DATA_DIR;
+}
 
 TestGame::TestGame()
-    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR, RAVOLIIGA_BUILD_DATA_DIR}) {}
+    : files(std::vector<std::filesystem::path>{RAVOLIIGA_SOURCE_DATA_DIR,
+                                               RAVOLIIGA_BUILD_DATA_DIR}) {}
 
 std::string TestGame::text() const {
   std::string out;
@@ -52,6 +59,21 @@ std::string TestGame::text() const {
   return out;
 }
 
-void TestGame::load_data() { load_data_files(g); }
+void TestGame::load_data() {
+  load_data_files(g);
+}
+
+WholeGame play_whole_game(Game& g) {
+  WholeGame played;
+  const auto started = std::chrono::steady_clock::now();
+  try {
+    start_game(g);
+  } catch (const ProgramExit& e) {
+    played.status = e.status;
+  }
+  played.seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  return played;
+}
 
 }  // namespace rl::test

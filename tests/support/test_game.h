@@ -44,4 +44,12 @@ std::optional<std::string> cautious_answer(const Screen& screen);
 // Folder with the shipped text data files (source tree).
 std::string source_data_dir();
 
+// A whole game from its start to its end: the exit status (-1 when it ended otherwise) and
+// how long it took.
+struct WholeGame {
+  int status = -1;
+  double seconds = 0;
+};
+WholeGame play_whole_game(Game& g);
+
 }  // namespace rl::test

@@ -78,10 +78,6 @@ std::string capability(const char* name) {
   return out;
 }
 
-bool is_control(wint_t c) {
-  return c < 0x20 || c == 0x7F || (c >= 0x80 && c < 0xA0);
-}
-
 // Words of text broken into lines of at most width cells.
 std::vector<std::u32string> wrap(const std::u32string& text, int width) {
   std::vector<std::u32string> lines;
@@ -138,7 +134,7 @@ cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pa
   wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
   // A character that does not take exactly one cell would shift the rest of the row.
   if (!is_printable_ascii(cell.ch) &&
-      (cell.ch > 0x10FFFF || is_control(cell.ch) || ::wcwidth(text[0]) != 1)) {
+      (cell.ch > 0x10FFFF || is_control_char(cell.ch) || ::wcwidth(text[0]) != 1)) {
     text[0] = L'?';
   }
   cchar_t cc;
@@ -423,10 +419,8 @@ void CursesFrontEnd::draw_picture() {
   const std::string picture = render_picture(*picture_, pictures_, area);
   curs_set(0);
   werase(stdscr);
+  kitty_delete_due_ = kitty_used_;  // a pixel picture shown before goes with the clear
   refresh_terminal();
-  if (kitty_used_) {
-    check_output(write_all(out_fd_, kKittyDeleteAll));
-  }
   check_output(write_all(out_fd_, picture));
   kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
 }
@@ -595,8 +589,8 @@ std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_cha
         typed.pop_back();
         screen.erase_back();
       }
-    } else if (!in.is_function_key && !is_control(in.code) && in.code <= 0x10FFFF &&
-               !(in.code >= 0xD800 && in.code <= 0xDFFF) &&
+    } else if (!in.is_function_key && !is_control_char(static_cast<char32_t>(in.code)) &&
+               in.code <= 0x10FFFF && !(in.code >= 0xD800 && in.code <= 0xDFFF) &&
                static_cast<int>(typed.size()) < max_chars) {
       typed += static_cast<char32_t>(in.code);
       screen.put_char(static_cast<char32_t>(in.code));
