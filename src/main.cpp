@@ -15,6 +15,7 @@
 #include "platform/plain_front_end.h"
 #include "platform/random.h"
 #include "platform/term/terminal.h"
+#include "shell/answer_log.h"
 #include "shell/game.h"
 #include "shell/save_game.h"
 #include "shell/start_game.h"
@@ -103,14 +104,18 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
 
   rl::FileLocator files;
-  rl::SystemClock clock;
+  rl::SystemClock system_clock;
+  // With --save the answers and the clock's readings are kept from the newest copy of the
+  // state on (see SaveFile); otherwise the log keeps nothing.
+  rl::AnswerLog answers;
+  rl::LoggingClock clock(system_clock, answers);
   rl::ClassicRandom random(clock, seed);
 
   // A save is read before anything is shown: a bad one stops here, the terminal untouched.
   std::optional<rl::SaveFile> save_file;
   std::optional<rl::SavedGame> saved;
   if (save_path) {
-    save_file.emplace(*save_path, random);
+    save_file.emplace(*save_path, random, &answers);
     try {
       saved = save_file->load();
     } catch (const rl::SaveFileError& e) {
@@ -134,7 +139,13 @@ int main(int argc, char** argv) {
     front_end = std::make_unique<rl::PlainFrontEnd>(stdin, stdout);
   }
 
-  rl::Console console(*front_end);
+  std::optional<rl::LoggingFrontEnd> logging;
+  if (save_file) {
+    logging.emplace(*front_end, answers);
+    // While the player thinks, the file holds the menu just shown, whatever ends the game.
+    front_end->on_wait([&save_file] { save_file->catch_up(); });
+  }
+  rl::Console console(logging ? static_cast<rl::FrontEnd&>(*logging) : *front_end);
   rl::Game game(console, random, files);
   if (save_file) {
     game.saver = &*save_file;

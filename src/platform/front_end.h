@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,9 +39,19 @@ class FrontEnd {
   // True when the last line read was longer than max_chars and was cut (a whole line given
   // at once, as from a pipe; typing at a terminal stops at the limit instead).
   bool last_answer_cut() const { return last_answer_cut_; }
+  // Called whenever the front end is about to wait for the player: no answer is there yet.
+  void on_wait(std::function<void()> hook) { before_wait_ = std::move(hook); }
 
  protected:
+  void before_wait() {
+    if (before_wait_) {
+      before_wait_();
+    }
+  }
   bool last_answer_cut_ = false;
+
+ private:
+  std::function<void()> before_wait_;
 };
 
 // Echo of a whole answer line as typed: control characters dropped, at most max_chars.

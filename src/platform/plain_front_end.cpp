@@ -72,6 +72,7 @@ void PlainFrontEnd::flush_before_wait() {
   };
   if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) {
     flush();
+    before_wait();
   }
 }
 

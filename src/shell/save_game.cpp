@@ -13,15 +13,93 @@
 #include <system_error>
 
 #include "platform/atomic_file.h"
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "shell/start_game.h"
 
 namespace rl {
 
 namespace {
+
 constexpr std::chrono::milliseconds kRest{50};
+// A copy at least every so many menus: what a replay at the end has to play again stays a
+// few milliseconds of the game.
+constexpr int kMostSkippedMenus = 256;
+
+// The logged answers and clock readings handed out again, in order. Anything the log does
+// not hold (a different call, or more than it kept) ends the input, which ends the replay.
+class ReplayFrontEnd : public FrontEnd {
+ public:
+  explicit ReplayFrontEnd(const std::vector<AnswerLog::Answer>& answers) : answers_(answers) {}
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    const AnswerLog::Answer* a = next(false);
+    if (a == nullptr) {
+      return std::nullopt;
+    }
+    last_answer_cut_ = a->cut;
+    // Echoed as the real front end did, so the screen's cursor moves on alike.
+    (void)echo_answer(screen, a->line, max_chars);
+    return a->line;
+  }
+  bool wait_key(Screen&) override { return next(true) != nullptr; }
+  std::size_t used() const { return next_; }
+
+ private:
+  const AnswerLog::Answer* next(bool is_key) {
+    if (next_ >= answers_.size() || answers_[next_].is_key != is_key || !answers_[next_].given) {
+      next_ = answers_.size();
+      return nullptr;
+    }
+    return &answers_[next_++];
+  }
+  const std::vector<AnswerLog::Answer>& answers_;
+  std::size_t next_ = 0;
+};
+
+class ReplayClock : public Clock {
+ public:
+  explicit ReplayClock(const std::vector<double>& readings) : readings_(readings) {}
+  double timer() override {
+    if (next_ >= readings_.size()) {
+      throw std::runtime_error("the clock was read more often than the log holds");
+    }
+    return readings_[next_++];
+  }
+  std::size_t used() const { return next_; }
+
+ private:
+  const std::vector<double>& readings_;
+  std::size_t next_ = 0;
+};
+
+struct MenuReached {};
+
+// Stops the replay at its n-th menu (the first is the menu of the copy), keeping its state.
+class MenuCatcher : public GameSaver {
+ public:
+  MenuCatcher(int menu, const ClassicRandom& random) : left_(menu), random_(random) {}
+  std::string save(const Game& g, bool finished) override {
+    if (--left_ == 0) {
+      reached = SavedGame{g.s, SaveInfo{random_.state(), random_.seeded(), finished}};
+      throw MenuReached{};
+    }
+    return {};
+  }
+  std::optional<SavedGame> reached;
+
+ private:
+  int left_;
+  const ClassicRandom& random_;
+};
+
 }  // namespace
 
-SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random)
-    : path_(std::move(path)), random_(random) {}
+SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random, AnswerLog* log)
+    : path_(std::move(path)), random_(random), log_(log) {
+  if (log_ != nullptr) {
+    log_->keep(true);
+  }
+}
 
 SaveFile::~SaveFile() {
   flush();
@@ -117,10 +195,25 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // or a save that failed last time; the line then shows under the menu it concerns. The
   // save that marks the game finished is told on the way out, as the end waits for it.
   const bool wait = (first_waits_ && !any_written_) || !failure_reason_.empty();
-  // Every menu is copied for the writer, also while it is busy or resting: a newer copy
-  // overtakes the one that waits, and whatever ends the game (a closed input in the middle
-  // of a match day, a signal) finds the newest menu on its way to the disk.
-  hand_over(g.s, SaveInfo{random_.state(), random_.seeded(), finished});
+  files_ = &g.files;
+  // Without a log every menu is copied for the writer, also while it is busy or resting: a
+  // newer copy overtakes the one that waits, and whatever ends the game (a closed input in
+  // the middle of a match day) finds the newest menu on its way to the disk. With the log,
+  // a menu the writer would not take yet is only counted; the end plays it again.
+  const bool copy = log_ == nullptr || replay_failed_ || wait || finished || waiting_for_copy_ ||
+                    !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus;
+  if (!copy) {
+    ++skipped_menus_;
+    return failure_reason_;
+  }
+  const SaveInfo info{random_.state(), random_.seeded(), finished};
+  hand_over(g.s, info);
+  if (log_ != nullptr) {
+    checkpoint_.update(g.s);
+    checkpoint_info_ = info;
+    skipped_menus_ = 0;
+    log_->clear();
+  }
   if (!writer_.joinable()) {
     start_writer();
   }
@@ -141,7 +234,56 @@ std::string SaveFile::save(const Game& g, bool finished) {
   return failure_reason_;
 }
 
+std::optional<SaveFile::Replayed> SaveFile::replay_to_last_menu() const {
+  ReplayFrontEnd answers(log_->answers());
+  ReplayClock clock(log_->readings());
+  ClassicRandom random(clock, 0u);  // seeded: made without reading the clock
+  random.restore(checkpoint_info_.random_state, checkpoint_info_.random_seeded);
+  Console console(answers);
+  Game game(console, random, *files_);
+  MenuCatcher catcher(skipped_menus_ + 1, random);
+  game.saver = &catcher;
+  try {
+    resume_game(game, SavedGame{checkpoint_.state(), checkpoint_info_});
+  } catch (const MenuReached&) {
+    return Replayed{std::move(*catcher.reached), answers.used(), clock.used()};
+  } catch (...) {  // InputClosed, ProgramExit, the clock: the replay went astray
+  }
+  return std::nullopt;
+}
+
+void SaveFile::catch_up() {
+  if (log_ == nullptr || skipped_menus_ == 0 || files_ == nullptr) {
+    return;
+  }
+  std::optional<Replayed> last = replay_to_last_menu();
+  skipped_menus_ = 0;
+  if (!last) {
+    // Should never be: the newest copy stays on its way to the disk, and from here on every
+    // menu is copied.
+    replay_failed_ = true;
+    log_->keep(false);
+    log_->clear();
+    return;
+  }
+  // The last menu is the newest copy now; the log goes on from it.
+  checkpoint_.update(last->game.state);
+  checkpoint_info_ = last->game.info;
+  log_->drop_first(last->answers, last->readings);
+  ++replays_;
+  bool wake = false;
+  {
+    std::lock_guard lock(mutex_);
+    hand_over(last->game.state, last->game.info);
+    wake = waiting_for_copy_;
+  }
+  if (wake) {
+    changed_.notify_all();
+  }
+}
+
 void SaveFile::flush() {
+  catch_up();
   std::unique_lock lock(mutex_);
   ++flushing_;
   changed_.notify_all();

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/random.h"
+#include "shell/answer_log.h"
 #include "shell/game.h"
 #include "shell/state_copy.h"
 #include "state/save_format.h"
@@ -30,7 +31,14 @@ class SaveFileError : public std::runtime_error {
 // the writer (a microsecond or so: of the history by season only the entries that can have
 // changed); a newer copy overtakes one that still waits, so a fast
 // game (answers from a file) writes some twenty saves a second, always of its newest menu,
-// and the end of the program waits for that one. The game waits for a save only where a
+// and the end of the program waits for that one.
+//
+// Given the log of the game's answers and clock readings, the save copies the state only
+// at the menus where the writer takes a copy (one after its rest, at least one in
+// kMostSkippedMenus) and keeps the log from that copy on; at the end, when menus came
+// after the newest copy, it plays the game again from that copy in memory with the logged
+// answers up to the last menu, and that menu's state goes to the disk. A player at the
+// keyboard is slower than the writer: every menu is copied as before. The game waits for a save only where a
 // failure is to be expected: the first save when the folder takes no new file, and every
 // save after a failed one; such a failure shows under the menu it concerns, and the line
 // goes away under the first menu that is saved again. A save that fails where the folder
@@ -38,7 +46,9 @@ class SaveFileError : public std::runtime_error {
 // One SaveFile saves one game: its copies rely on the season never going back.
 class SaveFile : public GameSaver {
  public:
-  SaveFile(std::filesystem::path path, ClassicRandom& random);
+  // log: the answers and clock readings of the game (its front end and its generator's
+  // clock log into it); none: every menu is copied.
+  SaveFile(std::filesystem::path path, ClassicRandom& random, AnswerLog* log = nullptr);
   ~SaveFile() override;
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
@@ -51,10 +61,17 @@ class SaveFile : public GameSaver {
 
   // Empty, or the reason the last save that was written failed.
   std::string save(const Game& g, bool finished) override;
-  // Waits until the newest copy is on the disk (the program calls it on its way out).
+  // Waits until the last menu's state is on the disk (the program calls it on its way out,
+  // on the game's thread: a menu that was not copied is played again to here first).
   void flush();
   // The whole message of the last write that failed, or empty when it went well.
   std::string last_failure();
+  // Brings the save to the last menu when menus came after the newest copy (the front end
+  // calls it before it waits for the player, so that what is on the disk while the player
+  // thinks is the menu just shown). On the game's thread.
+  void catch_up();
+  // How often the game was played again to a menu that had not been copied.
+  int replays() const { return replays_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:
@@ -69,9 +86,25 @@ class SaveFile : public GameSaver {
   void start_writer();
   // The save's folder lets this program make a file in it.
   bool folder_takes_files() const;
+  // The state of the last menu, played again from the newest copy with the log; none when
+  // that does not come to the menu (it always should).
+  struct Replayed {
+    SavedGame game;
+    std::size_t answers;   // of the log, used to come to the menu
+    std::size_t readings;  // of the clock, likewise
+  };
+  std::optional<Replayed> replay_to_last_menu() const;
 
   std::filesystem::path path_;
   ClassicRandom& random_;
+  AnswerLog* log_;
+  const FileLocator* files_ = nullptr;  // the game's, for a replay
+  // The game's own copy of the newest menu it copied, and the menus shown since.
+  StateCopy checkpoint_;
+  SaveInfo checkpoint_info_;
+  int skipped_menus_ = 0;
+  int replays_ = 0;
+  bool replay_failed_ = false;
 
   std::mutex mutex_;
   std::condition_variable changed_;

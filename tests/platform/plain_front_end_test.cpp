@@ -363,3 +363,40 @@ TEST(PlainFrontEnd, ItemsPrintedTogetherLeaveTheSameTranscript) {
 
 }  // namespace
 }  // namespace rl
+
+namespace rl {
+namespace {
+
+// The front end says when it is about to wait for the player: an empty pipe does, an answer
+// that is there already or a regular file (which never makes it wait) does not. What the
+// hook writes into the pipe is the answer then read.
+TEST(PlainFrontEnd, SaysWhenItIsAboutToWaitForAnAnswer) {
+  int fds[2];
+  ASSERT_EQ(pipe(fds), 0);
+  std::FILE* in = fdopen(fds[0], "r");
+  Pipes out("");
+  PlainFrontEnd fe(in, out.out);
+  Console con(fe);
+  int waits = 0;
+  fe.on_wait([&] {
+    ++waits;
+    ASSERT_EQ(write(fds[1], "eka\n", 4), 4);
+  });
+  EXPECT_EQ(con.input_text("Nimi"), "eka");
+  EXPECT_EQ(waits, 1);
+  ASSERT_EQ(write(fds[1], "toka\n", 5), 5);
+  EXPECT_EQ(con.input_text("Nimi"), "toka");
+  EXPECT_EQ(waits, 1) << "the answer was there already";
+  fe.finish(con.screen());
+  std::fclose(in);
+  close(fds[1]);
+
+  Plain file("eka\n");
+  file.fe.on_wait([&] { ++waits; });
+  EXPECT_EQ(file.con.input_text("Nimi"), "eka");
+  EXPECT_THROW(file.con.input_text("Nimi"), InputClosed);
+  EXPECT_EQ(waits, 1) << "a regular file never waits";
+}
+
+}  // namespace
+}  // namespace rl

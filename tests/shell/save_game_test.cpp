@@ -14,6 +14,7 @@
 
 #include "platform/errors.h"
 #include "platform/plain_front_end.h"
+#include "shell/answer_log.h"
 #include "shell/save_game.h"
 #include "shell/start_game.h"
 #include "support/test_game.h"
@@ -107,30 +108,56 @@ std::string lines(const std::vector<std::string>& answers, std::size_t from, std
 // One run of the program in plain mode: what it wrote.
 struct PlainRun {
   std::string transcript;
+  int replays = 0;  // menus the save played again to
 };
 
-// Plays in plain mode with the given input, from the start or from a save; stops at the
-// end of the input.
-PlainRun play_plain(const std::string& input, const fs::path* save, bool resume) {
-  std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+// How a plain run gets its answers and keeps its save.
+struct PlainSetup {
+  const fs::path* save = nullptr;
+  bool resume = false;
+  // As the program does: the save copies only some menus and plays the others again from
+  // the log. Off: every menu is copied (what the replay must come to).
+  bool log = true;
+  // Answers from a regular file, which never makes the game wait: only the end plays
+  // menus again. Otherwise from a memory stream, which looks like a pipe that is empty at
+  // every question, so the save is brought up to date before each one.
+  fs::path answers_file;
+  Clock* clock = nullptr;  // none: the system's
+  std::optional<std::uint32_t> seed = 7u;
+};
+
+// Plays in plain mode with the given input, from the start or from a save, wired as the
+// program wires it; stops at the end of the input.
+PlainRun play_plain(const std::string& input, const PlainSetup& setup) {
+  std::FILE* in = nullptr;
+  if (!setup.answers_file.empty()) {
+    write_all(setup.answers_file, input);
+    in = std::fopen(setup.answers_file.c_str(), "r");
+  } else {
+    in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
+  }
   char* out_bytes = nullptr;
   size_t out_size = 0;
   std::FILE* out = open_memstream(&out_bytes, &out_size);
   PlainRun run;
   {
-    SystemClock clock;
+    SystemClock system_clock;
+    AnswerLog log;
+    LoggingClock clock(setup.clock != nullptr ? *setup.clock : system_clock, log);
     // A resumed game takes the generator's state from the save, not from this seed.
-    ClassicRandom random(clock, resume ? std::optional<std::uint32_t>(99) : 7u);
+    ClassicRandom random(clock, setup.resume ? std::optional<std::uint32_t>(99) : setup.seed);
     PlainFrontEnd fe(in, out);
-    Console con(fe);
+    LoggingFrontEnd logging(fe, log);
+    Console con(logging);
     FileLocator files;
     Game g(con, random, files);
     std::optional<SaveFile> saver;
     std::optional<SavedGame> saved;
-    if (save != nullptr) {
-      saver.emplace(*save, random);
+    if (setup.save != nullptr) {
+      saver.emplace(*setup.save, random, setup.log ? &log : nullptr);
       g.saver = &*saver;
-      if (resume) {
+      fe.on_wait([&saver] { saver->catch_up(); });
+      if (setup.resume) {
         saved = saver->load();
         EXPECT_TRUE(saved.has_value());
         saver->restore_random(*saved);
@@ -146,12 +173,23 @@ PlainRun play_plain(const std::string& input, const fs::path* save, bool resume)
     } catch (const ProgramExit&) {
     }
     fe.finish(con.screen());
+    if (saver) {
+      saver->flush();
+      run.replays = saver->replays();
+    }
   }
   std::fclose(in);
   std::fclose(out);
   run.transcript.assign(out_bytes, out_size);
   std::free(out_bytes);
   return run;
+}
+
+PlainRun play_plain(const std::string& input, const fs::path* save, bool resume) {
+  PlainSetup setup;
+  setup.save = save;
+  setup.resume = resume;
+  return play_plain(input, setup);
 }
 
 TEST_F(SaveGameTest, AGameResumedAtAMenuOfSeasonThreeGoesOnAsTheGamePlayedWithoutStopping) {
@@ -221,6 +259,79 @@ TEST_F(SaveGameTest, InputEndingInAMatchDayAfterAFastRunLeavesTheLastMenusSave) 
   EXPECT_EQ(read_all(in_day), read_all(at_menu));
 }
 
+// Clock readings that go up by a fixed step from one reading to the next: two games given
+// the same answers read the same times.
+class SteppingClock : public Clock {
+ public:
+  double timer() override { return now_ += 1.37; }
+
+ private:
+  double now_ = 36000.0;
+};
+
+// The cautious player's answers up to the first menu of the season the line names.
+std::vector<std::string> answers_until(const std::string& season_line,
+                                       std::optional<std::uint32_t> seed) {
+  RecordingPlayer player(season_line, 1, 0);
+  SteppingClock clock;
+  ClassicRandom random(clock, seed);
+  Console con(player);
+  FileLocator files;
+  Game g(con, random, files);
+  EXPECT_THROW(start_game(g), InputClosed);
+  return player.answers;
+}
+
+// Answers come faster than the writer takes copies, so most menus are only counted; a game
+// that ends anywhere leaves the save that a copy at every menu leaves, whether the generator
+// follows a seed or the clock, and whether the menus are played again only at the end
+// (answers from a file) or before every question that finds no answer waiting (a pipe).
+TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHaveGiven) {
+  struct Case {
+    const char* name;
+    std::optional<std::uint32_t> seed;
+    bool from_file;
+  };
+  const fs::path logged_file = dir_ / "logged.json";
+  const fs::path copied_file = dir_ / "copied.json";
+  for (const Case& c : {Case{"seeded, from a file", 7u, true}, Case{"the clock, from a file", {}, true},
+                        Case{"seeded, from a pipe", 7u, false},
+                        Case{"the clock, from a pipe", {}, false}}) {
+    SCOPED_TRACE(c.name);
+    const std::vector<std::string> answers = answers_until("Tämänhetkinen kausi... 7", c.seed);
+    const std::size_t n = answers.size();
+    ASSERT_GT(n, 1000u);
+    int replays = 0;
+    // Into match days, at a menu, just before one, and the last menu itself.
+    for (const std::size_t cut : {n / 9, n / 3 + 1, n / 2 + 2, 2 * n / 3, 3 * n / 4 + 1, n - 2, n - 1, n}) {
+      SCOPED_TRACE("the input ends after " + std::to_string(cut) + " answers");
+      SteppingClock logged_clock;
+      SteppingClock copied_clock;
+      PlainSetup logged;
+      logged.save = &logged_file;
+      logged.clock = &logged_clock;
+      logged.seed = c.seed;
+      if (c.from_file) {
+        logged.answers_file = dir_ / "answers";
+      }
+      PlainSetup copied = logged;
+      copied.save = &copied_file;
+      copied.clock = &copied_clock;
+      copied.log = false;
+      fs::remove(logged_file);
+      fs::remove(copied_file);
+      const PlainRun a = play_plain(lines(answers, 0, cut), logged);
+      const PlainRun b = play_plain(lines(answers, 0, cut), copied);
+      EXPECT_EQ(a.transcript, b.transcript);
+      ASSERT_TRUE(fs::exists(copied_file));
+      EXPECT_EQ(read_all(logged_file), read_all(copied_file));
+      EXPECT_EQ(b.replays, 0);
+      replays += a.replays;
+    }
+    EXPECT_GT(replays, 0) << "menus were played again";
+  }
+}
+
 TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
   const fs::path file = dir_ / "no such folder" / "game.json";
   test::TestGame t;
@@ -282,6 +393,7 @@ class LingeringFrontEnd : public MemoryFrontEnd {
  public:
   std::optional<std::string> read_line(Screen& screen, int max_chars) override {
     if (is_menu(screen) && ++menus_ % 5 == 0) {
+      before_wait();  // as a terminal's front end does when no key is there yet
       std::this_thread::sleep_for(std::chrono::milliseconds(150));
       at_linger();
     }
@@ -295,30 +407,35 @@ class LingeringFrontEnd : public MemoryFrontEnd {
   int menus_ = 0;
 };
 
-// A cautious player's game on the lingering front end, saved to `file`.
+// A cautious player's game on the lingering front end, saved to `file`; with the log, wired
+// as the program wires it.
 struct LingeringGame {
-  explicit LingeringGame(const fs::path& file) : saver(file, random) {
+  LingeringGame(const fs::path& file, bool with_log)
+      : logged(with_log), saver(file, random, with_log ? &log : nullptr) {
     g.saver = &saver;
+    fe.on_wait([this] { saver.catch_up(); });
     fe.keep_snapshots(true);
     fe.answer_questions(test::cautious_answer);
     fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
     fe.answer_forever("", 300);
   }
+  bool logged;
   LingeringFrontEnd fe;
-  Console con{fe};
-  ScriptedRandom rng;
-  FileLocator files;
-  Game g{con, rng, files};
-  SystemClock clock;
+  AnswerLog log;
+  LoggingFrontEnd logging{fe, log};
+  Console con{logged ? static_cast<FrontEnd&>(logging) : fe};
+  SystemClock system_clock;
+  LoggingClock clock{system_clock, log};
   ClassicRandom random{clock, 1u};
+  FileLocator files;
+  Game g{con, random, files};
   SaveFile saver;
 };
 
 // Menus come faster than the writer writes (it rests 50 ms after each save); a menu at which
 // the game waits is on the disk while it waits, and so is the menu at which input ends.
-TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
-  const fs::path file = dir_ / "game.json";
-  LingeringGame game(file);
+void menu_waits_for_its_answer_on_the_disk(const fs::path& file, bool with_log) {
+  LingeringGame game(file, with_log);
   LingeringFrontEnd& fe = game.fe;
   Game& g = game.g;
   SaveFile& saver = game.saver;
@@ -345,7 +462,19 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
   EXPECT_FALSE(saved->info.finished);
   EXPECT_EQ(saved->state.manager_name, "Matti");
   // Nothing but the save itself is left in the folder.
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
+  if (with_log) {
+    EXPECT_GT(saver.replays(), 0) << "menus that were not copied were played again";
+  }
+}
+
+TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
+  for (const bool with_log : {false, true}) {
+    SCOPED_TRACE(with_log ? "menus played again from the log" : "every menu copied");
+    fs::remove_all(dir_);
+    fs::create_directory(dir_);
+    menu_waits_for_its_answer_on_the_disk(dir_ / "game.json", with_log);
+  }
 }
 
 // Where the folder takes new files the game does not wait for its first save; a save that
@@ -354,7 +483,7 @@ TEST_F(SaveGameTest, TheMenuThatWaitsForItsAnswerIsTheOneOnTheDisk) {
 TEST_F(SaveGameTest, AFailureTheFolderDidNotForetellIsToldFromTheNextMenuOn) {
   const fs::path file = dir_ / "game.json";
   fs::create_directories(file / "in the way");
-  LingeringGame game(file);
+  LingeringGame game(file, true);
   LingeringFrontEnd& fe = game.fe;
   Game& g = game.g;
   SaveFile& saver = game.saver;

@@ -515,6 +515,7 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     }
     if (wait_here && (p.revents & POLLIN) == 0) {
       // Blocks until a key, a hang-up, or a signal (a resize, a continue).
+      before_wait();
       struct pollfd w[2] = {{in_fd_, POLLIN, 0}, {TerminalGuard::wake_fd(), POLLIN, 0}};
       ::poll(w, 2, -1);
       continue;
