@@ -120,8 +120,23 @@ for day in 1 2 3; do
   done
 done
 wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+# Four answers at once (a hidden code that adds a million): the last menus come while the
+# save's writer writes or rests, so they are not copied, and the game plays them again into
+# the save before it waits for the next answer. The resumed game must show all the money.
+sleep 0.3
+money_before=$(screen_text | grep -o 'Rahatilanteesi\.*[ -][0-9]*')
+pelti=(send-keys -t S -l pelti \; send-keys -t S Enter)
+"${TM[@]}" "${pelti[@]}" \; "${pelti[@]}" \; "${pelti[@]}" \; "${pelti[@]}"
+deadline=$((SECONDS + 10))
+until [ "$(screen_text | grep -o 'Rahatilanteesi\.*[ -][0-9]*')" != "$money_before" ] &&
+  screen_text | grep -q 'TEE VALINTASI, MANAGERI\.\.\.'; do
+  ((SECONDS < deadline)) || fail "no menu after the four codes"
+  sleep 0.05
+done
 sleep 0.3
 before_hup=$(screen_text)
+grep -q "Rahatilanteesi\.*[ -]$(( ${money_before##*[. ]} + 4000000 ))" <<<"$before_hup" ||
+  fail "the four codes did not add 4000000 to $money_before"
 pid=$(game_pid) || exit 1
 kill -HUP "$pid"
 wait_for WRAPPER-DONE
