@@ -57,20 +57,32 @@ void PlainFrontEnd::flush() {
   }
 }
 
+namespace {
+// Input the C library has read ahead and not handed out yet.
+bool input_read_ahead(std::FILE* in) {
+#ifdef __GLIBC__
+  return in->_IO_read_ptr < in->_IO_read_end;
+#else
+  return false;
+#endif
+}
+}  // namespace
+
 void PlainFrontEnd::flush_before_wait() {
-  // Answers that are there already (a file, a pipe filled ahead) need no flush first; a
-  // regular file never makes the game wait, so it needs no look at all.
+  // Answers that are there already (a file, a pipe filled ahead, read ahead into the input's
+  // buffer) need no flush first, nor does the end of a pipe; a regular file never makes the
+  // game wait, so it needs no look at all.
   if (input_ == Input::unknown) {
     struct stat st {};
     input_ = fstat(fileno(in_), &st) == 0 && S_ISREG(st.st_mode) ? Input::file : Input::other;
   }
-  if (input_ == Input::file) {
+  if (input_ == Input::file || input_read_ahead(in_)) {
     return;
   }
   struct pollfd p {
     fileno(in_), POLLIN, 0
   };
-  if (::poll(&p, 1, 0) <= 0 || (p.revents & POLLIN) == 0) {
+  if (::poll(&p, 1, 0) <= 0 || (p.revents & (POLLIN | POLLHUP)) == 0) {
     flush();
     before_wait();
   }

@@ -70,8 +70,10 @@ class SaveFile : public GameSaver {
   // calls it before it waits for the player, so that what is on the disk while the player
   // thinks is the menu just shown). On the game's thread.
   void catch_up();
-  // How often the game was played again to a menu that had not been copied.
+  // How often the game was played again to a menu that had not been copied, and whether a
+  // replay ever failed to come to its menu (then every menu is copied from there on).
   int replays() const { return replays_; }
+  bool replay_failed() const { return replay_failed_; }
   const std::filesystem::path& path() const { return path_; }
 
  private:

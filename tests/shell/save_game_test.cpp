@@ -1,5 +1,6 @@
 // --save FILE: the game kept at every menu, resumed where it was, refused when the file is bad.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -109,6 +110,7 @@ std::string lines(const std::vector<std::string>& answers, std::size_t from, std
 struct PlainRun {
   std::string transcript;
   int replays = 0;  // menus the save played again to
+  bool replay_failed = false;
 };
 
 // How a plain run gets its answers and keeps its save.
@@ -118,10 +120,11 @@ struct PlainSetup {
   // As the program does: the save copies only some menus and plays the others again from
   // the log. Off: every menu is copied (what the replay must come to).
   bool log = true;
-  // Answers from a regular file, which never makes the game wait: only the end plays
-  // menus again. Otherwise from a memory stream, which looks like a pipe that is empty at
-  // every question, so the save is brought up to date before each one.
+  // A memory stream; a regular file (this one), which never makes the game wait, so only
+  // the end plays menus again; or, with `fed` set, a pipe that gets its answers a few at a
+  // time when the game waits for them, so the save is brought up to date at each wait.
   fs::path answers_file;
+  bool fed = false;
   Clock* clock = nullptr;  // none: the system's
   std::optional<std::uint32_t> seed = 7u;
 };
@@ -130,12 +133,39 @@ struct PlainSetup {
 // program wires it; stops at the end of the input.
 PlainRun play_plain(const std::string& input, const PlainSetup& setup) {
   std::FILE* in = nullptr;
-  if (!setup.answers_file.empty()) {
+  int feed = -1;  // the pipe's other end
+  std::istringstream answers(input);
+  if (setup.fed) {
+    int fds[2];
+    EXPECT_EQ(pipe(fds), 0);
+    in = fdopen(fds[0], "r");
+    feed = fds[1];
+  } else if (!setup.answers_file.empty()) {
     write_all(setup.answers_file, input);
     in = std::fopen(setup.answers_file.c_str(), "r");
   } else {
     in = fmemopen(const_cast<char*>(input.data()), input.size(), "r");
   }
+  // The next one, two or three answers into the pipe (so that the game waits at menus and
+  // between them), or its end.
+  int chunk = 0;
+  auto feed_one = [&] {
+    if (feed < 0) {
+      return;
+    }
+    std::string lines;
+    std::string line;
+    for (int i = 0; i <= chunk % 3 && std::getline(answers, line); ++i) {
+      lines += line + '\n';
+    }
+    ++chunk;
+    if (lines.empty()) {
+      close(feed);
+      feed = -1;
+      return;
+    }
+    EXPECT_EQ(write(feed, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  };
   char* out_bytes = nullptr;
   size_t out_size = 0;
   std::FILE* out = open_memstream(&out_bytes, &out_size);
@@ -153,10 +183,14 @@ PlainRun play_plain(const std::string& input, const PlainSetup& setup) {
     Game g(con, random, files);
     std::optional<SaveFile> saver;
     std::optional<SavedGame> saved;
+    fe.on_wait(feed_one);
     if (setup.save != nullptr) {
       saver.emplace(*setup.save, random, setup.log ? &log : nullptr);
       g.saver = &*saver;
-      fe.on_wait([&saver] { saver->catch_up(); });
+      fe.on_wait([&] {
+        saver->catch_up();
+        feed_one();
+      });
       if (setup.resume) {
         saved = saver->load();
         EXPECT_TRUE(saved.has_value());
@@ -176,7 +210,11 @@ PlainRun play_plain(const std::string& input, const PlainSetup& setup) {
     if (saver) {
       saver->flush();
       run.replays = saver->replays();
+      run.replay_failed = saver->replay_failed();
     }
+  }
+  if (feed >= 0) {
+    close(feed);
   }
   std::fclose(in);
   std::fclose(out);
@@ -285,7 +323,8 @@ std::vector<std::string> answers_until(const std::string& season_line,
 // Answers come faster than the writer takes copies, so most menus are only counted; a game
 // that ends anywhere leaves the save that a copy at every menu leaves, whether the generator
 // follows a seed or the clock, and whether the menus are played again only at the end
-// (answers from a file) or before every question that finds no answer waiting (a pipe).
+// (answers from a file) or whenever the game waits (a pipe that gets a few answers at a
+// time, only when the game waits for them).
 TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHaveGiven) {
   struct Case {
     const char* name;
@@ -313,6 +352,8 @@ TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHave
       logged.seed = c.seed;
       if (c.from_file) {
         logged.answers_file = dir_ / "answers";
+      } else {
+        logged.fed = true;
       }
       PlainSetup copied = logged;
       copied.save = &copied_file;
@@ -325,6 +366,7 @@ TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHave
       EXPECT_EQ(a.transcript, b.transcript);
       ASSERT_TRUE(fs::exists(copied_file));
       EXPECT_EQ(read_all(logged_file), read_all(copied_file));
+      EXPECT_FALSE(a.replay_failed);
       EXPECT_EQ(b.replays, 0);
       replays += a.replays;
     }
