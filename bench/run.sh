@@ -67,3 +67,11 @@ for _ in $(seq 41); do
 done
 echo "median of 41 in turns: $(sort -n without.txt | sed -n 21p) s without --save," \
   "$(sort -n with.txt | sed -n 21p) s with it"
+# Answers from a pipe: the game looks for a waiting answer before each question.
+for _ in $(seq 41); do
+  rm -f every_menu.json
+  { time sh -c "cat answers | '$BIN' --seed 5 >/dev/null"; } 2>>piped_without.txt
+  { time sh -c "cat answers | '$BIN' --seed 5 --save every_menu.json >/dev/null"; } 2>>piped_with.txt
+done
+echo "answers from a pipe, median of 41 in turns: $(sort -n piped_without.txt | sed -n 21p) s" \
+  "without --save, $(sort -n piped_with.txt | sed -n 21p) s with it"

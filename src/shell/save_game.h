@@ -27,22 +27,25 @@ class SaveFileError : public std::runtime_error {
 //
 // Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
 // than a whole match day of the game, so a writer thread of the save's own writes it, at
-// most one every 50 ms, while the game goes on. At every menu the game copies its state for
-// the writer (a microsecond or so: of the history by season only the entries that can have
-// changed); a newer copy overtakes one that still waits, so a fast
-// game (answers from a file) writes some twenty saves a second, always of its newest menu,
-// and the end of the program waits for that one.
+// most one every 50 ms, while the game goes on; a newer copy of the state overtakes one that
+// still waits, so only the newest menu is written.
 //
-// Given the log of the game's answers and clock readings, the save copies the state only
-// at the menus where the writer takes a copy (one after its rest, at least one in
-// kMostSkippedMenus) and keeps the log from that copy on; at the end, when menus came
-// after the newest copy, it plays the game again from that copy in memory with the logged
-// answers up to the last menu, and that menu's state goes to the disk. A player at the
-// keyboard is slower than the writer: every menu is copied as before. The game waits for a save only where a
-// failure is to be expected: the first save when the folder takes no new file, and every
-// save after a failed one; such a failure shows under the menu it concerns, and the line
-// goes away under the first menu that is saved again. A save that fails where the folder
-// looked fine (a full disk) is told under the first menu after the writer found it.
+// Without a log, the game copies its state for the writer at every menu (a microsecond or
+// so: of the history by season only the entries that can have changed). With the log of
+// the game's answers and clock readings, it copies the state only at the menus where the
+// writer would take a copy (the first, the first after each rest, and at least one in
+// kMostSkippedMenus) and only counts the others; the log then runs from the newest copy.
+// Between two menus the game depends on nothing but its answers and the clock, so
+// catch_up() plays it again from that copy, in memory, up to the last menu, and that
+// menu's state goes to the disk: the front end calls it whenever it is about to wait for
+// the player, and flush() at the end. A player at the keyboard is slower than the writer:
+// there every menu is copied.
+//
+// The game waits for a save only where a failure is to be expected: the first save when
+// the folder takes no new file, and every save after a failed one; such a failure shows
+// under the menu it concerns, and the line goes away under the first menu that is saved
+// again. A save that fails where the folder looked fine (a full disk) is told under the
+// first menu after the writer found it.
 // One SaveFile saves one game: its copies rely on the season never going back.
 class SaveFile : public GameSaver {
  public:
