@@ -333,16 +333,17 @@ TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHave
   };
   const fs::path logged_file = dir_ / "logged.json";
   const fs::path copied_file = dir_ / "copied.json";
-  for (const Case& c : {Case{"seeded, from a file", 7u, true}, Case{"the clock, from a file", {}, true},
-                        Case{"seeded, from a pipe", 7u, false},
-                        Case{"the clock, from a pipe", {}, false}}) {
+  for (const Case& c :
+       {Case{"seeded, from a file", 7u, true}, Case{"the clock, from a file", {}, true},
+        Case{"seeded, from a pipe", 7u, false}, Case{"the clock, from a pipe", {}, false}}) {
     SCOPED_TRACE(c.name);
     const std::vector<std::string> answers = answers_until("Tämänhetkinen kausi... 7", c.seed);
     const std::size_t n = answers.size();
     ASSERT_GT(n, 1000u);
     int replays = 0;
     // Into match days, at a menu, just before one, and the last menu itself.
-    for (const std::size_t cut : {n / 9, n / 3 + 1, n / 2 + 2, 2 * n / 3, 3 * n / 4 + 1, n - 2, n - 1, n}) {
+    for (const std::size_t cut :
+         {n / 9, n / 3 + 1, n / 2 + 2, 2 * n / 3, 3 * n / 4 + 1, n - 2, n - 1, n}) {
       SCOPED_TRACE("the input ends after " + std::to_string(cut) + " answers");
       SteppingClock logged_clock;
       SteppingClock copied_clock;
