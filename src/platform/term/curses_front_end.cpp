@@ -410,6 +410,7 @@ bool CursesFrontEnd::write_rows() {
   typeahead(-1);
   doupdate();
   typeahead(in_fd_);
+  ++row_updates_;
   return true;
 }
 

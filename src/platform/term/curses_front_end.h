@@ -54,6 +54,8 @@ class CursesFrontEnd : public FrontEnd {
   // at the screen's cursor.
   void present(const Screen& screen);
   const ColorCaps& caps() const { return caps_; }
+  // How many updates went out as whole rows rather than through curses.
+  long row_updates() const { return row_updates_; }
   bool too_small() const;
 
  private:
@@ -113,6 +115,7 @@ class CursesFrontEnd : public FrontEnd {
   // resize, continue or clear: the terminal shows what curses believes, its cursor stands
   // where curses believes, and nothing of curses' waits to be sent.
   bool curses_in_step_ = false;
+  long row_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;
