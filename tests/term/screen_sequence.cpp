@@ -3,11 +3,14 @@
 //
 //   term_screen_sequence [--curses-only] STEP_FILE
 //     shows screen 0, writes "0 ROWS" to STEP_FILE (ROWS: updates sent as whole rows so
-//     far), waits for a key, shows screen 1, and so on; "done" after the last.
+//     far), waits for a key, shows screen 1, and so on; "done" after the last. Each screen
+//     is presented once: what the pane shows is what that one update left.
 //   term_screen_sequence --cells
 //     reads a pane captured with its colours (tmux capture-pane -e -N) and writes one line
 //     per cell of 80 x 25: row, column, character, and the foreground (not for a blank,
 //     which shows none of it), background and attributes as the terminal holds them.
+#include <unistd.h>
+
 #include <clocale>
 #include <cstdio>
 #include <cstring>
@@ -104,7 +107,16 @@ std::vector<Screen> steps() {
   at(sparse(1), 25, 12);  // scrolled up by a row
   at(sparse(0), 1, 1);    // and back
   at(colour_per_cell(9), 25, 80);
-  Screen typed = colour_per_cell(9);  // a typed character
+  // Whole rows with the bottom right cell as it was: with the cursor where it was too,
+  // nothing is left for curses; then the cursor alone.
+  const Screen::Cell corner = colour_per_cell(9).cell(Screen::kRows, Screen::kCols);
+  Screen same_corner = colour_per_cell(20);
+  put(same_corner, Screen::kRows, Screen::kCols, corner.color, corner.ch);
+  at(same_corner, 25, 80);
+  same_corner = colour_per_cell(27);
+  put(same_corner, Screen::kRows, Screen::kCols, corner.color, corner.ch);
+  at(same_corner, 13, 40);
+  Screen typed = same_corner;  // a typed character
   put(typed, 13, 40, 7, U'k');
   at(typed, 13, 41);
   return out;
@@ -238,7 +250,9 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < screens.size(); ++i) {
     fe.present(screens[i]);
     tell(step_file, std::to_string(i) + ' ' + std::to_string(fe.row_updates()));
-    if (!fe.wait_key(screens[i])) {
+    // A key read past curses, which would bring the terminal up to date once more.
+    char key = 0;
+    if (::read(STDIN_FILENO, &key, 1) != 1) {
       return 1;
     }
   }

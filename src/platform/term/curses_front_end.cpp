@@ -379,37 +379,49 @@ bool CursesFrontEnd::write_rows() {
   int cursor_row = 0;
   int cursor_col = 0;
   getyx(curscr, cursor_row, cursor_col);
+  int target_row = 0;
+  int target_col = 0;
+  getyx(newscr, target_row, target_col);
+  // The bottom right cell is left to curses: writing it can scroll a terminal that wraps at
+  // the margin.
+  cchar_t corner_now;
+  cchar_t corner_shown;
+  mvwin_wch(newscr, Screen::kRows - 1, Screen::kCols - 1, &corner_now);
+  mvwin_wch(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown);
   rows_->begin();
   for (int r = 0; r < Screen::kRows; ++r) {
-    // Every row that curses has still to bring up to date, whole. The bottom right cell
-    // is left to curses: writing it can scroll a terminal that wraps at the margin.
+    // Every row that curses has still to bring up to date, whole.
     if (is_linetouched(newscr, r) || is_linetouched(curscr, r)) {
       const int count = r == Screen::kRows - 1 ? Screen::kCols - 1 : Screen::kCols;
       rows_->row(r, shown_[static_cast<size_t>(r)].data(), count);
     }
   }
   rows_->move(cursor_row, cursor_col);
+  rows_->end();
   check_output(write_all(out_fd_, rows_->bytes()));
 
   // Now curses learns what the terminal shows: its picture of the terminal (curscr) becomes
-  // what it is to show (newscr), and nothing is left to update but the bottom right cell,
-  // which it then draws itself. (Its fingerprints of the lines, by which it looks for lines
-  // to scroll, stay those of the rows before; they only steer that choice, and a line that
-  // it scrolls it then compares cell by cell.)
+  // what it is to show (newscr), and nothing is left to update but the bottom right cell
+  // and the cursor. (Its fingerprints of the lines, by which it looks for lines to scroll,
+  // stay those of the rows before; they only steer that choice, and a line that it scrolls
+  // it then compares cell by cell.)
   copywin(newscr, curscr, 0, 0, 0, 0, Screen::kRows - 1, getmaxx(newscr) - 1, FALSE);
   wtouchln(newscr, 0, Screen::kRows, 0);
   wtouchln(curscr, 0, Screen::kRows, 0);
-  wtouchln(newscr, Screen::kRows - 1, 1, 1);
-  Screen::Cell other = shown_[Screen::kRows - 1][Screen::kCols - 1];
-  other.ch = other.ch == U' ' ? U'.' : U' ';
-  const cchar_t differs = curses_cell(other, caps_, use_pairs_);
-  mvwadd_wchnstr(curscr, Screen::kRows - 1, Screen::kCols - 1, &differs, 1);
+  const bool corner_changed = std::memcmp(&corner_now, &corner_shown, sizeof corner_now) != 0;
+  if (corner_changed) {
+    mvwadd_wchnstr(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown, 1);
+    wtouchln(newscr, Screen::kRows - 1, 1, 1);
+  }
   wmove(curscr, cursor_row, cursor_col);
-  // The update draws the one cell, puts the cursor in place and the attributes back to
-  // normal; it is not to stop halfway for keys typed meanwhile.
-  typeahead(-1);
-  doupdate();
-  typeahead(in_fd_);
+  wmove(newscr, target_row, target_col);
+  if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
+    // The update draws the cell and puts the cursor in place; it is not to stop halfway for
+    // keys typed meanwhile.
+    typeahead(-1);
+    doupdate();
+    typeahead(in_fd_);
+  }
   ++row_updates_;
   return true;
 }

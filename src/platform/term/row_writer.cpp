@@ -87,9 +87,25 @@ std::optional<RowWriter> RowWriter::for_terminal(const ColorCaps& caps) {
   if (tigetflag("bce") > 0) {
     w.erase_line_ = string_capability("el").value_or("");
   }
+  // Back to what curses takes for normal after every update, as it gets there from a colour
+  // pair of its own: attributes off, the terminal's original colours, then the colours of
+  // curses' pair 0 where they are not the terminal's defaults.
+  short fg0 = -1;
+  short bg0 = -1;
+  pair_content(0, &fg0, &bg0);
+  w.normal_ = *sgr0;
+  if (fg0 >= 0 || bg0 >= 0) {
+    w.normal_ += string_capability("op").value_or("");
+  }
+  if (fg0 >= 0) {
+    w.normal_ += expand(*setaf, fg0);
+  }
+  if (bg0 >= 0) {
+    w.normal_ += expand(*setab, bg0);
+  }
   const auto unusable = [](const std::string& s) { return s.empty() || has_padding(s); };
   if (has_padding(*cup) || unusable(w.black_background_) || has_padding(w.erase_line_) ||
-      std::any_of(w.foreground_.begin(), w.foreground_.end(), unusable) ||
+      has_padding(w.normal_) || std::any_of(w.foreground_.begin(), w.foreground_.end(), unusable) ||
       std::any_of(w.row_start_.begin(), w.row_start_.end(), unusable)) {
     return std::nullopt;
   }
@@ -106,11 +122,16 @@ void RowWriter::begin() {
     }
     const size_t row_bound =
         row_start + Screen::kCols * (longest_foreground_ + 4) + erase_line_.size();
-    buffer_.resize(black_background_.size() + Screen::kRows * row_bound + kMoveRoom);
+    buffer_.resize(black_background_.size() + Screen::kRows * row_bound + kMoveRoom +
+                   normal_.size());
   }
   used_ = 0;
   append(black_background_);
   colour_ = -1;
+}
+
+void RowWriter::end() {
+  append(normal_);
 }
 
 void RowWriter::append(std::string_view bytes) {
@@ -127,20 +148,24 @@ void RowWriter::row(int r, const Screen::Cell* cells, int count) {
   // Locals, which the stores of bytes cannot change behind the compiler's back.
   char* p = buffer_.data() + used_;
   int colour_in_use = colour_;
+  unsigned last_colour = colour_in_use < 0 ? 0x100u : static_cast<unsigned>(colour_in_use);
   const std::string* const foreground = foreground_.data();
-  for (int c = 0; c < end; ++c) {
-    const char32_t ch = cells[c].ch;
+  for (const Screen::Cell* cell = cells; cell != cells + end; ++cell) {
+    const char32_t ch = cell->ch;
     if (ch == U' ') {
       // A blank shows only the black behind it, in whatever foreground.
       *p++ = ' ';
       continue;
     }
-    const int colour = cells[c].color < 16 ? cells[c].color : 15;
-    if (colour != colour_in_use) {
-      colour_in_use = colour;
-      const std::string& set = foreground[colour];
-      std::memcpy(p, set.data(), set.size());
-      p += set.size();
+    if (cell->color != last_colour) {
+      last_colour = cell->color;
+      const int colour = cell->color < 16 ? cell->color : 15;
+      if (colour != colour_in_use) {
+        colour_in_use = colour;
+        const std::string& set = foreground[colour];
+        std::memcpy(p, set.data(), set.size());
+        p += set.size();
+      }
     }
     if (is_printable_ascii(ch)) {
       *p++ = static_cast<char>(ch);
@@ -151,7 +176,8 @@ void RowWriter::row(int r, const Screen::Cell* cells, int count) {
   colour_ = colour_in_use;
   used_ = static_cast<size_t>(p - buffer_.data());
   if (end < count) {
-    if (!erase_line_.empty()) {
+    // An erase would take the cells past count too.
+    if (!erase_line_.empty() && count == Screen::kCols) {
       append(erase_line_);
     } else {
       std::memset(buffer_.data() + used_, ' ', static_cast<size_t>(count - end));

@@ -34,10 +34,13 @@ class RowWriter {
   // Starts the bytes of an update: black behind every cell.
   void begin();
   // Row r (0-based) of the game's screen, its first `count` cells (the rest is left as
-  // the terminal shows it). At most one call per row between two begin().
+  // the terminal shows it: a row's blank end is erased only when it runs to the margin).
+  // At most one call per row between two begin().
   void row(int r, const Screen::Cell* cells, int count);
   // The cursor to (row, col), 0-based.
   void move(int row, int col);
+  // The attributes and colours back to what curses believes them to be between updates.
+  void end();
   // The bytes since begin().
   std::string_view bytes() const { return {buffer_.data(), used_}; }
 
@@ -49,6 +52,7 @@ class RowWriter {
   size_t longest_foreground_ = 0;
   std::string black_background_;
   std::string erase_line_;  // empty where the terminal erases to its own default colour
+  std::string normal_;
   std::array<std::string, Screen::kRows> row_start_;
   std::string cursor_address_;  // cup, unexpanded
   static constexpr size_t kMoveRoom = 64;
