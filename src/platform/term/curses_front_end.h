@@ -22,7 +22,9 @@ namespace rl::term {
 class TerminalGuard;
 
 // The front end of a real terminal: curses draws the game's 80 x 25 screen at the top left,
-// sending only the cells that changed; chafa draws the pictures.
+// sending only the cells that changed (an update that changes most of the screen goes out
+// as whole rows of the terminal's own strings, and curses is told what they drew); chafa
+// draws the pictures.
 class CursesFrontEnd : public FrontEnd {
  public:
   struct Options {
