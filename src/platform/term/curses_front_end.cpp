@@ -360,7 +360,7 @@ void CursesFrontEnd::refresh_terminal(int changed_cells) {
     doupdate();
   }
   const int error = errno;
-  // Known again once curses has finished an update (typed keys can make it stop halfway).
+  // Known again once curses has drawn everything it holds.
   curses_in_step_ = !is_wintouched(newscr) && !is_wintouched(curscr);
   struct pollfd p {
     out_fd_, POLLOUT, 0
@@ -416,11 +416,8 @@ bool CursesFrontEnd::write_rows() {
   wmove(curscr, cursor_row, cursor_col);
   wmove(newscr, target_row, target_col);
   if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
-    // The update draws the cell and puts the cursor in place; it is not to stop halfway for
-    // keys typed meanwhile.
-    typeahead(-1);
+    // The update draws the cell and puts the cursor in place.
     doupdate();
-    typeahead(in_fd_);
   }
   ++row_updates_;
   return true;
