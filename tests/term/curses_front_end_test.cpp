@@ -537,3 +537,61 @@ TEST_F(PtyFrontEnd, ATerminalThatCannotBeWrittenStopsTheGame) {
 
 }  // namespace
 }  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// A screen whose every cell changes goes out as whole rows only where that gives what
+// curses gives: 16 colours or more and UTF-8, and never as the first update (which takes
+// the terminal). A row of a few changed cells always goes through curses.
+TEST_F(PtyFrontEnd, WholeRowsOnlyWithSixteenColoursAndUtf8AndNotFirst) {
+  struct Case {
+    const char* term;
+    const char* locale;
+    long row_updates;
+  };
+  const Case cases[] = {
+      {"xterm-256color", "C.UTF-8", 2},
+      {"screen-256color", "C.UTF-8", 2},  // no background colour erase: blanks written out
+      {"xterm-256color", "C", 0},         // curses would send another character set
+      {"xterm", "C.UTF-8", 0},            // 8 colours
+      {"vt100", "C.UTF-8", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.term) + " " + c.locale);
+    ASSERT_NE(std::setlocale(LC_ALL, c.locale), nullptr);
+    start(c.term);
+    Screen a = full_screen(0);
+    fe_->present(a);
+    EXPECT_EQ(fe_->row_updates(), 0);
+    fe_->present(full_screen(4));
+    a.locate(5, 5);
+    a.print("pieni");  // from full_screen(4): a full change again
+    fe_->present(a);
+    a.locate(6, 5);
+    a.print("muutos");
+    fe_->present(a);
+    EXPECT_EQ(fe_->row_updates(), c.row_updates);
+    (void)take_sent();
+    fe_.reset();
+  }
+  std::setlocale(LC_ALL, "C.UTF-8");
+}
+
+// A failed write of whole rows ends the game as a failed write through curses does.
+TEST_F(PtyFrontEnd, WholeRowsThatCannotBeWrittenStopTheGame) {
+  start();
+  fe_->present(full_screen(0));
+  fe_->present(full_screen(3));
+  ASSERT_EQ(fe_->row_updates(), 1);
+  stop_ = true;
+  reader_.join();
+  ::close(master_);
+  master_ = -1;
+  EXPECT_THROW(fe_->present(full_screen(6)), OutputFailed);
+  EXPECT_EQ(fe_->output_error(), "write error: Input/output error");
+  EXPECT_EQ(fe_->row_updates(), 1);
+}
+
+}  // namespace
+}  // namespace rl::term

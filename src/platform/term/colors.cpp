@@ -8,7 +8,9 @@ namespace {
 constexpr short kBase[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 }
 
-short terminal_base_color(int palette_color) { return kBase[std::clamp(palette_color, 0, 7)]; }
+short terminal_base_color(int palette_color) {
+  return kBase[std::clamp(palette_color, 0, 7)];
+}
 
 CellStyle style_for(int palette_color, const ColorCaps& caps) {
   const int c = std::clamp(palette_color, 0, 15);

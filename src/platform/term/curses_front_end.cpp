@@ -30,12 +30,15 @@ static_assert(std::is_same_v<chtype, std::uint32_t>, "narrow_cells_ holds curses
 
 namespace {
 
+// An update that changes at least this many cells (three quarters of the screen) goes out
+// as whole rows where the terminal allows.
+constexpr int kRowsFrom = Screen::kRows * Screen::kCols * 3 / 4;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kRestOfCharacter = 200;  // milliseconds
 constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
 
 // errno of the failed write, or 0.
-int write_all(int fd, const std::string& bytes) {
+int write_all(int fd, std::string_view bytes) {
   const char* p = bytes.data();
   size_t n = bytes.size();
   while (n > 0) {
@@ -131,12 +134,8 @@ bool is_printable_ascii(char32_t c) {
 cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pairs) {
   const CellStyle style = style_for(cell.color, caps);
   const attr_t attrs = cell_attrs(style);
-  wchar_t text[2] = {static_cast<wchar_t>(cell.ch), L'\0'};
   // A character that does not take exactly one cell would shift the rest of the row.
-  if (!is_printable_ascii(cell.ch) &&
-      (cell.ch > 0x10FFFF || is_control_char(cell.ch) || ::wcwidth(text[0]) != 1)) {
-    text[0] = L'?';
-  }
+  wchar_t text[2] = {static_cast<wchar_t>(shown_character(cell.ch)), L'\0'};
   cchar_t cc;
   setcchar(&cc, text, attrs, use_pairs ? static_cast<short>(style.fg + 1) : 0, nullptr);
   return cc;
@@ -241,6 +240,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     // Blank cells in light grey on an explicit black, whatever the terminal's own colours.
     wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(8));
   }
+  if (options.write_rows && use_pairs_) {
+    rows_ = RowWriter::for_terminal(caps_);
+  }
   // The first update takes the terminal back (a later endwin() restores it): it is made
   // together with the first thing shown, so that no empty screen stands before it.
   erase();
@@ -279,6 +281,7 @@ void CursesFrontEnd::present(const Screen& screen) {
     shown_valid_ = false;
     erase();
   }
+  int changed_cells = 0;
   for (int r = 1; r <= Screen::kRows; ++r) {
     // A blank shows only the black behind it: between two texts it is drawn in the colour of
     // the text left of it, so that a gap needs no colour change. Blanks before the first
@@ -310,6 +313,7 @@ void CursesFrontEnd::present(const Screen& screen) {
     if (last < first) {
       continue;
     }
+    changed_cells += last - first + 1;
     // The changed part of the row in one call; curses sends only the cells that differ. A
     // part in ASCII goes in as narrow characters, which curses copies as they are; a part
     // with any other letter goes in as wide characters.
@@ -334,10 +338,10 @@ void CursesFrontEnd::present(const Screen& screen) {
   shown_valid_ = true;
   curs_set(1);
   wmove(stdscr, screen.row() - 1, std::min(screen.col(), Screen::kCols) - 1);
-  refresh_terminal();
+  refresh_terminal(changed_cells);
 }
 
-void CursesFrontEnd::refresh_terminal() {
+void CursesFrontEnd::refresh_terminal(int changed_cells) {
   // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
   // also shows in poll.
   if (!taken_) {
@@ -351,13 +355,72 @@ void CursesFrontEnd::refresh_terminal() {
     check_output(write_all(out_fd_, kKittyDeleteAll));
   }
   errno = 0;
-  wrefresh(stdscr);
+  wnoutrefresh(stdscr);
+  if (changed_cells < kRowsFrom || !write_rows()) {
+    doupdate();
+  }
   const int error = errno;
+  // Known again once curses has drawn everything it holds.
+  curses_in_step_ = !is_wintouched(newscr) && !is_wintouched(curscr);
   struct pollfd p {
     out_fd_, POLLOUT, 0
   };
   const bool gone = ::poll(&p, 1, 0) > 0 && (p.revents & (POLLERR | POLLHUP)) != 0;
   check_output(is_output_failure(error) ? error : gone ? EIO : 0);
+}
+
+bool CursesFrontEnd::write_rows() {
+  // curses must have drawn the terminal as it believes it to be, at 16 colours or more.
+  if (!rows_ || !curses_in_step_ || kitty_delete_due_ || is_cleared(curscr) || is_cleared(newscr) ||
+      too_small()) {
+    return false;
+  }
+  // The cursor stands where curses last put it; the rows go out from there and end there.
+  int cursor_row = 0;
+  int cursor_col = 0;
+  getyx(curscr, cursor_row, cursor_col);
+  int target_row = 0;
+  int target_col = 0;
+  getyx(newscr, target_row, target_col);
+  // The bottom right cell is left to curses: writing it can scroll a terminal that wraps at
+  // the margin.
+  cchar_t corner_now;
+  cchar_t corner_shown;
+  mvwin_wch(newscr, Screen::kRows - 1, Screen::kCols - 1, &corner_now);
+  mvwin_wch(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown);
+  rows_->begin();
+  for (int r = 0; r < Screen::kRows; ++r) {
+    // Every row that curses has still to bring up to date, whole.
+    if (is_linetouched(newscr, r) || is_linetouched(curscr, r)) {
+      const int count = r == Screen::kRows - 1 ? Screen::kCols - 1 : Screen::kCols;
+      rows_->row(r, shown_[static_cast<size_t>(r)].data(), count);
+    }
+  }
+  rows_->move(cursor_row, cursor_col);
+  rows_->end();
+  check_output(write_all(out_fd_, rows_->bytes()));
+
+  // Now curses learns what the terminal shows: its picture of the terminal (curscr) becomes
+  // what it is to show (newscr), and nothing is left to update but the bottom right cell
+  // and the cursor. (Its fingerprints of the lines, by which it looks for lines to scroll,
+  // stay those of the rows before; they only steer that choice, and a line that it scrolls
+  // it then compares cell by cell.)
+  copywin(newscr, curscr, 0, 0, 0, 0, Screen::kRows - 1, getmaxx(newscr) - 1, FALSE);
+  wtouchln(newscr, 0, Screen::kRows, 0);
+  wtouchln(curscr, 0, Screen::kRows, 0);
+  const bool corner_changed = std::memcmp(&corner_now, &corner_shown, sizeof corner_now) != 0;
+  if (corner_changed) {
+    mvwadd_wchnstr(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown, 1);
+    wtouchln(newscr, Screen::kRows - 1, 1, 1);
+  }
+  wmove(curscr, cursor_row, cursor_col);
+  wmove(newscr, target_row, target_col);
+  if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
+    // The update draws the cell and puts the cursor in place.
+    doupdate();
+  }
+  ++row_updates_;
+  return true;
 }
 
 void CursesFrontEnd::check_output(int error) {
@@ -393,6 +456,7 @@ void CursesFrontEnd::draw_too_small() {
   wattr_set(stdscr, A_NORMAL, use_pairs_ ? 8 : 0, nullptr);
   curs_set(0);
   refresh_terminal();
+  curses_in_step_ = false;
 }
 
 void CursesFrontEnd::draw_picture() {
@@ -422,6 +486,7 @@ void CursesFrontEnd::draw_picture() {
   kitty_delete_due_ = kitty_used_;  // a pixel picture shown before goes with the clear
   refresh_terminal();
   check_output(write_all(out_fd_, picture));
+  curses_in_step_ = false;  // the picture moved the cursor and set colours
   kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
 }
 
@@ -440,6 +505,7 @@ void CursesFrontEnd::forget_terminal_contents() {
   clearok(curscr, TRUE);
   werase(stdscr);
   shown_valid_ = false;
+  curses_in_step_ = false;
 }
 
 void CursesFrontEnd::on_resize() {
@@ -450,6 +516,7 @@ void CursesFrontEnd::on_resize() {
   redrawwin(stdscr);
   shown_valid_ = false;
   showing_too_small_ = false;
+  curses_in_step_ = false;
   if (too_small()) {
     draw_too_small();
   } else if (picture_) {

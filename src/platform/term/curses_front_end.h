@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/term/colors.h"
 #include "platform/term/picture_output.h"
+#include "platform/term/row_writer.h"
 
 // ncurses' SCREEN, kept out of this header.
 struct screen;
@@ -21,7 +22,9 @@ namespace rl::term {
 class TerminalGuard;
 
 // The front end of a real terminal: curses draws the game's 80 x 25 screen at the top left,
-// sending only the cells that changed; chafa draws the pictures.
+// sending only the cells that changed (an update that changes most of the screen goes out
+// as whole rows of the terminal's own strings, and curses is told what they drew); chafa
+// draws the pictures.
 class CursesFrontEnd : public FrontEnd {
  public:
   struct Options {
@@ -29,6 +32,9 @@ class CursesFrontEnd : public FrontEnd {
     std::FILE* out = stdout;
     const char* term = nullptr;  // nullptr: $TERM
     bool handle_signals = true;  // the program's own terminal; off for benchmarks and tests
+    // Whole screens sent as rows of the terminal's own strings where that is sure to be
+    // right; off: curses draws every update (for tests that compare the two).
+    bool write_rows = true;
     PictureSetup pictures;
   };
 
@@ -50,6 +56,8 @@ class CursesFrontEnd : public FrontEnd {
   // at the screen's cursor.
   void present(const Screen& screen);
   const ColorCaps& caps() const { return caps_; }
+  // How many updates went out as whole rows rather than through curses.
+  long row_updates() const { return row_updates_; }
   bool too_small() const;
 
  private:
@@ -73,8 +81,12 @@ class CursesFrontEnd : public FrontEnd {
   void draw_picture();
   void leave_picture();
   void forget_terminal_contents();
-  // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
-  void refresh_terminal();
+  // wrefresh, and a failed write to the terminal ends the game (OutputFailed). A present
+  // tells how many cells of the screen it changed: most of the screen may go out as rows.
+  void refresh_terminal(int changed_cells = 0);
+  // Sends the rows that curses is to redraw straight to the terminal and tells curses what
+  // the terminal shows now; false (nothing done) where curses is to draw them itself.
+  bool write_rows();
   void check_output(int error);
 
   std::FILE* out_;
@@ -100,6 +112,12 @@ class CursesFrontEnd : public FrontEnd {
   bool kitty_delete_due_ = false;  // the next update first deletes the pixel picture
   bool taken_ = false;             // the first update has taken the terminal (the alternate screen)
   std::string undo_;               // what gives the terminal back once it has been taken
+  std::optional<RowWriter> rows_;  // where whole rows can be sent without curses
+  // curses' picture of the terminal is right, and it has drawn since the last picture,
+  // resize, continue or clear: the terminal shows what curses believes, its cursor stands
+  // where curses believes, and nothing of curses' waits to be sent.
+  bool curses_in_step_ = false;
+  long row_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;

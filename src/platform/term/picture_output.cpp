@@ -20,7 +20,8 @@ std::string_view env_value(char** envp, std::string_view name) {
   }
   for (char** e = envp; *e != nullptr; ++e) {
     const std::string_view entry(*e);
-    if (entry.size() > name.size() && entry.substr(0, name.size()) == name && entry[name.size()] == '=') {
+    if (entry.size() > name.size() && entry.substr(0, name.size()) == name &&
+        entry[name.size()] == '=') {
       return entry.substr(name.size() + 1);
     }
   }
@@ -104,7 +105,8 @@ PictureArea fit_picture(int term_cols, int term_rows, int cell_width, int cell_h
   area.cell_height = cell_height > 0 ? cell_height : 16;
   gint w = std::max(term_cols, 1);
   gint h = std::max(term_rows, 1);
-  const gfloat font_ratio = static_cast<gfloat>(area.cell_width) / static_cast<gfloat>(area.cell_height);
+  const gfloat font_ratio =
+      static_cast<gfloat>(area.cell_width) / static_cast<gfloat>(area.cell_height);
   chafa_calc_canvas_geometry(Picture::kWidth, Picture::kHeight, &w, &h, font_ratio, TRUE, FALSE);
   area.cols = std::clamp<int>(w, 1, std::max(term_cols, 1));
   area.rows = std::clamp<int>(h, 1, std::max(term_rows, 1));
@@ -113,7 +115,9 @@ PictureArea fit_picture(int term_cols, int term_rows, int cell_width, int cell_h
   return area;
 }
 
-std::string render_picture(const Picture& picture, const PictureSetup& setup, const PictureArea& area) {
+std::string render_picture(const Picture& picture,
+                           const PictureSetup& setup,
+                           const PictureArea& area) {
   ChafaCanvasConfig* config = chafa_canvas_config_new();
   chafa_canvas_config_set_geometry(config, area.cols, area.rows);
   chafa_canvas_config_set_cell_geometry(config, area.cell_width, area.cell_height);
@@ -147,8 +151,8 @@ std::string render_picture(const Picture& picture, const PictureSetup& setup, co
       }
       // Block elements are in every terminal font; sextants and braille often are not.
       symbols = chafa_symbol_map_new();
-      chafa_symbol_map_add_by_tags(symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK |
-                                                                       CHAFA_SYMBOL_TAG_SPACE));
+      chafa_symbol_map_add_by_tags(
+          symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
       chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_BAD);
       chafa_canvas_config_set_symbol_map(config, symbols);
       break;
@@ -166,8 +170,8 @@ std::string render_picture(const Picture& picture, const PictureSetup& setup, co
 
   ChafaCanvas* canvas = chafa_canvas_new(config);
   const std::vector<std::uint8_t> rgb = picture.to_rgb();
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), Picture::kWidth, Picture::kHeight,
-                               Picture::kWidth * 3);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGB8, rgb.data(), Picture::kWidth,
+                               Picture::kHeight, Picture::kWidth * 3);
   ChafaTermInfo* info = make_term_info();
   GString* printed = chafa_canvas_print(canvas, info);
   const std::string_view text(printed->str, printed->len);

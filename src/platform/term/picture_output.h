@@ -42,7 +42,9 @@ PictureArea fit_picture(int term_cols, int term_rows, int cell_width, int cell_h
 // The bytes that draw the picture, every row placed by an explicit cursor position (the
 // terminal's newline does not return to column 1 while curses runs), attributes reset at
 // the end.
-std::string render_picture(const Picture& picture, const PictureSetup& setup, const PictureArea& area);
+std::string render_picture(const Picture& picture,
+                           const PictureSetup& setup,
+                           const PictureArea& area);
 
 // Removes kitty images from the screen (they stay over the text otherwise).
 inline constexpr const char* kKittyDeleteAll = "\033_Ga=d,q=2\033\\";

@@ -41,7 +41,7 @@ class TerminalGuard {
   int fd_;
   bool saved_ = false;
   bool armed_ = false;
-  struct termios modes_{};
+  struct termios modes_ {};
 };
 
 }  // namespace rl::term
