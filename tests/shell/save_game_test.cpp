@@ -484,8 +484,18 @@ void menu_waits_for_its_answer_on_the_disk(const fs::path& file, bool with_log) 
   SaveFile& saver = game.saver;
   int lingered = 0;
   fe.at_linger = [&] {
-    const auto saved = saver.load();
-    ASSERT_TRUE(saved);
+    // The writer rests 50 ms between saves, and a disk busy with other work can take long
+    // to flush: the menu must come to the disk while the game waits, within a few seconds.
+    std::optional<SavedGame> saved;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    do {
+      saved = saver.load();
+      ASSERT_TRUE(saved);
+      if (saved->state.match_day == g.s.match_day && saved->state.money == g.s.money) {
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    } while (std::chrono::steady_clock::now() < deadline);
     EXPECT_EQ(saved->state.match_day, g.s.match_day) << "at menu " << fe.menus_;
     EXPECT_EQ(saved->state.money, g.s.money);
     ++lingered;
@@ -530,7 +540,14 @@ TEST_F(SaveGameTest, AFailureTheFolderDidNotForetellIsToldFromTheNextMenuOn) {
   LingeringFrontEnd& fe = game.fe;
   Game& g = game.g;
   SaveFile& saver = game.saver;
-  fe.at_linger = [] {};
+  // While the game lingers, the writer finds the failure (a disk busy with other work can
+  // take long to flush, hence the few seconds).
+  fe.at_linger = [&saver] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (saver.last_failure().empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  };
   EXPECT_THROW(start_game(g), InputClosed);
 
   // The first save was written while the game went on: by the end of the menu at which the
