@@ -104,9 +104,10 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
 
 // The item one byte a character, each byte its code point, when that is all it takes: ASCII
 // and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
-// Else -1, and the item is decoded in full.
+// Else -1, and the item is decoded in full. letters is set when a byte from 0x80 on is
+// written.
 // out may be utf8's own bytes: nothing is written past what has been read.
-int decode_narrow(std::string_view utf8, char* out) {
+int decode_narrow(std::string_view utf8, char* out, bool& letters) {
   int n = 0;
   for (size_t i = 0; i < utf8.size(); ++i) {
     // Eight bytes of printable ASCII at once.
@@ -146,6 +147,7 @@ int decode_narrow(std::string_view utf8, char* out) {
       return -1;
     }
     out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
+    letters = true;
     ++i;
   }
   return n;
@@ -174,6 +176,7 @@ void Screen::blank_row(size_t r) {
   bytes_[r].fill(' ');
   colors_[r].fill(0);
   wide_[r] = false;
+  letters_[r] = false;
   extent_[r] = 0;
 }
 
@@ -296,6 +299,7 @@ void Screen::put_char(char32_t c) {
     chars_[r][i] = c;
   } else {
     bytes_[r][i] = static_cast<char>(c);
+    letters_[r] = letters_[r] || c > 0x7F;
   }
   colors_[r][i] = static_cast<std::uint8_t>(color_);
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
@@ -314,7 +318,7 @@ void Screen::put_chars(const Char* text, int n) {
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
@@ -334,6 +338,7 @@ template <typename Char>
   if constexpr (std::is_same_v<Char, char>) {
     if (!wide_[r]) {
       copy_run(bytes, text, static_cast<size_t>(n));
+      letters_[r] = letters_[r] || letters;
     } else {
       for (int k = 0; k < n; ++k) {
         chars[k] = static_cast<unsigned char>(text[k]);
@@ -342,13 +347,16 @@ template <typename Char>
   } else {
     int k = 0;
     if (!wide_[r]) {
+      char32_t any = 0;
       for (; k < n; ++k) {
         const char32_t c = shown(text[k]);
         if (c > kLastNarrow) {
           break;
         }
+        any |= c;
         bytes[k] = static_cast<char>(c);
       }
+      letters_[r] = letters_[r] || any > 0x7F;
       if (k < n) {
         // The first character past U+00FF: the row keeps code points from here on, the k
         // characters just put on it too.
@@ -366,7 +374,7 @@ template <typename Char>
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n, bool letters) {
   if (n == 0) {
     return;
   }
@@ -378,7 +386,7 @@ template <typename Char>
       line_feed();
     }
     const int k = std::min(n, kCols + 1 - col_);
-    put_run(text, k);
+    put_run(text, k, letters);
     text += k;
     n -= k;
   }
@@ -399,7 +407,7 @@ void Screen::erase_back() {
 }
 
 void Screen::print(std::u32string_view text) {
-  print_item(text.data(), static_cast<int>(text.size()));
+  print_item(text.data(), static_cast<int>(text.size()), true);
 }
 
 void Screen::print(std::string_view utf8) {
@@ -407,7 +415,7 @@ void Screen::print(std::string_view utf8) {
   // copy, no wrap.
   if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_) &&
       is_printable_ascii(utf8)) {
-    put_run(utf8.data(), static_cast<int>(utf8.size()));
+    put_run(utf8.data(), static_cast<int>(utf8.size()), false);
   } else {
     print_any(utf8);
   }
@@ -415,15 +423,16 @@ void Screen::print(std::string_view utf8) {
 
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
-    print_item(utf8.data(), static_cast<int>(utf8.size()));
+    print_item(utf8.data(), static_cast<int>(utf8.size()), false);
   } else if (utf8.size() <= kShortItem) {
     char narrow[kShortItem];
-    if (const int n = decode_narrow(utf8, narrow); n >= 0) {
-      print_item(narrow, n);
+    bool letters = false;
+    if (const int n = decode_narrow(utf8, narrow, letters); n >= 0) {
+      print_item(narrow, n, letters);
       return;
     }
     char32_t text[kShortItem];
-    print_item(text, static_cast<int>(decode_utf8_to(utf8, text)));
+    print_item(text, static_cast<int>(decode_utf8_to(utf8, text)), true);
   } else {
     print(decode_utf8(utf8));
   }
@@ -434,6 +443,7 @@ void Screen::print_items(std::span<const std::string_view> items) {
   // nothing wraps, so that is what printing them one by one gives.
   char run[kCols];
   int n = 0;
+  bool letters = false;
   bool together = col_ <= kCols;
   for (std::string_view item : items) {
     if (!together || item.size() > static_cast<size_t>(kCols - n)) {
@@ -447,7 +457,7 @@ void Screen::print_items(std::span<const std::string_view> items) {
       copy_run(run + n, item.data(), size);
       k = static_cast<int>(size);
     } else {
-      k = decode_narrow(item, run + n);
+      k = decode_narrow(item, run + n, letters);
     }
     if (k < 0 || col_ + n + k > kCols + 1) {
       together = false;
@@ -460,14 +470,14 @@ void Screen::print_items(std::span<const std::string_view> items) {
       print(item);
     }
   } else if (n > 0) {
-    put_run(run, n);
+    put_run(run, n, letters);
   }
 }
 
 void Screen::next_zone() {
   for (int z : kZones) {
     if (z > col_) {
-      put_run(kBlanks, z - col_);
+      put_run(kBlanks, z - col_, false);
       return;
     }
   }
@@ -476,6 +486,11 @@ void Screen::next_zone() {
 
 size_t Screen::encode_row(size_t r, size_t end, char* text) const {
   size_t n = 0;
+  if (!wide_[r] && !letters_[r]) {
+    // ASCII: the bytes are the text.
+    std::memcpy(text, bytes_[r].data(), end);
+    return end;
+  }
   if (!wide_[r]) {
     // Eight cells at a time: the ASCII before the first letter past it as it stands, the
     // letter (U+0080..U+00FF) as two bytes.

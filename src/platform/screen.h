@@ -120,11 +120,12 @@ class Screen {
   [[gnu::noinline]] void print_any(std::string_view utf8);
   // Prints one item of n characters with the item rule.
   template <typename Char>
-  void print_item(const Char* text, int n);
+  void print_item(const Char* text, int n, bool letters);
   // n characters from the cursor on, all on the cursor's row; a run of char is one byte a
   // character, each byte its code point (below U+0100), and holds no control character.
+  // letters: the run may hold bytes from 0x80 on (a narrow row's Finnish letters).
   template <typename Char>
-  void put_run(const Char* text, int n);
+  void put_run(const Char* text, int n, bool letters);
   // put_char for each of n characters.
   template <typename Char>
   [[gnu::noinline]] void put_chars(const Char* text, int n);
@@ -146,6 +147,9 @@ class Screen {
   std::array<std::array<char, kCols>, kRows> bytes_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
+  // A narrow row that may hold a byte from 0x80 on; one that does not holds its text as UTF-8
+  // already.
+  std::array<bool, kRows> letters_{};
   std::array<std::array<char32_t, kCols>, kRows> chars_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.

@@ -18,14 +18,17 @@ void rank(TeamTable& t) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     position[slot] = 1;
   }
+  // Every pair once: the one lower down gets a place further down. Added up without a
+  // branch, since which way each comparison goes is anybody's guess.
   for (int a = 1; a <= kSlots - 1; ++a) {
+    const float points = t.points[a];
+    int below_a = 0;
     for (int b = a + 1; b <= kSlots; ++b) {
-      if (t.points[a] >= t.points[b]) {
-        position[b] += 1;
-      } else {
-        position[a] += 1;
-      }
+      const int a_higher = points >= t.points[b] ? 1 : 0;
+      position[b] += a_higher;
+      below_a += 1 - a_higher;
     }
+    position[a] += below_a;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
     t.position[slot] = static_cast<float>(position[slot]);
