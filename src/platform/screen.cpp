@@ -23,14 +23,34 @@ inline std::uint64_t not_printable(std::uint64_t word) {
   return (word | ~(word + 0x60 * kOnes) | (word + kOnes)) & kHigh;
 }
 
-// The n bytes at p (1 to 8) in one word, blanks after: read in pieces that may overlap and
-// put together in a register.
-inline std::uint64_t word_of(const char* p, size_t n) {
+constexpr bool kLittle = std::endian::native == std::endian::little;
+
+inline std::uint64_t load_word(const void* p) {
   std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+inline void store_word(void* p, std::uint64_t word) {
+  std::memcpy(p, &word, 8);
+}
+// The word's bytes from the k-th on (0 <= k < 8) moved to its start, as they lie in memory.
+inline std::uint64_t bytes_from(std::uint64_t word, size_t k) {
+  return kLittle ? word >> (8 * k) : word << (8 * k);
+}
+
+// The n bytes at p (1 to 8) in one word as they would lie in memory, blanks after: read in
+// pieces that may overlap and put together in a register.
+inline std::uint64_t word_of(const char* p, size_t n) {
   if (n == 8) {
-    std::memcpy(&word, p, 8);
-    return word;
+    return load_word(p);
   }
+  if constexpr (!kLittle) {
+    char bytes[8];
+    std::memset(bytes, ' ', 8);
+    std::memcpy(bytes, p, n);
+    return load_word(bytes);
+  }
+  std::uint64_t word;
   if (n >= 4) {
     std::uint32_t first;
     std::uint32_t last;
@@ -105,50 +125,52 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
 // The item one byte a character, each byte its code point, when that is all it takes: ASCII
 // and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
 // Else -1, and the item is decoded in full. letters is set when a byte from 0x80 on is
-// written.
-// out may be utf8's own bytes: nothing is written past what has been read.
+// written. out has room for a word past what the item gives: eight bytes at a time are
+// written whole, and only as many of them counted as are the item's.
 int decode_narrow(std::string_view utf8, char* out, bool& letters) {
+  const char* p = utf8.data();
+  const size_t size = utf8.size();
   int n = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    // Eight bytes of printable ASCII at once.
-    if (utf8.size() - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, utf8.data() + i, 8);
-      const std::uint64_t bad = not_printable(word);
-      if (bad == 0) {
-        std::memcpy(out + n, &word, 8);
-        n += 8;
-        i += 7;
-        continue;
-      }
-      if constexpr (std::endian::native == std::endian::little) {
-        // The lowest byte marked is the first that is no printable ASCII (a sum carries
-        // only upwards, from a byte marked itself); the bytes before it are copied.
-        const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
-        copy_run(out + n, utf8.data() + i, good);
-        n += static_cast<int>(good);
-        i += good;
-      }
+  size_t i = 0;
+  while (i < size) {
+    // Eight bytes, or the rest with blanks after, which count as printable.
+    const size_t rest = size - i;
+    const std::uint64_t word = rest >= 8 ? load_word(p + i) : word_of(p + i, rest);
+    const std::uint64_t bad = not_printable(word);
+    store_word(out + n, word);
+    if (bad == 0) {
+      const size_t k = rest >= 8 ? 8 : rest;
+      n += static_cast<int>(k);
+      i += k;
+      continue;
     }
-    const auto b = static_cast<unsigned char>(utf8[i]);
+    if constexpr (kLittle) {
+      // The lowest byte marked is the first that is no printable ASCII (a sum carries only
+      // upwards, from a byte marked itself); the bytes before it are in place already.
+      const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
+      n += static_cast<int>(good);
+      i += good;
+    }
+    const auto b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       if (b < 0x20 || b == 0x7F) {
         return -1;
       }
       out[n++] = static_cast<char>(b);
+      ++i;
       continue;
     }
     // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
-    if (i + 1 == utf8.size()) {
+    if (i + 1 == size) {
       return -1;
     }
-    const auto next = static_cast<unsigned char>(utf8[i + 1]);
+    const auto next = static_cast<unsigned char>(p[i + 1]);
     if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
       return -1;
     }
     out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
     letters = true;
-    ++i;
+    i += 2;
   }
   return n;
 }
@@ -173,8 +195,8 @@ Screen::Screen() {
 }
 
 void Screen::blank_row(size_t r) {
-  bytes_[r].fill(' ');
-  colors_[r].fill(0);
+  std::memset(bytes_[r].data(), ' ', kCols);
+  std::memset(colors_[r].data(), 0, kCols);
   wide_[r] = false;
   letters_[r] = false;
   extent_[r] = 0;
@@ -425,7 +447,7 @@ void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()), false);
   } else if (utf8.size() <= kShortItem) {
-    char narrow[kShortItem];
+    char narrow[kShortItem + 8];
     bool letters = false;
     if (const int n = decode_narrow(utf8, narrow, letters); n >= 0) {
       print_item(narrow, n, letters);
@@ -441,7 +463,7 @@ void Screen::print_any(std::string_view utf8) {
 void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
   // nothing wraps, so that is what printing them one by one gives.
-  char run[kCols];
+  char run[kCols + 8];
   int n = 0;
   bool letters = false;
   bool together = col_ <= kCols;
@@ -454,7 +476,7 @@ void Screen::print_items(std::span<const std::string_view> items) {
     if (const size_t size = item.size();
         size - 1 < 8 && not_printable(word_of(item.data(), size)) == 0) {
       // A short item of printable ASCII.
-      copy_run(run + n, item.data(), size);
+      store_word(run + n, word_of(item.data(), size));
       k = static_cast<int>(size);
     } else {
       k = decode_narrow(item, run + n, letters);
