@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +30,29 @@ int to_index(float x) {
 }
 
 size_t format_number_to(float value, char* out) {
+  // Whole numbers of up to seven digits (most of what the game prints) stand as they are,
+  // the one- and two-digit ones (places, points, goals, days) without a call. (Below 1e7 the
+  // conversion to an integer cuts off just the fraction.)
+  if (const float magnitude = std::fabs(value); magnitude < 1e7f) {
+    if (const auto whole = static_cast<std::uint32_t>(magnitude);
+        static_cast<float>(whole) == magnitude && whole != 0) {
+      out[0] = std::signbit(value) ? '-' : ' ';
+      if (whole < 10) {
+        out[1] = static_cast<char>('0' + whole);
+        out[2] = ' ';
+        return 3;
+      }
+      if (whole < 100) {
+        out[1] = static_cast<char>('0' + whole / 10);
+        out[2] = static_cast<char>('0' + whole % 10);
+        out[3] = ' ';
+        return 4;
+      }
+      char* o = std::to_chars(out + 1, out + kNumberChars - 1, whole).ptr;
+      *o++ = ' ';
+      return static_cast<size_t>(o - out);
+    }
+  }
   char* o = out;
   if (value == 0.0f || std::isnan(value)) {
     std::memcpy(out, " 0 ", 3);
@@ -41,14 +65,6 @@ size_t format_number_to(float value, char* out) {
     constexpr std::string_view kLargest = "1.701412E+38 ";
     std::memcpy(o, kLargest.data(), kLargest.size());
     return 1 + kLargest.size();
-  }
-  // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
-  // (Below 1e7 the conversion to an integer cuts off just the fraction.)
-  if (const auto whole = static_cast<long>(std::min(magnitude, 1e7f));
-      magnitude < 1e7f && static_cast<float>(whole) == magnitude) {
-    o = std::to_chars(o, out + kNumberChars - 1, whole).ptr;
-    *o++ = ' ';
-    return static_cast<size_t>(o - out);
   }
   // glibc prints the exact binary value rounded to seven significant digits, ties to even.
   // The C locale keeps the point one byte long whatever the user's locale says.
