@@ -435,9 +435,12 @@ void Screen::print(std::u32string_view text) {
 void Screen::print(std::string_view utf8) {
   // Most items are short printable ASCII that fits on the cursor's row: no decoding, no
   // copy, no wrap.
-  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_) &&
-      is_printable_ascii(utf8)) {
-    put_run(utf8.data(), static_cast<int>(utf8.size()), false);
+  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_)) {
+    if (is_printable_ascii(utf8)) {
+      put_run(utf8.data(), static_cast<int>(utf8.size()), false);
+    } else {
+      print_decoded(utf8);
+    }
   } else {
     print_any(utf8);
   }
@@ -446,7 +449,13 @@ void Screen::print(std::string_view utf8) {
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()), false);
-  } else if (utf8.size() <= kShortItem) {
+  } else {
+    print_decoded(utf8);
+  }
+}
+
+void Screen::print_decoded(std::string_view utf8) {
+  if (utf8.size() <= kShortItem) {
     char narrow[kShortItem + 8];
     bool letters = false;
     if (const int n = decode_narrow(utf8, narrow, letters); n >= 0) {

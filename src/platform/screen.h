@@ -118,6 +118,8 @@ class Screen {
   size_t encode_row(size_t r, size_t end, char* text) const;
   // print for an item that needs decoding or does not fit on the cursor's row.
   [[gnu::noinline]] void print_any(std::string_view utf8);
+  // print for an item that is no printable ASCII.
+  [[gnu::noinline]] void print_decoded(std::string_view utf8);
   // Prints one item of n characters with the item rule.
   template <typename Char>
   void print_item(const Char* text, int n, bool letters);
