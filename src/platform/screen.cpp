@@ -517,28 +517,33 @@ void Screen::next_zone() {
 
 size_t Screen::encode_row(size_t r, size_t end, char* text) const {
   size_t n = 0;
-  if (!wide_[r] && !letters_[r]) {
-    // ASCII: the bytes are the text.
-    std::memcpy(text, bytes_[r].data(), end);
-    return end;
-  }
   if (!wide_[r]) {
-    // Eight cells at a time: the ASCII before the first letter past it as it stands, the
-    // letter (U+0080..U+00FF) as two bytes.
+    if (!letters_[r]) {
+      // ASCII: the bytes are the text.
+      std::memcpy(text, bytes_[r].data(), end);
+      return end;
+    }
+    // Eight cells at a time (the row has room for a word past its last cell, and text for
+    // a word past the row's text): the ASCII before the first letter past it as it
+    // stands, the letter (U+0080..U+00FF) as two bytes.
     const char* bytes = bytes_[r].data();
     size_t c = 0;
-    while (c + 8 <= end) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + c, 8);
-      std::memcpy(text + n, &word, 8);
-      const std::uint64_t high = word & 0x8080808080808080u;
+    while (c < end) {
+      const std::uint64_t word = load_word(bytes + c);
+      store_word(text + n, word);
+      const size_t cells = std::min<size_t>(end - c, 8);
+      std::uint64_t high = word & kHigh;
+      if (cells < 8) {
+        // Only the row's own cells count.
+        const std::uint64_t own = (std::uint64_t{1} << (8 * cells)) - 1;
+        high &= kLittle ? own : ~(~std::uint64_t{0} >> (8 * cells));
+      }
       if (high == 0) {
-        n += 8;
-        c += 8;
+        n += cells;
+        c += cells;
         continue;
       }
-      const int skip = std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                  : std::countl_zero(high);
+      const int skip = kLittle ? std::countr_zero(high) : std::countl_zero(high);
       const auto ascii = static_cast<size_t>(skip / 8);
       n += ascii;
       c += ascii;
@@ -546,16 +551,6 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
       text[n] = static_cast<char>(0xC0 | (b >> 6));
       text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
       n += 2;
-    }
-    for (; c < end; ++c) {
-      const auto b = static_cast<unsigned char>(bytes[c]);
-      if (b < 0x80) {
-        text[n++] = static_cast<char>(b);
-      } else {
-        text[n] = static_cast<char>(0xC0 | (b >> 6));
-        text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
-        n += 2;
-      }
     }
     return n;
   }
@@ -580,8 +575,19 @@ void Screen::append_row_text(std::string& out, int row) const {
 size_t Screen::write_row_text(int row, char* out) const {
   const auto r = slot(row);
   size_t end = extent_[r];
-  // A blank is a blank byte on a narrow row too.
-  while (end > 0 && (wide_[r] ? chars_[r][end - 1] == U' ' : bytes_[r][end - 1] == ' ')) {
+  if (!wide_[r]) {
+    // A blank is a blank byte on a narrow row.
+    const char* bytes = bytes_[r].data();
+    while (end > 0 && bytes[end - 1] == ' ') {
+      --end;
+    }
+    if (!letters_[r]) {
+      std::memcpy(out, bytes, end);
+      return end;
+    }
+    return encode_row(r, end, out);
+  }
+  while (end > 0 && chars_[r][end - 1] == U' ') {
     --end;
   }
   return encode_row(r, end, out);
