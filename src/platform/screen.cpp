@@ -576,10 +576,18 @@ size_t Screen::write_row_text(int row, char* out) const {
   const auto r = slot(row);
   size_t end = extent_[r];
   if (!wide_[r]) {
-    // A blank is a blank byte on a narrow row.
+    // A blank is a blank byte on a narrow row: the trailing ones are found a word at a
+    // time from the extent back (every cell from the extent on is a blank, and the row has
+    // room for a word past its last cell).
     const char* bytes = bytes_[r].data();
-    while (end > 0 && bytes[end - 1] == ' ') {
-      --end;
+    while (end > 0) {
+      const size_t from = end >= 8 ? end - 8 : 0;
+      if (const std::uint64_t other = load_word(bytes + from) ^ (0x20 * kOnes); other != 0) {
+        const int last = kLittle ? 63 - std::countl_zero(other) : std::countr_zero(other);
+        end = from + static_cast<size_t>(last / 8) + 1;
+        break;
+      }
+      end = from;
     }
     if (!letters_[r]) {
       std::memcpy(out, bytes, end);
