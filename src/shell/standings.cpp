@@ -112,15 +112,39 @@ int division_band(int p) {
   return p <= 6 ? 13 : 5;
 }
 
+// A place in brackets, "( 3 )", as one text.
+struct PlaceText {
+  explicit PlaceText(float place) {
+    text[0] = '(';
+    size = 1 + format_number_to(place, text + 1);
+    text[size++] = ')';
+  }
+  std::string_view view() const { return {text, size}; }
+  char text[kNumberChars + 2];
+  size_t size;
+};
+
 void fixture_lines(Game& g, const TeamTable& t, int first_row) {
+  constexpr int kColumn = 41;
   for (int k = 1; k <= 6; ++k) {
     const int home = g.s.day_pairs[k][0];
     const int away = g.s.day_pairs[k][1];
-    g.con.locate(first_row + k - 1, 41);
-    const NumberText home_place(t.position[home]);
-    const NumberText away_place(t.position[away]);
-    g.con.print_items({t.name[home], "(", home_place.view(), ")", " - ", t.name[away], "(",
-                       away_place.view(), ")"});
+    g.con.locate(first_row + k - 1, kColumn);
+    const PlaceText home_place(t.position[home]);
+    const PlaceText away_place(t.position[away]);
+    const std::string_view home_name = t.name[home];
+    const std::string_view away_name = t.name[away];
+    // When the line's bytes fit the row from here (a character takes a byte at least),
+    // nothing wraps, and a bracket with its place is one item as well as three.
+    if (home_name.size() + home_place.size + away_name.size() + away_place.size + 3 <=
+        static_cast<size_t>(Screen::kCols + 1 - kColumn)) {
+      g.con.print_items({home_name, home_place.view(), " - ", away_name, away_place.view()});
+    } else {
+      const std::string_view home_number = home_place.view().substr(1, home_place.size - 2);
+      const std::string_view away_number = away_place.view().substr(1, away_place.size - 2);
+      g.con.print_items(
+          {home_name, "(", home_number, ")", " - ", away_name, "(", away_number, ")"});
+    }
     g.con.newline();
   }
 }
