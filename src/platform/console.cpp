@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -10,6 +11,27 @@ namespace rl {
 void Console::print_number(float value) {
   char text[kNumberChars];
   screen_.print(std::string_view(text, format_number_to(value, text)));
+}
+
+void Console::print_number_pair(float first, std::string_view between, float second) {
+  // One item when it fits the row from the cursor: a character takes a byte at least, so
+  // nothing wraps, and that is what the three items one by one show.
+  constexpr size_t kBetween = 8;
+  char text[2 * kNumberChars + kBetween];
+  if (between.size() <= kBetween) {
+    size_t size = format_number_to(first, text);
+    std::memcpy(text + size, between.data(), between.size());
+    size += between.size();
+    size += format_number_to(second, text + size);
+    if (screen_.col() <= Screen::kCols &&
+        size <= static_cast<size_t>(Screen::kCols + 1 - screen_.col())) {
+      screen_.print(std::string_view(text, size));
+      return;
+    }
+  }
+  print_number(first);
+  screen_.print(between);
+  print_number(second);
 }
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {

@@ -43,6 +43,9 @@ class Console {
   void next_zone() { screen_.next_zone(); }
   // A number in the game's printed form (sign or blank, digits, blank).
   void print_number(float value);
+  // Two numbers with a text between them (a score "3 - 2"), as print_number, print and
+  // print_number one after another show them.
+  void print_number_pair(float first, std::string_view between, float second);
 
   // A text answer: prompt, "? " unless question_mark is false, the line as typed with
   // leading and trailing blanks removed.

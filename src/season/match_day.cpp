@@ -1,7 +1,5 @@
 #include "season/match_day.h"
 
-#include <cstring>
-
 #include "events/daily_event.h"
 #include "platform/numbers.h"
 #include "season/betting.h"
@@ -212,20 +210,7 @@ void show_results(Game& g, int series) {
     const int away = s.day_pairs[k][1];
     g.con.print_items({t.name[home], " - ", t.name[away]});
     g.con.next_zone();
-    // The score as one item when it fits the row from the cursor (nothing wraps then, so
-    // it shows what its three parts one by one show).
-    char score[2 * kNumberChars + 3];
-    size_t size = format_number_to(s.match.goals[home], score);
-    std::memcpy(score + size, " - ", 3);
-    size += 3;
-    size += format_number_to(s.match.goals[away], score + size);
-    if (size <= static_cast<size_t>(Screen::kCols + 1 - g.con.screen().col())) {
-      g.con.print(std::string_view(score, size));
-    } else {
-      const NumberText home_goals(s.match.goals[home]);
-      const NumberText away_goals(s.match.goals[away]);
-      g.con.print_items({home_goals.view(), " - ", away_goals.view()});
-    }
+    g.con.print_number_pair(s.match.goals[home], " - ", s.match.goals[away]);
     g.con.newline();
   }
   g.con.print_line();

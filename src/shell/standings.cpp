@@ -42,9 +42,7 @@ void table_line(Game& g, const TeamTable& t, int slot) {
   g.con.print_number(t.ties[slot]);
   g.con.print_number(t.losses[slot]);
   g.con.next_zone();
-  g.con.print_number(t.goals_for[slot]);
-  g.con.print("-");
-  g.con.print_number(t.goals_against[slot]);
+  g.con.print_number_pair(t.goals_for[slot], "-", t.goals_against[slot]);
   g.con.next_zone();
   g.con.print_number(t.points[slot]);
   g.con.newline();
@@ -178,9 +176,7 @@ void summary_figures(Game& g, std::string_view first_line) {
     g.con.print_line("Olemme hävinneet TODELLA PALJON otteluita!");
   }
   g.con.print("Tehdyt maalit - Päästetyt maalit: ");
-  g.con.print_number(t.goals_for[own]);
-  g.con.print(" - ");
-  g.con.print_number(t.goals_against[own]);
+  g.con.print_number_pair(t.goals_for[own], " - ", t.goals_against[own]);
   g.con.newline();
   g.con.print("Tehdyt maalit / ottelu: ");
   g.con.print_number(t.goals_for[own] / 22);

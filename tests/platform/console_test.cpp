@@ -86,5 +86,44 @@ TEST(MemoryFrontEnd, AnswersForeverOnlyUpToItsLimit) {
   EXPECT_THROW(con.wait_return(), InputClosed);
 }
 
+// A pair of numbers shows what its three parts printed one by one show, also where the
+// pair does not fit the rest of the row and wraps, at the last column and past it.
+TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
+  struct Case {
+    int col;
+    float first;
+    const char* between;
+    float second;
+  };
+  const Case cases[] = {
+      {15, 3, " - ", 2},           {1, -12, "-", 0.5f},           {72, 10, " - ", 7},
+      {74, 1234567, "-", 2},       {80, 1, "-", 1},               {70, 1e-8f, " - ", 9999999},
+      {60, 2, "<-- pitkä väli -->", 3},
+  };
+  for (const Case& c : cases) {
+    MemoryFrontEnd pair_fe;
+    MemoryFrontEnd parts_fe;
+    Console pair(pair_fe);
+    Console parts(parts_fe);
+    for (Console* con : {&pair, &parts}) {
+      con->color(11);
+      con->locate(25, c.col);
+    }
+    pair.print_number_pair(c.first, c.between, c.second);
+    parts.print_number(c.first);
+    parts.print(c.between);
+    parts.print_number(c.second);
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      for (int col = 1; col <= Screen::kCols; ++col) {
+        ASSERT_EQ(pair.screen().cell(r, col), parts.screen().cell(r, col))
+            << c.col << " " << c.first << ": " << r << "," << col;
+      }
+    }
+    EXPECT_EQ(pair.screen().row(), parts.screen().row()) << c.col << " " << c.first;
+    EXPECT_EQ(pair.screen().col(), parts.screen().col()) << c.col << " " << c.first;
+    EXPECT_EQ(pair.screen().scroll_count(), parts.screen().scroll_count()) << c.col;
+  }
+}
+
 }  // namespace
 }  // namespace rl
