@@ -10,7 +10,9 @@
 namespace rl {
 
 namespace {
-constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
+// Print zones: columns 1, 15, 29, 43, 57, 71.
+constexpr int kZoneWidth = 14;
+constexpr int kLastZone = 71;
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
 // Printable ASCII only: no byte with the high bit set and no control byte, eight bytes at a
@@ -283,10 +285,6 @@ void Screen::line_feed() {
   col_ = 1;
 }
 
-void Screen::newline() {
-  line_feed();
-}
-
 // A control character in a cell would reach a plain transcript as it stands (an escape
 // sequence, a line end splitting a line); every front end shows it as "?", and so a code
 // point that is no character.
@@ -506,13 +504,14 @@ void Screen::print_items(std::span<const std::string_view> items) {
 }
 
 void Screen::next_zone() {
-  for (int z : kZones) {
-    if (z > col_) {
-      put_run(kBlanks, z - col_, false);
-      return;
-    }
+  // The zones start every kZoneWidth columns from column 1; past the last one's start the
+  // next line is the next zone.
+  const int zone = (col_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  if (zone <= kLastZone) {
+    put_run(kBlanks, zone - col_, false);
+  } else {
+    line_feed();
   }
-  line_feed();
 }
 
 size_t Screen::encode_row(size_t r, size_t end, char* text) const {

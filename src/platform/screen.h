@@ -76,7 +76,7 @@ class Screen {
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
-  void newline();
+  void newline() { line_feed(); }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
   // A single character at the cursor without the item rule (line editing).

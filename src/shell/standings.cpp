@@ -1,5 +1,6 @@
 #include "shell/standings.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/numbers.h"
@@ -110,15 +111,17 @@ int division_band(int p) {
   return p <= 6 ? 13 : 5;
 }
 
-// A place in brackets, "( 3 )", as one text.
+// A place in brackets and what follows it, "( 3 ) - ", as one text.
 struct PlaceText {
-  explicit PlaceText(float place) {
+  PlaceText(float place, std::string_view after) {
     text[0] = '(';
     size = 1 + format_number_to(place, text + 1);
     text[size++] = ')';
+    std::memcpy(text + size, after.data(), after.size());
+    size += after.size();
   }
   std::string_view view() const { return {text, size}; }
-  char text[kNumberChars + 2];
+  char text[kNumberChars + 8];
   size_t size;
 };
 
@@ -128,20 +131,21 @@ void fixture_lines(Game& g, const TeamTable& t, int first_row) {
     const int home = g.s.day_pairs[k][0];
     const int away = g.s.day_pairs[k][1];
     g.con.locate(first_row + k - 1, kColumn);
-    const PlaceText home_place(t.position[home]);
-    const PlaceText away_place(t.position[away]);
+    const PlaceText home_place(t.position[home], " - ");
+    const PlaceText away_place(t.position[away], "");
     const std::string_view home_name = t.name[home];
     const std::string_view away_name = t.name[away];
     // When the line's bytes fit the row from here (a character takes a byte at least),
-    // nothing wraps, and a bracket with its place is one item as well as three.
-    if (home_name.size() + home_place.size + away_name.size() + away_place.size + 3 <=
+    // nothing wraps, and a bracket with its place and the dash after it are one item as
+    // well as four.
+    if (home_name.size() + home_place.size + away_name.size() + away_place.size <=
         static_cast<size_t>(Screen::kCols + 1 - kColumn)) {
-      g.con.print_items({home_name, home_place.view(), " - ", away_name, away_place.view()});
+      g.con.print_items({home_name, home_place.view(), away_name, away_place.view()});
     } else {
-      const std::string_view home_number = home_place.view().substr(1, home_place.size - 2);
-      const std::string_view away_number = away_place.view().substr(1, away_place.size - 2);
-      g.con.print_items(
-          {home_name, "(", home_number, ")", " - ", away_name, "(", away_number, ")"});
+      const NumberText home_number(t.position[home]);
+      const NumberText away_number(t.position[away]);
+      g.con.print_items({home_name, "(", home_number.view(), ")", " - ", away_name, "(",
+                         away_number.view(), ")"});
     }
     g.con.newline();
   }
