@@ -561,9 +561,12 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
 }
 
 std::string Screen::row_prefix(int row, int end) const {
-  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
-  char text[kCols * 4];
-  return std::string(text, encode_row(slot(row), n, text));
+  char text[kRowTextBytes];
+  return std::string(text, write_row_prefix(row, end, text));
+}
+
+size_t Screen::write_row_prefix(int row, int end, char* out) const {
+  return encode_row(slot(row), static_cast<size_t>(std::clamp(end - 1, 0, kCols)), out);
 }
 
 void Screen::append_row_text(std::string& out, int row) const {

@@ -49,6 +49,8 @@ class Screen {
   }
   // Printed on since last settled, on any row.
   bool any_printed() const { return pending_.any(); }
+  // The rows printed on since last settled: bit row - 1 for each.
+  std::uint32_t printed_rows() const { return static_cast<std::uint32_t>(pending_.to_ulong()); }
   void settle_row(int row) {
     pending_.reset(static_cast<size_t>(row - 1));
     printed_[static_cast<size_t>(row - 1)] = 0;
@@ -59,6 +61,8 @@ class Screen {
   bool printed_from(int row, int col) const;
   // The row's characters before column end (not included) as UTF-8, blanks kept.
   std::string row_prefix(int row, int end) const;
+  // The same written at out, which has room for kRowTextBytes; returns how many bytes.
+  size_t write_row_prefix(int row, int end, char* out) const;
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
