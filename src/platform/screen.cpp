@@ -592,7 +592,10 @@ size_t Screen::write_row_text(int row, char* out) const {
       end = from;
     }
     if (!letters_[r]) {
-      std::memcpy(out, bytes, end);
+      // ASCII: the bytes are the text, copied in whole words (out has room for them).
+      for (size_t c = 0; c < end; c += 8) {
+        store_word(out + c, load_word(bytes + c));
+      }
       return end;
     }
     return encode_row(r, end, out);
