@@ -38,10 +38,7 @@ void rank(TeamTable& t) {
 
 void table_line(Game& g, const TeamTable& t, int slot) {
   g.con.print(t.name[slot]);
-  g.con.print_number(g.s.match_day - 1);
-  g.con.print_number(t.wins[slot]);
-  g.con.print_number(t.ties[slot]);
-  g.con.print_number(t.losses[slot]);
+  g.con.print_numbers({g.s.match_day - 1, t.wins[slot], t.ties[slot], t.losses[slot]});
   g.con.next_zone();
   g.con.print_number_pair(t.goals_for[slot], "-", t.goals_against[slot]);
   g.con.next_zone();
