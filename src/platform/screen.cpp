@@ -266,23 +266,27 @@ void Screen::line_feed() {
   if (row_ < kRows) {
     ++row_;
   } else {
-    if (observer_.p != nullptr) {
-      if (pending_[0]) {
-        observer_.p->row_lost(*this, 1);
-      }
-      pending_ >>= 1;
-      std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
-      printed_[kRows - 1] = 0;
-    }
-    // The top row's cells become the new bottom row, blank.
-    const size_t gone = top_;
-    top_ = gone + 1 < kRows ? gone + 1 : 0;
-    if (extent_[gone] != 0) {
-      blank_row(gone);
-    }
-    ++scrolls_;
+    scroll();
   }
   col_ = 1;
+}
+
+void Screen::scroll() {
+  if (observer_.p != nullptr) {
+    if (pending_[0]) {
+      observer_.p->row_lost(*this, 1);
+    }
+    pending_ >>= 1;
+    std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
+    printed_[kRows - 1] = 0;
+  }
+  // The top row's cells become the new bottom row, blank.
+  const size_t gone = top_;
+  top_ = gone + 1 < kRows ? gone + 1 : 0;
+  if (extent_[gone] != 0) {
+    blank_row(gone);
+  }
+  ++scrolls_;
 }
 
 // A control character in a cell would reach a plain transcript as it stands (an escape

@@ -108,6 +108,8 @@ class Screen {
 
  private:
   void line_feed();
+  // Every row one up, the top one lost, a blank one at the bottom.
+  [[gnu::noinline]] void scroll();
   // Where screen row `row` (1..25) is kept: the rows turn round on a scroll, not copied.
   size_t slot(int row) const {
     const size_t r = top_ + static_cast<size_t>(row - 1);
