@@ -94,8 +94,8 @@ TEST(MemoryFrontEnd, AnswersForeverOnlyUpToItsLimit) {
 void expect_same_screen(const Console& a, const Console& b, const std::string& what) {
   for (int r = 1; r <= Screen::kRows; ++r) {
     for (int col = 1; col <= Screen::kCols; ++col) {
-      ASSERT_EQ(a.screen().cell(r, col), b.screen().cell(r, col)) << what << ": " << r << ","
-                                                                   << col;
+      ASSERT_EQ(a.screen().cell(r, col), b.screen().cell(r, col))
+          << what << ": " << r << "," << col;
     }
   }
   EXPECT_EQ(a.screen().row(), b.screen().row()) << what;
@@ -113,8 +113,12 @@ TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
     float second;
   };
   const Case cases[] = {
-      {15, 3, " - ", 2},           {1, -12, "-", 0.5f},           {72, 10, " - ", 7},
-      {74, 1234567, "-", 2},       {80, 1, "-", 1},               {70, 1e-8f, " - ", 9999999},
+      {15, 3, " - ", 2},
+      {1, -12, "-", 0.5f},
+      {72, 10, " - ", 7},
+      {74, 1234567, "-", 2},
+      {80, 1, "-", 1},
+      {70, 1e-8f, " - ", 9999999},
       {60, 2, "<-- pitkä väli -->", 3},
   };
   for (const Case& c : cases) {
@@ -141,8 +145,12 @@ TEST(Console, NumbersTogetherShowWhatEachShows) {
     std::initializer_list<float> values;
   };
   const Case cases[] = {
-      {2, {22, 10, 5, 7}},          {70, {22, 10, 5, 7}},        {76, {1, 2}},
-      {81, {3}},                    {1, {-1.5f, 1e9f, 0, 1e-9f}}, {60, {9999999, 12345.67f}},
+      {2, {22, 10, 5, 7}},
+      {70, {22, 10, 5, 7}},
+      {76, {1, 2}},
+      {81, {3}},
+      {1, {-1.5f, 1e9f, 0, 1e-9f}},
+      {60, {9999999, 12345.67f}},
       {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
   };
   for (const Case& c : cases) {
