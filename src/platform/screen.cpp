@@ -35,11 +35,6 @@ inline std::uint64_t load_word(const void* p) {
 inline void store_word(void* p, std::uint64_t word) {
   std::memcpy(p, &word, 8);
 }
-// The word's bytes from the k-th on (0 <= k < 8) moved to its start, as they lie in memory.
-inline std::uint64_t bytes_from(std::uint64_t word, size_t k) {
-  return kLittle ? word >> (8 * k) : word << (8 * k);
-}
-
 // The n bytes at p (1 to 8) in one word as they would lie in memory, blanks after: read in
 // pieces that may overlap and put together in a register.
 inline std::uint64_t word_of(const char* p, size_t n) {
@@ -589,8 +584,10 @@ size_t Screen::write_row_text(int row, char* out) const {
     while (end > 0) {
       const size_t from = end >= 8 ? end - 8 : 0;
       if (const std::uint64_t other = load_word(bytes + from) ^ (0x20 * kOnes); other != 0) {
-        const int last = kLittle ? 63 - std::countl_zero(other) : std::countr_zero(other);
-        end = from + static_cast<size_t>(last / 8) + 1;
+        // The last byte in memory that is no blank.
+        const int last =
+            kLittle ? (63 - std::countl_zero(other)) / 8 : 7 - std::countr_zero(other) / 8;
+        end = from + static_cast<size_t>(last) + 1;
         break;
       }
       end = from;

@@ -152,11 +152,11 @@ class Screen {
   // character from U+0100 on widens it: from then on until it is blank again its characters
   // are the code points of chars_, and its bytes mean nothing.
   static constexpr char32_t kLastNarrow = 0xFF;
-  // A row of bytes and of colours has room for a word past its last cell, so that a run is
-  // put on in whole words (what they write past the run is put back).
+  // A row of bytes has room for a word past its last cell, so that it can be read a word at
+  // a time to its end.
   static constexpr size_t kRowRoom = kCols + 8;
   std::array<std::array<char, kRowRoom>, kRows> bytes_{};
-  std::array<std::array<std::uint8_t, kRowRoom>, kRows> colors_{};
+  std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
   // A narrow row that may hold a byte from 0x80 on; one that does not holds its text as UTF-8
   // already.
