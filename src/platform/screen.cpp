@@ -212,8 +212,7 @@ void Screen::widen(size_t r) {
 void Screen::clear() {
   if (observer_.p != nullptr) {
     observer_.p->cleared(*this);
-    pending_.reset();
-    printed_.fill(0);
+    settle_all();
   }
   for (size_t r = 0; r < kRows; ++r) {
     if (extent_[r] != 0) {

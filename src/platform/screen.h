@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -42,10 +43,12 @@ class Screen {
   void set_observer(Observer* observer) { observer_.p = observer; }
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
-  // Every row settled.
+  // Every row settled. (A row holds marks only while it is printed on.)
   void settle_all() {
+    for (std::uint32_t rows = printed_rows(); rows != 0; rows &= rows - 1) {
+      printed_[static_cast<size_t>(std::countr_zero(rows))] = 0;
+    }
     pending_.reset();
-    printed_.fill(0);
   }
   // Printed on since last settled, on any row.
   bool any_printed() const { return pending_.any(); }
