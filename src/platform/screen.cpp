@@ -89,7 +89,11 @@ inline void copy_run(char* to, const char* from, size_t n) {
     std::memcpy(to + n - sizeof word, &last, sizeof word);
   };
   if (n >= 16) {
-    std::memcpy(to, from, n);
+    // Sixteen bytes at a time, the last sixteen again.
+    for (size_t k = 0; k + 16 < n; k += 16) {
+      std::memcpy(to + k, from + k, 16);
+    }
+    std::memcpy(to + n - 16, from + n - 16, 16);
   } else if (n >= 8) {
     copy(std::uint64_t{});
   } else if (n >= 4) {
@@ -107,7 +111,10 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
     std::memcpy(to + n - sizeof word, &word, sizeof word);
   };
   if (n >= 16) {
-    std::memset(to, value, n);
+    for (size_t k = 0; k + 16 < n; k += 16) {
+      std::memset(to + k, value, 16);
+    }
+    std::memset(to + n - 16, value, 16);
   } else if (n >= 8) {
     fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
   } else if (n >= 4) {
