@@ -243,7 +243,12 @@ bool Screen::row_blank(int row) const {
   const size_t r = slot(row);
   const size_t end = extent_[r];
   if (!wide_[r]) {
-    return std::memcmp(bytes_[r].data(), kBlanks, end) == 0;
+    // A word at a time: from the extent on every cell is a blank already.
+    std::uint64_t other = 0;
+    for (size_t c = 0; c < end; c += 8) {
+      other |= load_word(bytes_[r].data() + c) ^ (0x20 * kOnes);
+    }
+    return other == 0;
   }
   const auto& chars = chars_[r];
   char32_t other = 0;
