@@ -230,15 +230,6 @@ void Screen::clear() {
   col_ = 1;
 }
 
-void Screen::set_color(int color) {
-  color_ = std::clamp(color, 0, 15);
-}
-
-void Screen::locate(int row, int col) {
-  row_ = std::clamp(row, 1, kRows);
-  col_ = std::clamp(col, 1, kCols);
-}
-
 bool Screen::row_blank(int row) const {
   const size_t r = slot(row);
   const size_t end = extent_[r];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <bitset>
@@ -69,9 +70,12 @@ class Screen {
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
-  void set_color(int color);
+  void set_color(int color) { color_ = std::clamp(color, 0, 15); }
   int color() const { return color_; }
-  void locate(int row, int col);
+  void locate(int row, int col) {
+    row_ = std::clamp(row, 1, kRows);
+    col_ = std::clamp(col, 1, kCols);
+  }
   int row() const { return row_; }
   // 81 means the cursor waits past the end of a full row.
   int col() const { return col_; }
