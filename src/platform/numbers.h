@@ -18,6 +18,7 @@ int to_index(float x);
 std::string format_number(float value);
 // The same written at out, which has room for kNumberChars bytes; returns how many.
 inline constexpr size_t kNumberChars = 16;
+// format_number_to for every number that it does not write itself.
 size_t format_other_number(float value, char* out);
 inline size_t format_number_to(float value, char* out) {
   // Whole numbers of one and two digits (places, points, goals, days; most of what the game
