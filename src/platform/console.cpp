@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/numbers.h"
@@ -10,6 +11,49 @@ namespace rl {
 void Console::print_number(float value) {
   char text[kNumberChars];
   screen_.print(std::string_view(text, format_number_to(value, text)));
+}
+
+bool Console::print_fitting(std::string_view text) {
+  if (screen_.col() > Screen::kCols ||
+      text.size() > static_cast<size_t>(Screen::kCols + 1 - screen_.col())) {
+    return false;
+  }
+  screen_.print(text);
+  return true;
+}
+
+void Console::print_number_pair(float first, std::string_view between, float second) {
+  constexpr size_t kBetween = 8;
+  char text[2 * kNumberChars + kBetween];
+  if (between.size() <= kBetween) {
+    size_t size = format_number_to(first, text);
+    std::memcpy(text + size, between.data(), between.size());
+    size += between.size();
+    size += format_number_to(second, text + size);
+    if (print_fitting(std::string_view(text, size))) {
+      return;
+    }
+  }
+  print_number(first);
+  screen_.print(between);
+  print_number(second);
+}
+
+void Console::print_numbers(std::initializer_list<float> values) {
+  constexpr size_t kMostValues = 8;
+  char text[kMostValues * kNumberChars];
+  if (values.size() <= kMostValues) {
+    size_t size = 0;
+    for (float value : values) {
+      size += format_number_to(value, text + size);
+    }
+    if (print_fitting(std::string_view(text, size))) {
+      return;
+    }
+  }
+  for (float value : values) {
+    print_number(value);
+  }
 }
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {

@@ -43,6 +43,11 @@ class Console {
   void next_zone() { screen_.next_zone(); }
   // A number in the game's printed form (sign or blank, digits, blank).
   void print_number(float value);
+  // Two numbers with a text between them (a score "3 - 2"), as print_number, print and
+  // print_number one after another show them.
+  void print_number_pair(float first, std::string_view between, float second);
+  // Numbers one after another, as print_number shows each.
+  void print_numbers(std::initializer_list<float> values);
 
   // A text answer: prompt, "? " unless question_mark is false, the line as typed with
   // leading and trailing blanks removed.
@@ -62,6 +67,10 @@ class Console {
 
  private:
   std::string read_raw(std::string_view prompt, bool question_mark);
+  // Prints the parts of an item put together as one item, when it fits the rest of the
+  // cursor's row: a character takes a byte at least, so nothing wraps, and that is what
+  // the parts printed one by one show. false (and nothing printed) when it does not fit.
+  bool print_fitting(std::string_view text);
 
   FrontEnd& front_end_;
   Screen screen_;

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -28,7 +28,18 @@ int to_index(float x) {
   return static_cast<int>(cint(x));
 }
 
-size_t format_number_to(float value, char* out) {
+size_t format_other_number(float value, char* out) {
+  // Whole numbers of up to seven digits stand as they are. (Below 1e7 the conversion to an
+  // integer cuts off just the fraction.)
+  if (const float magnitude = std::fabs(value); magnitude < 1e7f) {
+    if (const auto whole = static_cast<std::uint32_t>(magnitude);
+        static_cast<float>(whole) == magnitude && whole != 0) {
+      out[0] = std::signbit(value) ? '-' : ' ';
+      char* o = std::to_chars(out + 1, out + kNumberChars - 1, whole).ptr;
+      *o++ = ' ';
+      return static_cast<size_t>(o - out);
+    }
+  }
   char* o = out;
   if (value == 0.0f || std::isnan(value)) {
     std::memcpy(out, " 0 ", 3);
@@ -42,20 +53,12 @@ size_t format_number_to(float value, char* out) {
     std::memcpy(o, kLargest.data(), kLargest.size());
     return 1 + kLargest.size();
   }
-  // Whole numbers of up to seven digits (most of what the game prints) stand as they are.
-  // (Below 1e7 the conversion to an integer cuts off just the fraction.)
-  if (const auto whole = static_cast<long>(std::min(magnitude, 1e7f));
-      magnitude < 1e7f && static_cast<float>(whole) == magnitude) {
-    o = std::to_chars(o, out + kNumberChars - 1, whole).ptr;
-    *o++ = ' ';
-    return static_cast<size_t>(o - out);
-  }
-  // glibc prints the exact binary value rounded to seven significant digits, ties to even.
-  // The C locale keeps the point one byte long whatever the user's locale says.
+  // The exact binary value rounded to seven significant digits, ties to even, as C's
+  // "%.6e" prints it; to_chars knows no locale, so the point is a point.
   char buffer[64];
-  const locale_t before = uselocale(c_numeric());
-  std::snprintf(buffer, sizeof buffer, "%.6e", static_cast<double>(magnitude));
-  uselocale(before);
+  *std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
+                 std::chars_format::scientific, 6)
+       .ptr = '\0';
   // buffer: d.dddddde[+-]XX
   char digits[8];
   int k = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,7 +18,29 @@ int to_index(float x);
 std::string format_number(float value);
 // The same written at out, which has room for kNumberChars bytes; returns how many.
 inline constexpr size_t kNumberChars = 16;
-size_t format_number_to(float value, char* out);
+// format_number_to for every number that it does not write itself.
+size_t format_other_number(float value, char* out);
+inline size_t format_number_to(float value, char* out) {
+  // Whole numbers of one and two digits (places, points, goals, days; most of what the game
+  // prints) without a call. (Below 100 the conversion to an integer cuts off just the
+  // fraction.)
+  if (const float magnitude = std::fabs(value); magnitude < 100.0f) {
+    if (const auto whole = static_cast<unsigned>(magnitude);
+        static_cast<float>(whole) == magnitude && whole != 0) {
+      out[0] = std::signbit(value) ? '-' : ' ';
+      if (whole < 10) {
+        out[1] = static_cast<char>('0' + whole);
+        out[2] = ' ';
+        return 3;
+      }
+      out[1] = static_cast<char>('0' + whole / 10);
+      out[2] = static_cast<char>('0' + whole % 10);
+      out[3] = ' ';
+      return 4;
+    }
+  }
+  return format_other_number(value, out);
+}
 // A number's printed form kept on the stack.
 struct NumberText {
   explicit NumberText(float value) : size(format_number_to(value, text)) {}

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -89,39 +90,57 @@ void PlainFrontEnd::flush_before_wait() {
 }
 
 void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
-  // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty lines.
-  if (!screen.any_printed()) {
+  const std::uint32_t printed = screen.printed_rows();
+  if (printed == 0) {
     // Nothing new to write, and the prompt row holds nothing printed.
     written_since_clear_ = written_since_clear_ || open_row > 0;
     return;
   }
+  // Rows printed blank at the bottom (spaces over a cleared area) are not worth empty
+  // lines: the last row written is the prompt's or the lowest printed one below it that is
+  // not blank.
   int last = open_row;
-  for (int r = Screen::kRows; r > last; --r) {
-    if (screen.row_printed(r) && !screen.row_blank(r)) {
+  for (std::uint32_t below = printed & ~((std::uint32_t{1} << open_row) - 1); below != 0;) {
+    const int r = 32 - std::countl_zero(below);
+    if (!screen.row_blank(r)) {
       last = r;
+      break;
     }
+    below &= ~(std::uint32_t{1} << (r - 1));
   }
-  std::string prompt;
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    if (r == open_row) {
-      // What stands right of the cursor on the prompt row (a panel beside the menu) gets a
-      // line of its own here; the prompt itself ends the transcript's last line.
-      prompt = screen.row_printed(r) ? screen.row_prefix(r, screen.col()) : std::string();
-      const std::string now =
-          screen.printed_from(r, screen.col()) ? screen.row_text(r) : std::string();
-      if (now.size() > prompt.size() && now.compare(0, prompt.size(), prompt) == 0 &&
-          now.find_first_not_of(' ', prompt.size()) != std::string::npos) {
-        put(std::string(text_width(prompt), ' ') + now.substr(prompt.size()) + '\n');
-      }
-    } else if (screen.row_printed(r) && r <= last) {
-      put_row(screen, r);
+  // Top to bottom; the prompt row in its place.
+  const std::uint32_t rows = printed & ((std::uint32_t{1} << last) - 1);
+  const std::uint32_t above = open_row > 0 ? (std::uint32_t{1} << (open_row - 1)) - 1 : ~0u;
+  put_rows(screen, rows & above);
+  char prompt[Screen::kRowTextBytes];
+  size_t prompt_size = 0;
+  if (open_row > 0) {
+    // What stands right of the cursor on the prompt row (a panel beside the menu) gets a
+    // line of its own here; the prompt itself ends the transcript's last line.
+    if (screen.row_printed(open_row)) {
+      prompt_size = screen.write_row_prefix(open_row, screen.col(), prompt);
     }
+    if (screen.printed_from(open_row, screen.col())) {
+      const std::string_view before(prompt, prompt_size);
+      const std::string now = screen.row_text(open_row);
+      if (now.size() > before.size() && now.compare(0, before.size(), before) == 0 &&
+          now.find_first_not_of(' ', before.size()) != std::string::npos) {
+        put(std::string(text_width(before), ' ') + now.substr(before.size()) + '\n');
+      }
+    }
+    put_rows(screen, rows & ~above & ~(std::uint32_t{1} << (open_row - 1)));
   }
   screen.settle_all();
   if (last > 0) {
     written_since_clear_ = true;
   }
-  put(prompt);
+  put(std::string_view(prompt, prompt_size));
+}
+
+void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
+  for (; rows != 0; rows &= rows - 1) {
+    put_row(screen, std::countr_zero(rows) + 1);
+  }
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {

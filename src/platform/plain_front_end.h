@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   void put(std::string_view text);
   // Writes a screen row and its line end.
   void put_row(const Screen& screen, int row);
+  // put_row for each row of the mask (bit row - 1), top to bottom.
+  void put_rows(const Screen& screen, std::uint32_t rows);
   // Sends what is buffered when it is large enough.
   void flush_if_full();
   // Sends what is buffered when the game is about to wait for input that is not there yet.

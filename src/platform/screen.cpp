@@ -10,7 +10,9 @@
 namespace rl {
 
 namespace {
-constexpr int kZones[] = {1, 15, 29, 43, 57, 71};
+// Print zones: columns 1, 15, 29, 43, 57, 71.
+constexpr int kZoneWidth = 14;
+constexpr int kLastZone = 71;
 constexpr char kBlanks[Screen::kCols + 1] =
     "                                                                                ";
 // Printable ASCII only: no byte with the high bit set and no control byte, eight bytes at a
@@ -23,14 +25,29 @@ inline std::uint64_t not_printable(std::uint64_t word) {
   return (word | ~(word + 0x60 * kOnes) | (word + kOnes)) & kHigh;
 }
 
-// The n bytes at p (1 to 8) in one word, blanks after: read in pieces that may overlap and
-// put together in a register.
-inline std::uint64_t word_of(const char* p, size_t n) {
+constexpr bool kLittle = std::endian::native == std::endian::little;
+
+inline std::uint64_t load_word(const void* p) {
   std::uint64_t word;
+  std::memcpy(&word, p, 8);
+  return word;
+}
+inline void store_word(void* p, std::uint64_t word) {
+  std::memcpy(p, &word, 8);
+}
+// The n bytes at p (1 to 8) in one word as they would lie in memory, blanks after: read in
+// pieces that may overlap and put together in a register.
+inline std::uint64_t word_of(const char* p, size_t n) {
   if (n == 8) {
-    std::memcpy(&word, p, 8);
-    return word;
+    return load_word(p);
   }
+  if constexpr (!kLittle) {
+    char bytes[8];
+    std::memset(bytes, ' ', 8);
+    std::memcpy(bytes, p, n);
+    return load_word(bytes);
+  }
+  std::uint64_t word;
   if (n >= 4) {
     std::uint32_t first;
     std::uint32_t last;
@@ -72,7 +89,11 @@ inline void copy_run(char* to, const char* from, size_t n) {
     std::memcpy(to + n - sizeof word, &last, sizeof word);
   };
   if (n >= 16) {
-    std::memcpy(to, from, n);
+    // Sixteen bytes at a time, the last sixteen again.
+    for (size_t k = 0; k + 16 < n; k += 16) {
+      std::memcpy(to + k, from + k, 16);
+    }
+    std::memcpy(to + n - 16, from + n - 16, 16);
   } else if (n >= 8) {
     copy(std::uint64_t{});
   } else if (n >= 4) {
@@ -90,7 +111,10 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
     std::memcpy(to + n - sizeof word, &word, sizeof word);
   };
   if (n >= 16) {
-    std::memset(to, value, n);
+    for (size_t k = 0; k + 16 < n; k += 16) {
+      std::memset(to + k, value, 16);
+    }
+    std::memset(to + n - 16, value, 16);
   } else if (n >= 8) {
     fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
   } else if (n >= 4) {
@@ -104,49 +128,53 @@ inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
 
 // The item one byte a character, each byte its code point, when that is all it takes: ASCII
 // and two-byte sequences of U+00A0..U+00FF (the Finnish letters), no control character.
-// Else -1, and the item is decoded in full.
-// out may be utf8's own bytes: nothing is written past what has been read.
-int decode_narrow(std::string_view utf8, char* out) {
+// Else -1, and the item is decoded in full. letters is set when a byte from 0x80 on is
+// written. out has room for a word past what the item gives: eight bytes at a time are
+// written whole, and only as many of them counted as are the item's.
+int decode_narrow(std::string_view utf8, char* out, bool& letters) {
+  const char* p = utf8.data();
+  const size_t size = utf8.size();
   int n = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    // Eight bytes of printable ASCII at once.
-    if (utf8.size() - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, utf8.data() + i, 8);
-      const std::uint64_t bad = not_printable(word);
-      if (bad == 0) {
-        std::memcpy(out + n, &word, 8);
-        n += 8;
-        i += 7;
-        continue;
-      }
-      if constexpr (std::endian::native == std::endian::little) {
-        // The lowest byte marked is the first that is no printable ASCII (a sum carries
-        // only upwards, from a byte marked itself); the bytes before it are copied.
-        const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
-        copy_run(out + n, utf8.data() + i, good);
-        n += static_cast<int>(good);
-        i += good;
-      }
+  size_t i = 0;
+  while (i < size) {
+    // Eight bytes, or the rest with blanks after, which count as printable.
+    const size_t rest = size - i;
+    const std::uint64_t word = rest >= 8 ? load_word(p + i) : word_of(p + i, rest);
+    const std::uint64_t bad = not_printable(word);
+    store_word(out + n, word);
+    if (bad == 0) {
+      const size_t k = rest >= 8 ? 8 : rest;
+      n += static_cast<int>(k);
+      i += k;
+      continue;
     }
-    const auto b = static_cast<unsigned char>(utf8[i]);
+    if constexpr (kLittle) {
+      // The lowest byte marked is the first that is no printable ASCII (a sum carries only
+      // upwards, from a byte marked itself); the bytes before it are in place already.
+      const auto good = static_cast<size_t>(std::countr_zero(bad) / 8);
+      n += static_cast<int>(good);
+      i += good;
+    }
+    const auto b = static_cast<unsigned char>(p[i]);
     if (b < 0x80) {
       if (b < 0x20 || b == 0x7F) {
         return -1;
       }
       out[n++] = static_cast<char>(b);
+      ++i;
       continue;
     }
     // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
-    if (i + 1 == utf8.size()) {
+    if (i + 1 == size) {
       return -1;
     }
-    const auto next = static_cast<unsigned char>(utf8[i + 1]);
+    const auto next = static_cast<unsigned char>(p[i + 1]);
     if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
       return -1;
     }
     out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
-    ++i;
+    letters = true;
+    i += 2;
   }
   return n;
 }
@@ -171,9 +199,10 @@ Screen::Screen() {
 }
 
 void Screen::blank_row(size_t r) {
-  bytes_[r].fill(' ');
-  colors_[r].fill(0);
+  std::memset(bytes_[r].data(), ' ', kCols);
+  std::memset(colors_[r].data(), 0, kCols);
   wide_[r] = false;
+  letters_[r] = false;
   extent_[r] = 0;
 }
 
@@ -190,8 +219,7 @@ void Screen::widen(size_t r) {
 void Screen::clear() {
   if (observer_.p != nullptr) {
     observer_.p->cleared(*this);
-    pending_.reset();
-    printed_.fill(0);
+    settle_all();
   }
   for (size_t r = 0; r < kRows; ++r) {
     if (extent_[r] != 0) {
@@ -202,20 +230,16 @@ void Screen::clear() {
   col_ = 1;
 }
 
-void Screen::set_color(int color) {
-  color_ = std::clamp(color, 0, 15);
-}
-
-void Screen::locate(int row, int col) {
-  row_ = std::clamp(row, 1, kRows);
-  col_ = std::clamp(col, 1, kCols);
-}
-
 bool Screen::row_blank(int row) const {
   const size_t r = slot(row);
   const size_t end = extent_[r];
   if (!wide_[r]) {
-    return std::memcmp(bytes_[r].data(), kBlanks, end) == 0;
+    // A word at a time: from the extent on every cell is a blank already.
+    std::uint64_t other = 0;
+    for (size_t c = 0; c < end; c += 8) {
+      other |= load_word(bytes_[r].data() + c) ^ (0x20 * kOnes);
+    }
+    return other == 0;
   }
   const auto& chars = chars_[r];
   char32_t other = 0;
@@ -239,27 +263,27 @@ void Screen::line_feed() {
   if (row_ < kRows) {
     ++row_;
   } else {
-    if (observer_.p != nullptr) {
-      if (pending_[0]) {
-        observer_.p->row_lost(*this, 1);
-      }
-      pending_ >>= 1;
-      std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
-      printed_[kRows - 1] = 0;
-    }
-    // The top row's cells become the new bottom row, blank.
-    const size_t gone = top_;
-    top_ = gone + 1 < kRows ? gone + 1 : 0;
-    if (extent_[gone] != 0) {
-      blank_row(gone);
-    }
-    ++scrolls_;
+    scroll();
   }
   col_ = 1;
 }
 
-void Screen::newline() {
-  line_feed();
+void Screen::scroll() {
+  if (observer_.p != nullptr) {
+    if (pending_[0]) {
+      observer_.p->row_lost(*this, 1);
+    }
+    pending_ >>= 1;
+    std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
+    printed_[kRows - 1] = 0;
+  }
+  // The top row's cells become the new bottom row, blank.
+  const size_t gone = top_;
+  top_ = gone + 1 < kRows ? gone + 1 : 0;
+  if (extent_[gone] != 0) {
+    blank_row(gone);
+  }
+  ++scrolls_;
 }
 
 // A control character in a cell would reach a plain transcript as it stands (an escape
@@ -296,6 +320,7 @@ void Screen::put_char(char32_t c) {
     chars_[r][i] = c;
   } else {
     bytes_[r][i] = static_cast<char>(c);
+    letters_[r] = letters_[r] || c > 0x7F;
   }
   colors_[r][i] = static_cast<std::uint8_t>(color_);
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_));
@@ -314,7 +339,7 @@ void Screen::put_chars(const Char* text, int n) {
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
@@ -334,6 +359,7 @@ template <typename Char>
   if constexpr (std::is_same_v<Char, char>) {
     if (!wide_[r]) {
       copy_run(bytes, text, static_cast<size_t>(n));
+      letters_[r] = letters_[r] || letters;
     } else {
       for (int k = 0; k < n; ++k) {
         chars[k] = static_cast<unsigned char>(text[k]);
@@ -342,13 +368,16 @@ template <typename Char>
   } else {
     int k = 0;
     if (!wide_[r]) {
+      char32_t any = 0;
       for (; k < n; ++k) {
         const char32_t c = shown(text[k]);
         if (c > kLastNarrow) {
           break;
         }
+        any |= c;
         bytes[k] = static_cast<char>(c);
       }
+      letters_[r] = letters_[r] || any > 0x7F;
       if (k < n) {
         // The first character past U+00FF: the row keeps code points from here on, the k
         // characters just put on it too.
@@ -366,7 +395,7 @@ template <typename Char>
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n) {
+[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n, bool letters) {
   if (n == 0) {
     return;
   }
@@ -378,7 +407,7 @@ template <typename Char>
       line_feed();
     }
     const int k = std::min(n, kCols + 1 - col_);
-    put_run(text, k);
+    put_run(text, k, letters);
     text += k;
     n -= k;
   }
@@ -399,15 +428,18 @@ void Screen::erase_back() {
 }
 
 void Screen::print(std::u32string_view text) {
-  print_item(text.data(), static_cast<int>(text.size()));
+  print_item(text.data(), static_cast<int>(text.size()), true);
 }
 
 void Screen::print(std::string_view utf8) {
   // Most items are short printable ASCII that fits on the cursor's row: no decoding, no
   // copy, no wrap.
-  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_) &&
-      is_printable_ascii(utf8)) {
-    put_run(utf8.data(), static_cast<int>(utf8.size()));
+  if (!utf8.empty() && utf8.size() <= static_cast<size_t>(kCols + 1 - col_)) {
+    if (is_printable_ascii(utf8)) {
+      put_run(utf8.data(), static_cast<int>(utf8.size()), false);
+    } else {
+      print_decoded(utf8);
+    }
   } else {
     print_any(utf8);
   }
@@ -415,15 +447,22 @@ void Screen::print(std::string_view utf8) {
 
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
-    print_item(utf8.data(), static_cast<int>(utf8.size()));
-  } else if (utf8.size() <= kShortItem) {
-    char narrow[kShortItem];
-    if (const int n = decode_narrow(utf8, narrow); n >= 0) {
-      print_item(narrow, n);
+    print_item(utf8.data(), static_cast<int>(utf8.size()), false);
+  } else {
+    print_decoded(utf8);
+  }
+}
+
+void Screen::print_decoded(std::string_view utf8) {
+  if (utf8.size() <= kShortItem) {
+    char narrow[kShortItem + 8];
+    bool letters = false;
+    if (const int n = decode_narrow(utf8, narrow, letters); n >= 0) {
+      print_item(narrow, n, letters);
       return;
     }
     char32_t text[kShortItem];
-    print_item(text, static_cast<int>(decode_utf8_to(utf8, text)));
+    print_item(text, static_cast<int>(decode_utf8_to(utf8, text)), true);
   } else {
     print(decode_utf8(utf8));
   }
@@ -432,8 +471,9 @@ void Screen::print_any(std::string_view utf8) {
 void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
   // nothing wraps, so that is what printing them one by one gives.
-  char run[kCols];
+  char run[kCols + 8];
   int n = 0;
+  bool letters = false;
   bool together = col_ <= kCols;
   for (std::string_view item : items) {
     if (!together || item.size() > static_cast<size_t>(kCols - n)) {
@@ -444,10 +484,10 @@ void Screen::print_items(std::span<const std::string_view> items) {
     if (const size_t size = item.size();
         size - 1 < 8 && not_printable(word_of(item.data(), size)) == 0) {
       // A short item of printable ASCII.
-      copy_run(run + n, item.data(), size);
+      store_word(run + n, word_of(item.data(), size));
       k = static_cast<int>(size);
     } else {
-      k = decode_narrow(item, run + n);
+      k = decode_narrow(item, run + n, letters);
     }
     if (k < 0 || col_ + n + k > kCols + 1) {
       together = false;
@@ -460,39 +500,50 @@ void Screen::print_items(std::span<const std::string_view> items) {
       print(item);
     }
   } else if (n > 0) {
-    put_run(run, n);
+    put_run(run, n, letters);
   }
 }
 
 void Screen::next_zone() {
-  for (int z : kZones) {
-    if (z > col_) {
-      put_run(kBlanks, z - col_);
-      return;
-    }
+  // The zones start every kZoneWidth columns from column 1; past the last one's start the
+  // next line is the next zone.
+  const int zone = (col_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  if (zone <= kLastZone) {
+    put_run(kBlanks, zone - col_, false);
+  } else {
+    line_feed();
   }
-  line_feed();
 }
 
 size_t Screen::encode_row(size_t r, size_t end, char* text) const {
   size_t n = 0;
   if (!wide_[r]) {
-    // Eight cells at a time: the ASCII before the first letter past it as it stands, the
-    // letter (U+0080..U+00FF) as two bytes.
+    if (!letters_[r]) {
+      // ASCII: the bytes are the text.
+      std::memcpy(text, bytes_[r].data(), end);
+      return end;
+    }
+    // Eight cells at a time (the row has room for a word past its last cell, and text for
+    // a word past the row's text): the ASCII before the first letter past it as it
+    // stands, the letter (U+0080..U+00FF) as two bytes.
     const char* bytes = bytes_[r].data();
     size_t c = 0;
-    while (c + 8 <= end) {
-      std::uint64_t word;
-      std::memcpy(&word, bytes + c, 8);
-      std::memcpy(text + n, &word, 8);
-      const std::uint64_t high = word & 0x8080808080808080u;
+    while (c < end) {
+      const std::uint64_t word = load_word(bytes + c);
+      store_word(text + n, word);
+      const size_t cells = std::min<size_t>(end - c, 8);
+      std::uint64_t high = word & kHigh;
+      if (cells < 8) {
+        // Only the row's own cells count.
+        const std::uint64_t own = (std::uint64_t{1} << (8 * cells)) - 1;
+        high &= kLittle ? own : ~(~std::uint64_t{0} >> (8 * cells));
+      }
       if (high == 0) {
-        n += 8;
-        c += 8;
+        n += cells;
+        c += cells;
         continue;
       }
-      const int skip = std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                  : std::countl_zero(high);
+      const int skip = kLittle ? std::countr_zero(high) : std::countl_zero(high);
       const auto ascii = static_cast<size_t>(skip / 8);
       n += ascii;
       c += ascii;
@@ -500,16 +551,6 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
       text[n] = static_cast<char>(0xC0 | (b >> 6));
       text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
       n += 2;
-    }
-    for (; c < end; ++c) {
-      const auto b = static_cast<unsigned char>(bytes[c]);
-      if (b < 0x80) {
-        text[n++] = static_cast<char>(b);
-      } else {
-        text[n] = static_cast<char>(0xC0 | (b >> 6));
-        text[n + 1] = static_cast<char>(0x80 | (b & 0x3F));
-        n += 2;
-      }
     }
     return n;
   }
@@ -521,9 +562,12 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
 }
 
 std::string Screen::row_prefix(int row, int end) const {
-  const size_t n = static_cast<size_t>(std::clamp(end - 1, 0, kCols));
-  char text[kCols * 4];
-  return std::string(text, encode_row(slot(row), n, text));
+  char text[kRowTextBytes];
+  return std::string(text, write_row_prefix(row, end, text));
+}
+
+size_t Screen::write_row_prefix(int row, int end, char* out) const {
+  return encode_row(slot(row), static_cast<size_t>(std::clamp(end - 1, 0, kCols)), out);
 }
 
 void Screen::append_row_text(std::string& out, int row) const {
@@ -534,8 +578,32 @@ void Screen::append_row_text(std::string& out, int row) const {
 size_t Screen::write_row_text(int row, char* out) const {
   const auto r = slot(row);
   size_t end = extent_[r];
-  // A blank is a blank byte on a narrow row too.
-  while (end > 0 && (wide_[r] ? chars_[r][end - 1] == U' ' : bytes_[r][end - 1] == ' ')) {
+  if (!wide_[r]) {
+    // A blank is a blank byte on a narrow row: the trailing ones are found a word at a
+    // time from the extent back (every cell from the extent on is a blank, and the row has
+    // room for a word past its last cell).
+    const char* bytes = bytes_[r].data();
+    while (end > 0) {
+      const size_t from = end >= 8 ? end - 8 : 0;
+      if (const std::uint64_t other = load_word(bytes + from) ^ (0x20 * kOnes); other != 0) {
+        // The last byte in memory that is no blank.
+        const int last =
+            kLittle ? (63 - std::countl_zero(other)) / 8 : 7 - std::countr_zero(other) / 8;
+        end = from + static_cast<size_t>(last) + 1;
+        break;
+      }
+      end = from;
+    }
+    if (!letters_[r]) {
+      // ASCII: the bytes are the text, copied in whole words (out has room for them).
+      for (size_t c = 0; c < end; c += 8) {
+        store_word(out + c, load_word(bytes + c));
+      }
+      return end;
+    }
+    return encode_row(r, end, out);
+  }
+  while (end > 0 && chars_[r][end - 1] == U' ') {
     --end;
   }
   return encode_row(r, end, out);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <cstdint>
 #include <span>
@@ -42,13 +44,17 @@ class Screen {
   void set_observer(Observer* observer) { observer_.p = observer; }
   // Printed on since last settled (an end of line on a blank row counts as printed).
   bool row_printed(int row) const { return pending_[static_cast<size_t>(row - 1)]; }
-  // Every row settled.
+  // Every row settled. (A row holds marks only while it is printed on.)
   void settle_all() {
+    for (std::uint32_t rows = printed_rows(); rows != 0; rows &= rows - 1) {
+      printed_[static_cast<size_t>(std::countr_zero(rows))] = 0;
+    }
     pending_.reset();
-    printed_.fill(0);
   }
   // Printed on since last settled, on any row.
   bool any_printed() const { return pending_.any(); }
+  // The rows printed on since last settled: bit row - 1 for each.
+  std::uint32_t printed_rows() const { return static_cast<std::uint32_t>(pending_.to_ulong()); }
   void settle_row(int row) {
     pending_.reset(static_cast<size_t>(row - 1));
     printed_[static_cast<size_t>(row - 1)] = 0;
@@ -59,12 +65,17 @@ class Screen {
   bool printed_from(int row, int col) const;
   // The row's characters before column end (not included) as UTF-8, blanks kept.
   std::string row_prefix(int row, int end) const;
+  // The same written at out, which has room for kRowTextBytes; returns how many bytes.
+  size_t write_row_prefix(int row, int end, char* out) const;
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
-  void set_color(int color);
+  void set_color(int color) { color_ = std::clamp(color, 0, 15); }
   int color() const { return color_; }
-  void locate(int row, int col);
+  void locate(int row, int col) {
+    row_ = std::clamp(row, 1, kRows);
+    col_ = std::clamp(col, 1, kCols);
+  }
   int row() const { return row_; }
   // 81 means the cursor waits past the end of a full row.
   int col() const { return col_; }
@@ -76,7 +87,7 @@ class Screen {
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
-  void newline();
+  void newline() { line_feed(); }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
   // A single character at the cursor without the item rule (line editing).
@@ -104,6 +115,8 @@ class Screen {
 
  private:
   void line_feed();
+  // Every row one up, the top one lost, a blank one at the bottom.
+  [[gnu::noinline]] void scroll();
   // Where screen row `row` (1..25) is kept: the rows turn round on a scroll, not copied.
   size_t slot(int row) const {
     const size_t r = top_ + static_cast<size_t>(row - 1);
@@ -118,13 +131,16 @@ class Screen {
   size_t encode_row(size_t r, size_t end, char* text) const;
   // print for an item that needs decoding or does not fit on the cursor's row.
   [[gnu::noinline]] void print_any(std::string_view utf8);
+  // print for an item that is no printable ASCII.
+  [[gnu::noinline]] void print_decoded(std::string_view utf8);
   // Prints one item of n characters with the item rule.
   template <typename Char>
-  void print_item(const Char* text, int n);
+  void print_item(const Char* text, int n, bool letters);
   // n characters from the cursor on, all on the cursor's row; a run of char is one byte a
   // character, each byte its code point (below U+0100), and holds no control character.
+  // letters: the run may hold bytes from 0x80 on (a narrow row's Finnish letters).
   template <typename Char>
-  void put_run(const Char* text, int n);
+  void put_run(const Char* text, int n, bool letters);
   // put_char for each of n characters.
   template <typename Char>
   [[gnu::noinline]] void put_chars(const Char* text, int n);
@@ -143,9 +159,15 @@ class Screen {
   // character from U+0100 on widens it: from then on until it is blank again its characters
   // are the code points of chars_, and its bytes mean nothing.
   static constexpr char32_t kLastNarrow = 0xFF;
-  std::array<std::array<char, kCols>, kRows> bytes_{};
+  // A row of bytes has room for a word past its last cell, so that it can be read a word at
+  // a time to its end.
+  static constexpr size_t kRowRoom = kCols + 8;
+  std::array<std::array<char, kRowRoom>, kRows> bytes_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
+  // A narrow row that may hold a byte from 0x80 on; one that does not holds its text as UTF-8
+  // already.
+  std::array<bool, kRows> letters_{};
   std::array<std::array<char32_t, kCols>, kRows> chars_{};
   // Per row, the column from which on every cell is a blank on black: a clear and a scroll
   // skip the rows where it is 0, a row's text ends there.

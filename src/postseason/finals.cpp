@@ -24,9 +24,7 @@ void print_final_status(Game& g, const BracketTable<2>& t) {
   g.con.print(" - ");
   g.con.print(t.name[2]);
   g.con.next_zone();
-  g.con.print_number(t.wins[1]);
-  g.con.print(" - ");
-  g.con.print_number(t.wins[2]);
+  g.con.print_number_pair(t.wins[1], " - ", t.wins[2]);
   g.con.newline();
 }
 

@@ -133,9 +133,7 @@ void print_series_status(Game& g, const BracketView& b) {
     g.con.print(" - ");
     g.con.print(b.name[other]);
     g.con.next_zone();
-    g.con.print_number(b.wins[better]);
-    g.con.print("-");
-    g.con.print_number(b.wins[other]);
+    g.con.print_number_pair(b.wins[better], "-", b.wins[other]);
     g.con.newline();
   }
 }
@@ -237,9 +235,7 @@ void print_game_result(Game& g, const BracketView& b, int home, int away, const 
   g.con.print(" - ");
   g.con.print(b.name[away]);
   g.con.next_zone();
-  g.con.print_number(goals[home]);
-  g.con.print(" - ");
-  g.con.print_number(goals[away]);
+  g.con.print_number_pair(goals[home], " - ", goals[away]);
   g.con.newline();
 }
 

@@ -186,9 +186,7 @@ void tournament_day(Game& g, int day) {
   for (const auto& game : games) {
     print_pairing(g, game);
     g.con.next_zone();
-    g.con.print_number(goals[at(game[0])]);
-    g.con.print(" - ");
-    g.con.print_number(goals[at(game[1])]);
+    g.con.print_number_pair(goals[at(game[0])], " - ", goals[at(game[1])]);
     g.con.newline();
   }
   g.con.print_line();

@@ -210,9 +210,7 @@ void show_results(Game& g, int series) {
     const int away = s.day_pairs[k][1];
     g.con.print_items({t.name[home], " - ", t.name[away]});
     g.con.next_zone();
-    const NumberText home_goals(s.match.goals[home]);
-    const NumberText away_goals(s.match.goals[away]);
-    g.con.print_items({home_goals.view(), " - ", away_goals.view()});
+    g.con.print_number_pair(s.match.goals[home], " - ", s.match.goals[away]);
     g.con.newline();
   }
   g.con.print_line();

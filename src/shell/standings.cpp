@@ -1,5 +1,6 @@
 #include "shell/standings.h"
 
+#include <cstring>
 #include <string_view>
 
 #include "platform/numbers.h"
@@ -18,14 +19,17 @@ void rank(TeamTable& t) {
   for (int slot = 1; slot <= kSlots; ++slot) {
     position[slot] = 1;
   }
+  // Every pair once: the one lower down gets a place further down. Added up without a
+  // branch, since which way each comparison goes is anybody's guess.
   for (int a = 1; a <= kSlots - 1; ++a) {
+    const float points = t.points[a];
+    int below_a = 0;
     for (int b = a + 1; b <= kSlots; ++b) {
-      if (t.points[a] >= t.points[b]) {
-        position[b] += 1;
-      } else {
-        position[a] += 1;
-      }
+      const int a_higher = points >= t.points[b] ? 1 : 0;
+      position[b] += a_higher;
+      below_a += 1 - a_higher;
     }
+    position[a] += below_a;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
     t.position[slot] = static_cast<float>(position[slot]);
@@ -34,14 +38,9 @@ void rank(TeamTable& t) {
 
 void table_line(Game& g, const TeamTable& t, int slot) {
   g.con.print(t.name[slot]);
-  g.con.print_number(g.s.match_day - 1);
-  g.con.print_number(t.wins[slot]);
-  g.con.print_number(t.ties[slot]);
-  g.con.print_number(t.losses[slot]);
+  g.con.print_numbers({g.s.match_day - 1, t.wins[slot], t.ties[slot], t.losses[slot]});
   g.con.next_zone();
-  g.con.print_number(t.goals_for[slot]);
-  g.con.print("-");
-  g.con.print_number(t.goals_against[slot]);
+  g.con.print_number_pair(t.goals_for[slot], "-", t.goals_against[slot]);
   g.con.next_zone();
   g.con.print_number(t.points[slot]);
   g.con.newline();
@@ -109,15 +108,42 @@ int division_band(int p) {
   return p <= 6 ? 13 : 5;
 }
 
+// A place in brackets and what follows it, "( 3 ) - ", as one text.
+struct PlaceText {
+  PlaceText(float place, std::string_view after) {
+    text[0] = '(';
+    size = 1 + format_number_to(place, text + 1);
+    text[size++] = ')';
+    std::memcpy(text + size, after.data(), after.size());
+    size += after.size();
+  }
+  std::string_view view() const { return {text, size}; }
+  char text[kNumberChars + 8];
+  size_t size;
+};
+
 void fixture_lines(Game& g, const TeamTable& t, int first_row) {
+  constexpr int kColumn = 41;
   for (int k = 1; k <= 6; ++k) {
     const int home = g.s.day_pairs[k][0];
     const int away = g.s.day_pairs[k][1];
-    g.con.locate(first_row + k - 1, 41);
-    const NumberText home_place(t.position[home]);
-    const NumberText away_place(t.position[away]);
-    g.con.print_items({t.name[home], "(", home_place.view(), ")", " - ", t.name[away], "(",
-                       away_place.view(), ")"});
+    g.con.locate(first_row + k - 1, kColumn);
+    const PlaceText home_place(t.position[home], " - ");
+    const PlaceText away_place(t.position[away], "");
+    const std::string_view home_name = t.name[home];
+    const std::string_view away_name = t.name[away];
+    // When the line's bytes fit the row from here (a character takes a byte at least),
+    // nothing wraps, and a bracket with its place and the dash after it are one item as
+    // well as four.
+    if (home_name.size() + home_place.size + away_name.size() + away_place.size <=
+        static_cast<size_t>(Screen::kCols + 1 - kColumn)) {
+      g.con.print_items({home_name, home_place.view(), away_name, away_place.view()});
+    } else {
+      const NumberText home_number(t.position[home]);
+      const NumberText away_number(t.position[away]);
+      g.con.print_items({home_name, "(", home_number.view(), ")", " - ", away_name, "(",
+                         away_number.view(), ")"});
+    }
     g.con.newline();
   }
 }
@@ -151,9 +177,7 @@ void summary_figures(Game& g, std::string_view first_line) {
     g.con.print_line("Olemme hävinneet TODELLA PALJON otteluita!");
   }
   g.con.print("Tehdyt maalit - Päästetyt maalit: ");
-  g.con.print_number(t.goals_for[own]);
-  g.con.print(" - ");
-  g.con.print_number(t.goals_against[own]);
+  g.con.print_number_pair(t.goals_for[own], " - ", t.goals_against[own]);
   g.con.newline();
   g.con.print("Tehdyt maalit / ottelu: ");
   g.con.print_number(t.goals_for[own] / 22);

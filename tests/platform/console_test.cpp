@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+
 #include "platform/errors.h"
 #include "platform/memory_front_end.h"
 
@@ -84,6 +88,89 @@ TEST(MemoryFrontEnd, AnswersForeverOnlyUpToItsLimit) {
   EXPECT_EQ(con.input_number(""), 0.0f);
   EXPECT_EQ(con.input_text(""), "");
   EXPECT_THROW(con.wait_return(), InputClosed);
+}
+
+// The same screen, cell by cell, with the cursor and the scrolls.
+void expect_same_screen(const Console& a, const Console& b, const std::string& what) {
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int col = 1; col <= Screen::kCols; ++col) {
+      ASSERT_EQ(a.screen().cell(r, col), b.screen().cell(r, col))
+          << what << ": " << r << "," << col;
+    }
+  }
+  EXPECT_EQ(a.screen().row(), b.screen().row()) << what;
+  EXPECT_EQ(a.screen().col(), b.screen().col()) << what;
+  EXPECT_EQ(a.screen().scroll_count(), b.screen().scroll_count()) << what;
+}
+
+// A pair of numbers shows what its three parts printed one by one show, also where the
+// pair does not fit the rest of the row and wraps, at the last column and past it.
+TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
+  struct Case {
+    int col;
+    float first;
+    const char* between;
+    float second;
+  };
+  const Case cases[] = {
+      {15, 3, " - ", 2},
+      {1, -12, "-", 0.5f},
+      {72, 10, " - ", 7},
+      {74, 1234567, "-", 2},
+      {80, 1, "-", 1},
+      {70, 1e-8f, " - ", 9999999},
+      {60, 2, "<-- pitkä väli -->", 3},
+  };
+  for (const Case& c : cases) {
+    MemoryFrontEnd pair_fe;
+    MemoryFrontEnd parts_fe;
+    Console pair(pair_fe);
+    Console parts(parts_fe);
+    for (Console* con : {&pair, &parts}) {
+      con->color(11);
+      con->locate(25, c.col);
+    }
+    pair.print_number_pair(c.first, c.between, c.second);
+    parts.print_number(c.first);
+    parts.print(c.between);
+    parts.print_number(c.second);
+    expect_same_screen(pair, parts, std::to_string(c.col) + " " + std::to_string(c.first));
+  }
+}
+
+// Numbers printed together show what print_number shows for each, wrapping included.
+TEST(Console, NumbersTogetherShowWhatEachShows) {
+  struct Case {
+    int col;
+    std::initializer_list<float> values;
+  };
+  const Case cases[] = {
+      {2, {22, 10, 5, 7}},
+      {70, {22, 10, 5, 7}},
+      {76, {1, 2}},
+      {81, {3}},
+      {1, {-1.5f, 1e9f, 0, 1e-9f}},
+      {60, {9999999, 12345.67f}},
+      {1, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+  };
+  for (const Case& c : cases) {
+    MemoryFrontEnd together_fe;
+    MemoryFrontEnd each_fe;
+    Console together(together_fe);
+    Console each(each_fe);
+    for (Console* con : {&together, &each}) {
+      con->color(3);
+      con->locate(25, std::min(c.col, Screen::kCols));
+      if (c.col > Screen::kCols) {
+        con->print(" ");  // the cursor waits past the last column
+      }
+    }
+    together.print_numbers(c.values);
+    for (float value : c.values) {
+      each.print_number(value);
+    }
+    expect_same_screen(together, each, std::to_string(c.col));
+  }
 }
 
 }  // namespace

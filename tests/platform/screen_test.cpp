@@ -317,5 +317,85 @@ TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
   }
 }
 
+// A row's text is the UTF-8 of its cells whichever way a letter past ASCII came onto it,
+// also when ASCII was printed over the letter later (the row may still say it holds one) or
+// the row was blanked since; trailing blanks go, of any length and however they were put.
+TEST(Screen, RowTextIsTheCellsAsUtf8WhicheverWayTheyCame) {
+  struct Case {
+    const char* what;
+    void (*draw)(Screen&);
+    std::string text;
+  };
+  const Case cases[] = {
+      {"item", [](Screen& s) { s.print("Jäänmurt 3 - 2"); }, "Jäänmurt 3 - 2"},
+      {"items together",
+       [](Screen& s) {
+         const std::string_view items[] = {"Räkkä", " - ", "Pääkaup.", "( 3 )"};
+         s.print_items(items);
+       },
+       "Räkkä - Pääkaup.( 3 )"},
+      {"typed",
+       [](Screen& s) {
+         s.print("Nimi? ");
+         s.put_char(U'Ö');
+         s.put_char(U'y');
+       },
+       "Nimi? Öy"},
+      {"code points", [](Screen& s) { s.print(std::u32string_view(U"ÅÄÖ åäö")); }, "ÅÄÖ åäö"},
+      {"letter printed over",
+       [](Screen& s) {
+         s.print("ä");
+         s.locate(1, 1);
+         s.print("a");
+       },
+       "a"},
+      {"blanked since",
+       [](Screen& s) {
+         s.print("äää");
+         s.clear();
+         s.print("abc");
+       },
+       "abc"},
+      {"letter at the last column",
+       [](Screen& s) {
+         s.locate(1, 80);
+         s.print("ö");
+       },
+       std::string(79, ' ') + "ö"},
+      {"seventeen letters", [](Screen& s) { s.print("ääääääääääääääääö"); }, "ääääääääääääääääö"},
+      {"trailing blanks printed", [](Screen& s) { s.print("ab" + std::string(37, ' ')); }, "ab"},
+      {"trailing zone",
+       [](Screen& s) {
+         s.print("Ässät");
+         s.next_zone();
+         s.next_zone();
+       },
+       "Ässät"},
+      {"blank item over text",
+       [](Screen& s) {
+         s.print("abcdefghij");
+         s.locate(1, 3);
+         s.print(std::string(8, ' '));
+       },
+       "ab"},
+      {"only blanks", [](Screen& s) { s.print(std::string(80, ' ')); }, ""},
+  };
+  for (const Case& c : cases) {
+    Screen s;
+    c.draw(s);
+    EXPECT_EQ(s.row_text(1), c.text) << c.what;
+    char out[Screen::kRowTextBytes];
+    EXPECT_EQ(std::string(out, s.write_row_text(1, out)), c.text) << c.what;
+  }
+  // A row's beginning stops where it is told, letters right of it or not.
+  Screen s;
+  s.print("Kärpät äöå");
+  const std::string prefixes[] = {"", "K", "Kä", "Kär", "Kärpät ", "Kärpät ä", "Kärpät äöå"};
+  const int ends[] = {1, 2, 3, 4, 8, 9, 11};
+  for (size_t k = 0; k < std::size(ends); ++k) {
+    EXPECT_EQ(s.row_prefix(1, ends[k]), prefixes[k]) << ends[k];
+  }
+}
+
 }  // namespace
 }  // namespace rl
