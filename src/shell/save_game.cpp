@@ -199,7 +199,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // Without a log every menu is copied for the writer, also while it is busy or resting: a
   // newer copy overtakes the one that waits, and whatever ends the game (a closed input in
   // the middle of a match day) finds the newest menu on its way to the disk. With the log,
-  // a menu the writer would not take yet is only counted; the end plays it again.
+  // a menu the writer would not take yet is only counted; catch_up() plays it again.
   const bool copy = log_ == nullptr || replay_failed_ || wait || finished || waiting_for_copy_ ||
                     !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus;
   if (!copy) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/console.h"
@@ -333,27 +334,22 @@ TEST(PlainFrontEnd, RowsAreWrittenAsTheirUtf8) {
 TEST(PlainFrontEnd, ItemsPrintedTogetherLeaveTheSameTranscript) {
   auto play = [](bool together) {
     Plain t("\n\n");
+    auto pair = [&](std::string_view home, std::string_view away) {
+      if (together) {
+        t.con.print_items({home, " - ", away});
+      } else {
+        t.con.print(home);
+        t.con.print(" - ");
+        t.con.print(away);
+      }
+      t.con.newline();
+      t.con.wait_return();
+    };
     t.con.print("Ilves - Jokerit");
     t.con.locate(1, 1);
-    if (together) {
-      t.con.print_items({"Kärpät", " - ", "HIFK"});
-    } else {
-      t.con.print("Kärpät");
-      t.con.print(" - ");
-      t.con.print("HIFK");
-    }
-    t.con.newline();
-    t.con.wait_return();
+    pair("Kärpät", "HIFK");
     t.con.locate(5, 70);
-    if (together) {
-      t.con.print_items({"Tappara", " - ", "Ässät"});
-    } else {
-      t.con.print("Tappara");
-      t.con.print(" - ");
-      t.con.print("Ässät");
-    }
-    t.con.newline();
-    t.con.wait_return();
+    pair("Tappara", "Ässät");
     return t.transcript();
   };
   const std::string one_by_one = play(false);
