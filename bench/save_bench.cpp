@@ -55,8 +55,10 @@ void write_file(benchmark::State& state) {
   const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));
   const std::filesystem::path file =
       std::filesystem::temp_directory_path() / "ravoliiga-bench.json";
+  // As the game's writer does it: one writer for one save after another.
+  rl::SaveWriter writer;
   for (auto _ : state) {
-    rl::replace_file_atomically(file, rl::write_save(saved->state, saved->info));
+    rl::replace_file_atomically(file, writer.write(saved->state, saved->info));
   }
   std::filesystem::remove(file);
 }
@@ -71,7 +73,29 @@ void write_text(benchmark::State& state) {
     benchmark::DoNotOptimize(rl::write_save(saved->state, saved->info));
   }
 }
-BENCHMARK(write_text)->Name("save: the JSON text alone")->Unit(benchmark::kMicrosecond);
+BENCHMARK(write_text)
+    ->Name("save: the JSON text alone, a writer's first")
+    ->Unit(benchmark::kMicrosecond);
+
+// A writer's later save, of a state that differs from the one before (as the next menu's
+// does): two states in turn, a few values and a text apart.
+void write_text_again(benchmark::State& state) {
+  const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));
+  auto other = std::make_unique<rl::SavedGame>(*saved);
+  other->state.money += 12345.5f;
+  other->state.league.name[1] += " II";
+  other->state.match_day = 3;
+  rl::SaveWriter writer;
+  bool turn = false;
+  for (auto _ : state) {
+    const rl::SavedGame& next = turn ? *other : *saved;
+    benchmark::DoNotOptimize(writer.write(next.state, next.info));
+    turn = !turn;
+  }
+}
+BENCHMARK(write_text_again)
+    ->Name("save: the JSON text alone, a writer's next")
+    ->Unit(benchmark::kMicrosecond);
 
 void copy_state(benchmark::State& state) {
   const auto saved = std::make_unique<rl::SavedGame>(rl::read_save(text()));

@@ -150,7 +150,7 @@ void SaveFile::write(const Copy& copy) {
   std::string reason;
   std::string message;
   try {
-    replace_file_atomically(path_, write_save(copy.state.state(), copy.info));
+    replace_file_atomically(path_, text_.write(copy.state.state(), copy.info));
   } catch (const FileWriteError& e) {
     reason = e.reason();
     message = e.what();

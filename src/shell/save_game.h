@@ -115,6 +115,7 @@ class SaveFile : public GameSaver {
   std::condition_variable changed_;
   std::unique_ptr<Copy> pending_ = std::make_unique<Copy>();
   std::unique_ptr<Copy> writing_ = std::make_unique<Copy>();
+  SaveWriter text_;  // the writer's own
   bool has_pending_ = false;
   bool busy_ = false;
   bool waiting_for_copy_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -89,53 +90,97 @@ void check_text(const std::string& text, const TextRule& rule, const Path& at) {
 }
 
 // ---- writing
+//
+// The writer keeps its document from one save to the next and writes each value into the
+// node it had last time: after 100 seasons building the document anew and freeing it again
+// cost more than the text itself. Every field and every array has a fixed place, so the
+// document of the second save has the shape of the first; a node of another shape (the
+// first save, or one cut short by a value that could not be saved) is made anew.
 
-Json encode(float x, const NumberRule& rule, const Path& at) {
+void put(Json& node, float x, const NumberRule& rule, const Path& at) {
   check_number(x, rule, at);
   // Whole numbers as integers, so that a person reads 1500000 and not 1500000.0; a negative
   // zero keeps its sign as a fraction would.
   if (x == std::trunc(x) && std::fabs(x) < 1e15f && !(x == 0 && std::signbit(x))) {
-    return Json(static_cast<std::int64_t>(x));
+    node = static_cast<std::int64_t>(x);
+  } else {
+    node = static_cast<double>(x);
   }
-  return Json(static_cast<double>(x));
 }
 
-Json encode(int x, const NumberRule& rule, const Path& at) {
+void put(Json& node, int x, const NumberRule& rule, const Path& at) {
   check_number(x, rule, at);
-  return Json(x);
+  node = x;
 }
 
-Json encode(const std::string& x, const TextRule& rule, const Path& at) {
+void put(Json& node, const std::string& x, const TextRule& rule, const Path& at) {
   check_text(x, rule, at);
-  return Json(x);
+  if (node.is_string()) {
+    node.get_ref<std::string&>() = x;  // into the text's room of last time
+  } else {
+    node = x;
+  }
 }
 
 template <Record T>
-Json encode(const T& record, NoRule, const Path& at);
+void put(Json& node, const T& record, NoRule, const Path& at);
 
 template <typename T, std::size_t N, typename Rule>
-Json encode(const std::array<T, N>& values, const Rule& rule, const Path& at) {
-  Json out = Json::array();
-  for (std::size_t i = 0; i < N; ++i) {
-    out.push_back(encode(values[i], rule, Path{&at, {}, static_cast<int>(i)}));
+void put(Json& node, const std::array<T, N>& values, const Rule& rule, const Path& at) {
+  if (!node.is_array() || node.size() != N) {
+    node = Json::array();
+    node.get_ref<Json::array_t&>().resize(N);
   }
-  return out;
+  auto& entries = node.get_ref<Json::array_t&>();
+  for (std::size_t i = 0; i < N; ++i) {
+    put(entries[i], values[i], rule, Path{&at, {}, static_cast<int>(i)});
+  }
 }
 
+// The fields of one record, in order: the k-th field goes into the object's k-th entry, made
+// when the object does not have it yet.
 struct Writer {
-  Json& out;
+  Json::object_t& out;
   const Path& at;
+  std::size_t next = 0;
   template <typename T, typename Rule = NoRule>
   void operator()(std::string_view name, const T& field, const Rule& rule = {}) {
-    out[std::string(name)] = encode(field, rule, Path{&at, name});
+    if (next == out.size()) {
+      // The keys are those of the list of fields, each once: appended without a search.
+      out.emplace_back(std::string(name), Json());
+    }
+    put((out.begin() + static_cast<std::ptrdiff_t>(next))->second, field, rule, Path{&at, name});
+    ++next;
   }
 };
 
+// The names of a record's fields, in order.
 template <Record T>
-Json encode(const T& record, NoRule, const Path& at) {
-  Json out = Json::object();
-  visit_fields(record, Writer{out, at});
-  return out;
+const std::vector<std::string_view>& field_names() {
+  static const std::vector<std::string_view> names = [] {
+    std::vector<std::string_view> out;
+    const auto sample = std::make_unique<const T>();
+    visit_fields(*sample, [&out](std::string_view name, auto&&...) { out.push_back(name); });
+    return out;
+  }();
+  return names;
+}
+
+template <Record T>
+void put(Json& node, const T& record, NoRule, const Path& at) {
+  const std::vector<std::string_view>& names = field_names<T>();
+  // The object's keys are the record's fields, in order, as far as it goes.
+  const auto keys_match = [&names](const Json::object_t& object) {
+    return object.size() <= names.size() &&
+           std::equal(object.begin(), object.end(), names.begin(),
+                      [](const auto& entry, std::string_view name) { return entry.first == name; });
+  };
+  if (!node.is_object() || !keys_match(node.get_ref<const Json::object_t&>())) {
+    node = Json::object();
+    // Room for every field at once: a larger vector would copy the entries made so far.
+    node.get_ref<Json::object_t&>().reserve(names.size());
+  }
+  visit_fields(record, Writer{node.get_ref<Json::object_t&>(), at});
 }
 
 // ---- reading
@@ -234,19 +279,41 @@ bool read_flag(const Json& j, const Path& at) {
 
 }  // namespace
 
-std::string write_save(const GameState& state, const SaveInfo& info) {
+struct SaveWriter::Document {
+  Json doc;
+};
+
+SaveWriter::SaveWriter() = default;
+SaveWriter::~SaveWriter() = default;
+SaveWriter::SaveWriter(SaveWriter&&) noexcept = default;
+SaveWriter& SaveWriter::operator=(SaveWriter&&) noexcept = default;
+
+std::string SaveWriter::write(const GameState& state, const SaveInfo& info) {
+  if (!document_) {
+    document_ = std::make_unique<Document>();
+  }
+  Json& doc = document_->doc;
+  if (doc.empty()) {
+    doc["game"] = kSaveFormatName;
+    doc["format_version"] = kSaveFormatVersion;
+    doc["finished"] = false;
+    doc["random"] = Json::object({{"state", 0}, {"seeded", false}});
+    doc["state"] = Json::object();
+  }
   const Path root{};
-  Json doc = Json::object();
-  doc["game"] = kSaveFormatName;
-  doc["format_version"] = kSaveFormatVersion;
   doc["finished"] = info.finished;
-  doc["random"] = Json::object({{"state", info.random_state}, {"seeded", info.random_seeded}});
-  doc["state"] = encode(state, NoRule{}, Path{&root, "state"});
+  doc["random"]["state"] = info.random_state;
+  doc["random"]["seeded"] = info.random_seeded;
+  put(doc["state"], state, NoRule{}, Path{&root, "state"});
   try {
     return doc.dump(1, ' ', false, Json::error_handler_t::strict) + "\n";
   } catch (const Json::type_error&) {
     throw SaveFormatError("a text of the game state is not valid UTF-8 and cannot be saved");
   }
+}
+
+std::string write_save(const GameState& state, const SaveInfo& info) {
+  return SaveWriter().write(state, info);
 }
 
 SavedGame read_save(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,7 +34,24 @@ class SaveFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The JSON text of a save.
 std::string write_save(const GameState& state, const SaveInfo& info);
+
+// Writes one save after another as write_save does, keeping its document from one to the
+// next: the values of a later save go into the nodes of the earlier one, so that a save
+// after many seasons allocates and frees almost nothing.
+class SaveWriter {
+ public:
+  SaveWriter();
+  ~SaveWriter();
+  SaveWriter(SaveWriter&&) noexcept;
+  SaveWriter& operator=(SaveWriter&&) noexcept;
+  std::string write(const GameState& state, const SaveInfo& info);
+
+ private:
+  struct Document;
+  std::unique_ptr<Document> document_;
+};
 // Checks every value; the first one that is missing, of the wrong type or out of its range
 // is named in the SaveFormatError.
 SavedGame read_save(std::string_view text);

@@ -264,6 +264,47 @@ TEST(SaveFormat, AStateWithAValueOutOfItsRangeIsNotWritten) {
   }
 }
 
+// A writer that keeps its document gives, save after save, the text a new one gives: values
+// whose kind changes (a whole number that becomes a fraction, a long text that becomes a
+// short one), and a save that failed half-way, leave nothing behind in the next.
+TEST(SaveFormat, AWriterGivesEachSaveTheTextOfAFreshOne) {
+  const auto filled = filled_state();
+  const auto middle = valid_state();
+  auto fractions = std::make_unique<GameState>(*middle);
+  fractions->money = 1234.5f;
+  fractions->league.name[1] = "K";
+  fractions->season_record[9].team_name = "Ässät, pitkä nimi";
+  auto out_of_range = std::make_unique<GameState>(*filled);
+  out_of_range->season_record[7].team_name = "Tab\tbed";
+  auto not_utf8 = std::make_unique<GameState>(*middle);
+  not_utf8->manager_name = "Matti\xC3";
+
+  struct Save {
+    const GameState* state;
+    SaveInfo info;
+    bool fails;
+  };
+  const Save saves[] = {
+      {out_of_range.get(), {9, false, false}, true},  {middle.get(), {1, false, false}, false},
+      {filled.get(), {0xABCDEF, true, false}, false}, {fractions.get(), {7, true, false}, false},
+      {out_of_range.get(), {2, false, false}, true},  {middle.get(), {3, false, false}, false},
+      {not_utf8.get(), {4, false, false}, true},      {filled.get(), {5, true, false}, false},
+      {fractions.get(), {6, false, false}, false},
+  };
+  SaveWriter writer;
+  int n = 0;
+  for (const Save& save : saves) {
+    ++n;
+    if (save.fails) {
+      EXPECT_THROW((void)writer.write(*save.state, save.info), SaveFormatError) << "save " << n;
+      continue;
+    }
+    const std::string text = writer.write(*save.state, save.info);
+    EXPECT_EQ(text, write_save(*save.state, save.info)) << "save " << n;
+    EXPECT_EQ(first_difference(read_save(text).state, *save.state), "") << "save " << n;
+  }
+}
+
 // A good save to spoil.
 std::string good_save() {
   return write_save(*valid_state(), {123, false, false});
