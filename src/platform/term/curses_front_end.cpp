@@ -281,13 +281,15 @@ void CursesFrontEnd::present(const Screen& screen) {
     shown_valid_ = false;
     erase();
   }
+  // First what each row is to show and which part of it changed; then the changed parts go
+  // to curses, or, for most of the screen, whole rows straight to the terminal.
+  RowParts parts;
   int changed_cells = 0;
   for (int r = 1; r <= Screen::kRows; ++r) {
     // A blank shows only the black behind it: between two texts it is drawn in the colour of
     // the text left of it, so that a gap needs no colour change. Blanks before the first
     // and after the last text keep their own colour (the end of a row is then one run of
     // blanks, most often as a clear left it, that curses erases in one go).
-    // The row goes straight into what curses is to hold.
     auto& row = shown_[static_cast<size_t>(r - 1)];
     int end = Screen::kCols;  // past the row's last text
     while (end > 0 && screen.cell(r, end).ch == U' ') {
@@ -310,40 +312,61 @@ void CursesFrontEnd::present(const Screen& screen) {
         last = c;
       }
     }
-    if (last < first) {
-      continue;
-    }
-    changed_cells += last - first + 1;
-    // The changed part of the row in one call; curses sends only the cells that differ. A
-    // part in ASCII goes in as narrow characters, which curses copies as they are; a part
-    // with any other letter goes in as wide characters.
-    const auto begin = row.begin() + first;
-    const auto end_of_part = row.begin() + last + 1;
-    if (std::all_of(begin, end_of_part,
-                    [](const Screen::Cell& cell) { return is_printable_ascii(cell.ch); })) {
-      chtype cells[Screen::kCols];
-      for (int c = first; c <= last; ++c) {
-        cells[c] = narrow_cells_[std::min<size_t>(row[static_cast<size_t>(c)].color, 15)] |
-                   static_cast<chtype>(row[static_cast<size_t>(c)].ch);
-      }
-      mvwaddchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
-    } else {
-      cchar_t cells[Screen::kCols];
-      for (int c = first; c <= last; ++c) {
-        cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
-      }
-      mvwadd_wchnstr(stdscr, r - 1, first, cells + first, last - first + 1);
+    parts[static_cast<size_t>(r - 1)] = {first, last};
+    if (last >= first) {
+      changed_cells += last - first + 1;
     }
   }
   shown_valid_ = true;
   curs_set(1);
-  wmove(stdscr, screen.row() - 1, std::min(screen.col(), Screen::kCols) - 1);
-  refresh_terminal(changed_cells);
+  const int cursor_row = screen.row() - 1;
+  const int cursor_col = std::min(screen.col(), Screen::kCols) - 1;
+  if (changed_cells >= kRowsFrom && rows_usable()) {
+    begin_output();
+    errno = 0;
+    write_rows(parts, cursor_row, cursor_col);
+    end_output(errno);
+    return;
+  }
+  for (int r = 0; r < Screen::kRows; ++r) {
+    const auto [first, last] = parts[static_cast<size_t>(r)];
+    if (last >= first) {
+      put_part({{stdscr}}, r, first, last);
+    }
+  }
+  wmove(stdscr, cursor_row, cursor_col);
+  refresh_terminal();
 }
 
-void CursesFrontEnd::refresh_terminal(int changed_cells) {
-  // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
-  // also shows in poll.
+void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows, int r, int first, int last) {
+  // The part of the row in one call; curses sends only the cells that differ. A part in
+  // ASCII goes in as narrow characters, which curses copies as they are; a part with any
+  // other letter goes in as wide characters.
+  const auto& row = shown_[static_cast<size_t>(r)];
+  const auto begin = row.begin() + first;
+  const auto end_of_part = row.begin() + last + 1;
+  if (std::all_of(begin, end_of_part,
+                  [](const Screen::Cell& cell) { return is_printable_ascii(cell.ch); })) {
+    chtype cells[Screen::kCols];
+    for (int c = first; c <= last; ++c) {
+      cells[c] = narrow_cells_[std::min<size_t>(row[static_cast<size_t>(c)].color, 15)] |
+                 static_cast<chtype>(row[static_cast<size_t>(c)].ch);
+    }
+    for (const PartIn& in : windows) {
+      mvwaddchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+    }
+  } else {
+    cchar_t cells[Screen::kCols];
+    for (int c = first; c <= last; ++c) {
+      cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
+    }
+    for (const PartIn& in : windows) {
+      mvwadd_wchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+    }
+  }
+}
+
+void CursesFrontEnd::begin_output() {
   if (!taken_) {
     taken_ = true;
     if (guard_) {
@@ -354,14 +377,13 @@ void CursesFrontEnd::refresh_terminal(int changed_cells) {
     kitty_delete_due_ = false;
     check_output(write_all(out_fd_, kKittyDeleteAll));
   }
-  errno = 0;
-  wnoutrefresh(stdscr);
-  if (changed_cells < kRowsFrom || !write_rows()) {
-    doupdate();
-  }
-  const int error = errno;
+}
+
+void CursesFrontEnd::end_output(int error) {
   // Known again once curses has drawn everything it holds.
   curses_in_step_ = !is_wintouched(newscr) && !is_wintouched(curscr);
+  // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
+  // also shows in poll.
   struct pollfd p {
     out_fd_, POLLOUT, 0
   };
@@ -369,29 +391,30 @@ void CursesFrontEnd::refresh_terminal(int changed_cells) {
   check_output(is_output_failure(error) ? error : gone ? EIO : 0);
 }
 
-bool CursesFrontEnd::write_rows() {
+void CursesFrontEnd::refresh_terminal() {
+  begin_output();
+  errno = 0;
+  wnoutrefresh(stdscr);
+  doupdate();
+  end_output(errno);
+}
+
+bool CursesFrontEnd::rows_usable() const {
   // curses must have drawn the terminal as it believes it to be, at 16 colours or more.
-  if (!rows_ || !curses_in_step_ || kitty_delete_due_ || is_cleared(curscr) || is_cleared(newscr) ||
-      too_small()) {
-    return false;
-  }
+  return rows_ && curses_in_step_ && !kitty_delete_due_ && !is_cleared(curscr) &&
+         !is_cleared(newscr) && !too_small();
+}
+
+void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int target_col) {
   // The cursor stands where curses last put it; the rows go out from there and end there.
   int cursor_row = 0;
   int cursor_col = 0;
   getyx(curscr, cursor_row, cursor_col);
-  int target_row = 0;
-  int target_col = 0;
-  getyx(newscr, target_row, target_col);
-  // The bottom right cell is left to curses: writing it can scroll a terminal that wraps at
-  // the margin.
-  cchar_t corner_now;
-  cchar_t corner_shown;
-  mvwin_wch(newscr, Screen::kRows - 1, Screen::kCols - 1, &corner_now);
-  mvwin_wch(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown);
   rows_->begin();
   for (int r = 0; r < Screen::kRows; ++r) {
-    // Every row that curses has still to bring up to date, whole.
-    if (is_linetouched(newscr, r) || is_linetouched(curscr, r)) {
+    // Every row that changed, whole. The bottom right cell is left to curses: writing it can
+    // scroll a terminal that wraps at the margin.
+    if (parts[static_cast<size_t>(r)].second >= parts[static_cast<size_t>(r)].first) {
       const int count = r == Screen::kRows - 1 ? Screen::kCols - 1 : Screen::kCols;
       rows_->row(r, shown_[static_cast<size_t>(r)].data(), count);
     }
@@ -400,17 +423,32 @@ bool CursesFrontEnd::write_rows() {
   rows_->end();
   check_output(write_all(out_fd_, rows_->bytes()));
 
-  // Now curses learns what the terminal shows: its picture of the terminal (curscr) becomes
-  // what it is to show (newscr), and nothing is left to update but the bottom right cell
-  // and the cursor. (Its fingerprints of the lines, by which it looks for lines to scroll,
-  // stay those of the rows before; they only steer that choice, and a line that it scrolls
-  // it then compares cell by cell.)
-  copywin(newscr, curscr, 0, 0, 0, 0, Screen::kRows - 1, getmaxx(newscr) - 1, FALSE);
+  // Now curses learns what the terminal shows, and what it is to show: the changed parts go
+  // into both its picture of the terminal (curscr) and the screen it is to show (newscr),
+  // and nothing is left to update but the bottom right cell and the cursor. (The window the
+  // game's updates go through, stdscr, is passed by: curses copies from it only the parts
+  // that a later update puts in it, and a redraw of everything puts in every cell again. The
+  // fingerprints of the lines, by which curses looks for lines to scroll, stay those of the
+  // rows before; they only steer that choice, and a line that it scrolls it then compares
+  // cell by cell.)
+  bool corner_changed = false;
+  for (int r = 0; r < Screen::kRows; ++r) {
+    const auto [first, last] = parts[static_cast<size_t>(r)];
+    if (last < first) {
+      continue;
+    }
+    if (r < Screen::kRows - 1 || first < Screen::kCols - 1) {
+      // curscr keeps the bottom right cell as the terminal still shows it.
+      const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
+      put_part({{newscr}, {curscr, shown_last}}, r, first, last);
+    } else {
+      put_part({{newscr}}, r, first, last);
+    }
+    corner_changed = corner_changed || (r == Screen::kRows - 1 && last == Screen::kCols - 1);
+  }
   wtouchln(newscr, 0, Screen::kRows, 0);
   wtouchln(curscr, 0, Screen::kRows, 0);
-  const bool corner_changed = std::memcmp(&corner_now, &corner_shown, sizeof corner_now) != 0;
   if (corner_changed) {
-    mvwadd_wchnstr(curscr, Screen::kRows - 1, Screen::kCols - 1, &corner_shown, 1);
     wtouchln(newscr, Screen::kRows - 1, 1, 1);
   }
   wmove(curscr, cursor_row, cursor_col);
@@ -420,7 +458,6 @@ bool CursesFrontEnd::write_rows() {
     doupdate();
   }
   ++row_updates_;
-  return true;
 }
 
 void CursesFrontEnd::check_output(int error) {

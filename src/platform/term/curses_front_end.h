@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/front_end.h"
 #include "platform/screen.h"
@@ -16,6 +18,7 @@
 
 // ncurses' SCREEN, kept out of this header.
 struct screen;
+struct _win_st;
 
 namespace rl::term {
 
@@ -81,12 +84,26 @@ class CursesFrontEnd : public FrontEnd {
   void draw_picture();
   void leave_picture();
   void forget_terminal_contents();
-  // wrefresh, and a failed write to the terminal ends the game (OutputFailed). A present
-  // tells how many cells of the screen it changed: most of the screen may go out as rows.
-  void refresh_terminal(int changed_cells = 0);
-  // Sends the rows that curses is to redraw straight to the terminal and tells curses what
-  // the terminal shows now; false (nothing done) where curses is to draw them itself.
-  bool write_rows();
+  // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
+  void refresh_terminal();
+  // Around every update: the first takes the terminal; after it, whether curses is in step,
+  // and the end of the game if the write failed (errno of the update, or 0).
+  void begin_output();
+  void end_output(int error);
+  // Per row, the first and last column (0-based) that an update changes; last < first: none.
+  using RowParts = std::array<std::pair<int, int>, Screen::kRows>;
+  // Row r's columns first to last of shown_ into curses windows, into each up to its last
+  // column.
+  struct PartIn {
+    _win_st* window;
+    int last = Screen::kCols - 1;
+  };
+  void put_part(std::initializer_list<PartIn> windows, int r, int first, int last);
+  // Whole rows can go straight to the terminal now.
+  bool rows_usable() const;
+  // Sends the rows that changed straight to the terminal and tells curses what the terminal
+  // shows now; the cursor then goes to target_row, target_col.
+  void write_rows(const RowParts& parts, int target_row, int target_col);
   void check_output(int error);
 
   std::FILE* out_;
