@@ -36,6 +36,8 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // row: text right of the cursor gets a line of its own, the prompt ends the output.
   void write_printed(Screen& screen, int open_row);
   void put(std::string_view text);
+  // Room in the buffer for one more row of the transcript.
+  void reserve_row();
   // Writes a screen row and its line end.
   void put_row(const Screen& screen, int row);
   // put_row for each row of the mask (bit row - 1), top to bottom.

@@ -89,14 +89,31 @@ TEST(PlainFrontEnd, EndOfInputIsReported) {
   EXPECT_THROW(t.con.input_number("Luku"), InputClosed);
 }
 
+// Text right of the prompt gets a line of its own, in its columns: the prompt's characters
+// become blanks one for one, whatever their bytes; blanks alone there give no line.
 TEST(PlainFrontEnd, TextRightOfThePromptIsNotLost) {
-  Plain t("7\n");
-  t.con.locate(3, 41);
-  t.con.print("Kotkat  ( 5 ) - Tiikerit( 6 )");
-  t.con.locate(3, 1);
-  EXPECT_EQ(t.con.input_text("TEE VALINTASI, MANAGERI... ", false), "7");
-  EXPECT_EQ(t.transcript(), std::string(40, ' ') + "Kotkat  ( 5 ) - Tiikerit( 6 )\n" +
-                                "TEE VALINTASI, MANAGERI... 7\n");
+  struct Case {
+    std::string_view prompt;
+    std::string_view panel;
+    std::string expected;
+  };
+  const std::string pad(40, ' ');
+  const Case cases[] = {
+      {"TEE VALINTASI, MANAGERI... ", "Kotkat  ( 5 ) - Tiikerit( 6 )",
+       pad + "Kotkat  ( 5 ) - Tiikerit( 6 )\nTEE VALINTASI, MANAGERI... 7\n"},
+      {"VÄLITÄ ÖISIN... ", "Kärpät  ( 5 ) - Ässät( 6 )",
+       pad + "Kärpät  ( 5 ) - Ässät( 6 )\nVÄLITÄ ÖISIN... 7\n"},
+      {"TEE VALINTASI, MANAGERI... ", "      ", "TEE VALINTASI, MANAGERI... 7\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    Plain t("7\n");
+    t.con.locate(3, 41);
+    t.con.print(c.panel);
+    t.con.locate(3, 1);
+    EXPECT_EQ(t.con.input_text(c.prompt, false), "7");
+    EXPECT_EQ(t.transcript(), c.expected);
+  }
 }
 
 TEST(PlainFrontEnd, LinesThatScrollOffBetweenTwoInputsAreStillWritten) {
