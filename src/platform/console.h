@@ -34,8 +34,22 @@ class Console {
   void print_items(std::initializer_list<std::string_view> items) {
     screen_.print_items({items.begin(), items.size()});
   }
+  void print(const NarrowText& text) { screen_.print(text); }
+  // Prints a narrow text when it fits the rest of the cursor's row: one run, as its parts
+  // printed one by one show it there. false (and nothing printed) else.
+  bool print_fitting(const NarrowText& text) {
+    if (!text.narrow() || text.size() > Screen::kCols + 1 - screen_.col()) {
+      return false;
+    }
+    screen_.print(text);
+    return true;
+  }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
+    screen_.print(text);
+    screen_.newline();
+  }
+  void print_line(const NarrowText& text) {
     screen_.print(text);
     screen_.newline();
   }

@@ -164,15 +164,14 @@ int decode_narrow(std::string_view utf8, char* out, bool& letters) {
       ++i;
       continue;
     }
-    // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
     if (i + 1 == size) {
       return -1;
     }
-    const auto next = static_cast<unsigned char>(p[i + 1]);
-    if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
+    const int letter = narrow_letter(b, static_cast<unsigned char>(p[i + 1]));
+    if (letter < 0) {
       return -1;
     }
-    out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
+    out[n++] = static_cast<char>(letter);
     letters = true;
     i += 2;
   }
@@ -443,6 +442,41 @@ void Screen::print(std::string_view utf8) {
   } else {
     print_any(utf8);
   }
+}
+
+void Screen::print(const NarrowText& text) {
+  // What print does with the text's UTF-8 once it has its bytes: a run where it fits the
+  // cursor's row, else the item rule on the same bytes.
+  if (!text.narrow_) {
+    print(text.utf8_);
+  } else if (text.size_ != 0 && text.size_ <= kCols + 1 - col_) {
+    put_run(text.bytes_.data(), text.size_, text.letters_);
+  } else {
+    print_item(text.bytes_.data(), text.size_, text.letters_);
+  }
+}
+
+bool NarrowText::append(std::string_view utf8) {
+  // decode_narrow writes a word past the characters it gives; the bytes have room for it.
+  if (!narrow_ || utf8.size() > static_cast<size_t>(Screen::kCols - size_)) {
+    return false;
+  }
+  const int n = decode_narrow(utf8, bytes_.data() + size_, letters_);
+  if (n < 0) {
+    return false;
+  }
+  size_ = static_cast<std::uint8_t>(size_ + n);
+  return true;
+}
+
+bool NarrowText::append(const NarrowText& more) {
+  if (!narrow_ || !more.narrow_ || more.size_ > Screen::kCols - size_) {
+    return false;
+  }
+  copy_run(bytes_.data() + size_, more.bytes_.data(), more.size_);
+  size_ = static_cast<std::uint8_t>(size_ + more.size_);
+  letters_ = letters_ || more.letters_;
+  return true;
 }
 
 void Screen::print_any(std::string_view utf8) {

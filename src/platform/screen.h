@@ -11,6 +11,18 @@
 
 namespace rl {
 
+// The character of a narrow row for the two bytes of a UTF-8 letter U+00A0..U+00FF (the
+// Finnish letters among them), or -1: 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F
+// are the C1 controls.
+constexpr int narrow_letter(unsigned char lead, unsigned char next) {
+  if ((lead == 0xC2 && next >= 0xA0 && next <= 0xBF) || (lead == 0xC3 && (next & 0xC0) == 0x80)) {
+    return ((lead & 0x1F) << 6) | (next & 0x3F);
+  }
+  return -1;
+}
+
+class NarrowText;
+
 // The 80 x 25 text screen that all game code draws on. Rows and columns count from 1.
 // Colours are the 16 text-palette numbers 0..15, always on black.
 class Screen {
@@ -84,6 +96,8 @@ class Screen {
   // cursor is not in column 1; a longer item wraps character by character.
   void print(std::string_view utf8);
   void print(std::u32string_view text);
+  // The same as print of the text it was made from, without looking at its bytes again.
+  void print(const NarrowText& text);
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
@@ -183,6 +197,70 @@ class Screen {
   using Marks = unsigned __int128;
   static_assert(sizeof(Marks) * 8 >= kCols);
   std::array<Marks, kRows> printed_{};
+};
+
+// A text decoded once for printing, as print decodes an item: one byte a character, each
+// byte its code point, for a text that is printed often (a menu line, a club's name). A
+// text that is no such bytes (a control character, a character past U+00FF, bytes that are
+// no UTF-8) or that is longer than a row is not narrow: it keeps its UTF-8 and is printed
+// from it, so the text it was made from must then outlive it, as a literal does.
+class NarrowText {
+ public:
+  constexpr NarrowText() = default;
+  constexpr explicit NarrowText(std::string_view utf8) : utf8_(utf8), narrow_(false) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      const auto b = static_cast<unsigned char>(utf8[i]);
+      int c = b;
+      if (b >= 0x80) {
+        c = i + 1 < utf8.size() ? narrow_letter(b, static_cast<unsigned char>(utf8[++i])) : -1;
+        letters_ = true;
+      }
+      if (c < 0x20 || c == 0x7F || n == Screen::kCols) {
+        return;
+      }
+      bytes_[n++] = static_cast<char>(c);
+    }
+    size_ = static_cast<std::uint8_t>(n);
+    narrow_ = true;
+  }
+  // The characters of utf8 or of more after this text's, as printing them right after it
+  // shows them where both fit on a row. false, and this text as it was, when this text or
+  // the other is not narrow or they are longer than a row together (a text of UTF-8
+  // counted by its bytes).
+  bool append(std::string_view utf8);
+  bool append(const NarrowText& more);
+  bool narrow() const { return narrow_; }
+  // In characters.
+  int size() const { return size_; }
+
+ private:
+  friend class Screen;
+  std::string_view utf8_;
+  // Room for a word past the last character: decoding writes eight bytes at a time.
+  std::array<char, Screen::kCols + 8> bytes_{};
+  std::uint8_t size_ = 0;
+  bool letters_ = false;
+  bool narrow_ = true;
+};
+
+// A text that changes seldom (a club's name), decoded again only when it has changed.
+class NarrowName {
+ public:
+  NarrowName() = default;
+  NarrowName(const NarrowName&) = delete;
+  NarrowName& operator=(const NarrowName&) = delete;
+  const NarrowText& operator()(std::string_view text) {
+    if (text != source_) {
+      source_.assign(text);
+      decoded_ = NarrowText(source_);
+    }
+    return decoded_;
+  }
+
+ private:
+  std::string source_;
+  NarrowText decoded_;
 };
 
 }  // namespace rl

@@ -317,6 +317,89 @@ TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
   }
 }
 
+// Every cell, the rows' text, the cursor and the scrolls of two screens alike.
+void expect_same_screens(const Screen& a, const Screen& b, const std::string& what) {
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int col = 1; col <= Screen::kCols; ++col) {
+      ASSERT_EQ(a.cell(r, col), b.cell(r, col)) << what << ": " << r << "," << col;
+    }
+    EXPECT_EQ(a.row_text(r), b.row_text(r)) << what << ": " << r;
+  }
+  EXPECT_EQ(a.row(), b.row()) << what;
+  EXPECT_EQ(a.col(), b.col()) << what;
+  EXPECT_EQ(a.scroll_count(), b.scroll_count()) << what;
+}
+
+// A text decoded once prints as its UTF-8 prints, wherever the cursor stands (wrapping and
+// scrolling included), also where it cannot be kept one byte a character; joined texts
+// print as their parts one after another where they fit on the row.
+TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
+  const std::string texts[] = {"",
+                               "Pelipäivä",
+                               "RETURN: Play-Offit / Kauden loppu",
+                               "ÄÖÅ äöå ÿ",
+                               "a\x1b[2J",
+                               "x\xC3",
+                               "\xC2\x85",
+                               "═ä",
+                               std::string(80, 'y'),
+                               std::string(81, 'z'),
+                               "Jäähalli " + std::string(60, '-') + " ääää"};
+  const int places[][2] = {{1, 1}, {3, 41}, {3, 75}, {25, 78}, {2, 80}};
+  for (const std::string& text : texts) {
+    const NarrowText narrow(text);
+    for (const auto& [row, col] : places) {
+      Screen once;
+      Screen utf8;
+      for (Screen* s : {&once, &utf8}) {
+        s->set_color(6);
+        s->locate(row, col);
+      }
+      once.print(narrow);
+      utf8.print(text);
+      expect_same_screens(once, utf8, text + " at " + std::to_string(col));
+    }
+  }
+  struct Join {
+    std::string first;
+    std::string rest;
+    bool from_utf8;  // appended as UTF-8
+    bool from_text;  // appended as a text decoded already
+  };
+  const Join joins[] = {
+      {"Kärpät", "( 3 ) - ", true, true},
+      {"", "Ässät", true, true},
+      {"Tappara", "", true, true},
+      {std::string(40, 'a'), std::string(40, 'b'), true, true},
+      {std::string(40, 'a'), std::string(41, 'b'), false, false},
+      // UTF-8 is counted by its bytes: twenty letters take forty.
+      {std::string(41, 'a'), "ääääääääääääääääääää", false, true},
+      {"ok", "\t", false, false},
+      {"ok", "€", false, false},
+      {"\x01", "ok", false, false},
+  };
+  for (const Join& j : joins) {
+    const std::string what = j.first + "|" + j.rest;
+    NarrowText from_utf8(j.first);
+    NarrowText from_text(j.first);
+    ASSERT_EQ(from_utf8.append(j.rest), j.from_utf8) << what;
+    ASSERT_EQ(from_text.append(NarrowText(j.rest)), j.from_text) << what;
+    Screen parts;
+    parts.print(j.first);
+    parts.print(j.rest);
+    for (const auto& [text, joined] :
+         {std::pair{&from_utf8, j.from_utf8}, {&from_text, j.from_text}}) {
+      Screen once;
+      once.print(*text);
+      if (!joined) {
+        // Left as it was: the first part alone.
+        once.print(j.rest);
+      }
+      expect_same_screens(once, parts, what);
+    }
+  }
+}
+
 // A row's text is the UTF-8 of its cells whichever way a letter past ASCII came onto it,
 // also when ASCII was printed over the letter later (the row may still say it holds one) or
 // the row was blanked since; trailing blanks go, of any length and however they were put.
