@@ -342,7 +342,11 @@ template <typename Char>
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    const Marks span = kLowMarks[first + static_cast<size_t>(n)] & ~kLowMarks[first];
+    // The marks of the run's columns (n is at least 1); most runs end by column 64, in the
+    // low word.
+    const size_t end = first + static_cast<size_t>(n);
+    const Marks span = end <= 64 ? Marks{(~std::uint64_t{0} >> (64 - n)) << first}
+                                 : kLowMarks[end] & ~kLowMarks[first];
     if ((printed_[line] & span) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       put_chars(text, n);
