@@ -35,15 +35,6 @@ class Console {
     screen_.print_items({items.begin(), items.size()});
   }
   void print(const NarrowText& text) { screen_.print(text); }
-  // Prints a narrow text when it fits the rest of the cursor's row: one run, as its parts
-  // printed one by one show it there. false (and nothing printed) else.
-  bool print_fitting(const NarrowText& text) {
-    if (!text.narrow() || text.size() > Screen::kCols + 1 - screen_.col()) {
-      return false;
-    }
-    screen_.print(text);
-    return true;
-  }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
     screen_.print(text);

@@ -460,29 +460,6 @@ void Screen::print(const NarrowText& text) {
   }
 }
 
-bool NarrowText::append(std::string_view utf8) {
-  // decode_narrow writes a word past the characters it gives; the bytes have room for it.
-  if (!narrow_ || utf8.size() > static_cast<size_t>(Screen::kCols - size_)) {
-    return false;
-  }
-  const int n = decode_narrow(utf8, bytes_.data() + size_, letters_);
-  if (n < 0) {
-    return false;
-  }
-  size_ = static_cast<std::uint8_t>(size_ + n);
-  return true;
-}
-
-bool NarrowText::append(const NarrowText& more) {
-  if (!narrow_ || !more.narrow_ || more.size_ > Screen::kCols - size_) {
-    return false;
-  }
-  copy_run(bytes_.data() + size_, more.bytes_.data(), more.size_);
-  size_ = static_cast<std::uint8_t>(size_ + more.size_);
-  letters_ = letters_ || more.letters_;
-  return true;
-}
-
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()), false);

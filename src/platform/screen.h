@@ -200,14 +200,13 @@ class Screen {
 };
 
 // A text decoded once for printing, as print decodes an item: one byte a character, each
-// byte its code point, for a text that is printed often (a menu line, a club's name). A
+// byte its code point, for a fixed text that is printed often (a menu line). A
 // text that is no such bytes (a control character, a character past U+00FF, bytes that are
 // no UTF-8) or that is longer than a row is not narrow: it keeps its UTF-8 and is printed
 // from it, so the text it was made from must then outlive it, as a literal does.
 class NarrowText {
  public:
-  constexpr NarrowText() = default;
-  constexpr explicit NarrowText(std::string_view utf8) : utf8_(utf8), narrow_(false) {
+  constexpr explicit NarrowText(std::string_view utf8) : utf8_(utf8) {
     size_t n = 0;
     for (size_t i = 0; i < utf8.size(); ++i) {
       const auto b = static_cast<unsigned char>(utf8[i]);
@@ -224,43 +223,14 @@ class NarrowText {
     size_ = static_cast<std::uint8_t>(n);
     narrow_ = true;
   }
-  // The characters of utf8 or of more after this text's, as printing them right after it
-  // shows them where both fit on a row. false, and this text as it was, when this text or
-  // the other is not narrow or they are longer than a row together (a text of UTF-8
-  // counted by its bytes).
-  bool append(std::string_view utf8);
-  bool append(const NarrowText& more);
-  bool narrow() const { return narrow_; }
-  // In characters.
-  int size() const { return size_; }
 
  private:
   friend class Screen;
   std::string_view utf8_;
-  // Room for a word past the last character: decoding writes eight bytes at a time.
-  std::array<char, Screen::kCols + 8> bytes_{};
+  std::array<char, Screen::kCols> bytes_{};
   std::uint8_t size_ = 0;
   bool letters_ = false;
-  bool narrow_ = true;
-};
-
-// A text that changes seldom (a club's name), decoded again only when it has changed.
-class NarrowName {
- public:
-  NarrowName() = default;
-  NarrowName(const NarrowName&) = delete;
-  NarrowName& operator=(const NarrowName&) = delete;
-  const NarrowText& operator()(std::string_view text) {
-    if (text != source_) {
-      source_.assign(text);
-      decoded_ = NarrowText(source_);
-    }
-    return decoded_;
-  }
-
- private:
-  std::string source_;
-  NarrowText decoded_;
+  bool narrow_ = false;
 };
 
 }  // namespace rl

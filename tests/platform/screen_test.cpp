@@ -331,8 +331,7 @@ void expect_same_screens(const Screen& a, const Screen& b, const std::string& wh
 }
 
 // A text decoded once prints as its UTF-8 prints, wherever the cursor stands (wrapping and
-// scrolling included), also where it cannot be kept one byte a character; joined texts
-// print as their parts one after another where they fit on the row.
+// scrolling included), also where it cannot be kept one byte a character.
 TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
   const std::string texts[] = {"",
                                "Pelipäivä",
@@ -358,44 +357,6 @@ TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
       once.print(narrow);
       utf8.print(text);
       expect_same_screens(once, utf8, text + " at " + std::to_string(col));
-    }
-  }
-  struct Join {
-    std::string first;
-    std::string rest;
-    bool from_utf8;  // appended as UTF-8
-    bool from_text;  // appended as a text decoded already
-  };
-  const Join joins[] = {
-      {"Kärpät", "( 3 ) - ", true, true},
-      {"", "Ässät", true, true},
-      {"Tappara", "", true, true},
-      {std::string(40, 'a'), std::string(40, 'b'), true, true},
-      {std::string(40, 'a'), std::string(41, 'b'), false, false},
-      // UTF-8 is counted by its bytes: twenty letters take forty.
-      {std::string(41, 'a'), "ääääääääääääääääääää", false, true},
-      {"ok", "\t", false, false},
-      {"ok", "€", false, false},
-      {"\x01", "ok", false, false},
-  };
-  for (const Join& j : joins) {
-    const std::string what = j.first + "|" + j.rest;
-    NarrowText from_utf8(j.first);
-    NarrowText from_text(j.first);
-    ASSERT_EQ(from_utf8.append(j.rest), j.from_utf8) << what;
-    ASSERT_EQ(from_text.append(NarrowText(j.rest)), j.from_text) << what;
-    Screen parts;
-    parts.print(j.first);
-    parts.print(j.rest);
-    for (const auto& [text, joined] :
-         {std::pair{&from_utf8, j.from_utf8}, {&from_text, j.from_text}}) {
-      Screen once;
-      once.print(*text);
-      if (!joined) {
-        // Left as it was: the first part alone.
-        once.print(j.rest);
-      }
-      expect_same_screens(once, parts, what);
     }
   }
 }
