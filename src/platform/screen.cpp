@@ -362,7 +362,7 @@ template <typename Char>
   if constexpr (std::is_same_v<Char, char>) {
     if (!wide_[r]) {
       copy_run(bytes, text, static_cast<size_t>(n));
-      letters_[r] = letters_[r] || letters;
+      letters_[r] |= letters;
     } else {
       for (int k = 0; k < n; ++k) {
         chars[k] = static_cast<unsigned char>(text[k]);
