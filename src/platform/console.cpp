@@ -10,7 +10,8 @@ namespace rl {
 
 void Console::print_number(float value) {
   char text[kNumberChars];
-  screen_.print(std::string_view(text, format_number_to(value, text)));
+  // A number's printed form is printable ASCII.
+  screen_.print_ascii(std::string_view(text, format_number_to(value, text)));
 }
 
 bool Console::print_fitting(std::string_view text) {

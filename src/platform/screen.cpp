@@ -460,6 +460,16 @@ void Screen::print(const NarrowText& text) {
   }
 }
 
+void Screen::print_ascii(std::string_view text) {
+  // What print does with an item of printable ASCII.
+  const auto n = static_cast<int>(text.size());
+  if (n != 0 && n <= kCols + 1 - col_) {
+    put_run(text.data(), n, false);
+  } else {
+    print_item(text.data(), n, false);
+  }
+}
+
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()), false);

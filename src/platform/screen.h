@@ -98,6 +98,8 @@ class Screen {
   void print(std::u32string_view text);
   // The same as print of the text it was made from, without looking at its bytes again.
   void print(const NarrowText& text);
+  // print for a text of printable ASCII alone (a number's printed form), without looking.
+  void print_ascii(std::string_view text);
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
