@@ -60,7 +60,7 @@ void Console::print_numbers(std::initializer_list<float> values) {
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
   screen_.print(prompt);
   if (question_mark) {
-    screen_.print("? ");
+    screen_.print_ascii("? ");
   }
   if (screen_.col() > Screen::kCols - 8) {
     screen_.newline();

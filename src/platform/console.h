@@ -37,7 +37,9 @@ class Console {
   void print(const NarrowText& text) { screen_.print(text); }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
-    screen_.print(text);
+    if (!text.empty()) {  // an empty item prints nothing
+      screen_.print(text);
+    }
     screen_.newline();
   }
   void print_line(const NarrowText& text) {

@@ -35,13 +35,6 @@ void PlainFrontEnd::reserve_row() {
   }
 }
 
-void PlainFrontEnd::put_row(const Screen& screen, int row) {
-  reserve_row();
-  // Encoded straight into the buffer.
-  used_ += screen.write_row_text(row, buffer_.data() + used_);
-  buffer_[used_++] = '\n';
-}
-
 void PlainFrontEnd::flush_if_full() {
   if (used_ >= kBufferLimit) {
     flush();
@@ -152,13 +145,19 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
 }
 
 void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
+  // Room for all of them at once.
+  const size_t room = static_cast<size_t>(std::popcount(rows)) * kRowRoom;
+  if (buffer_.size() < used_ + room) {
+    buffer_.resize(used_ + kBufferLimit + room);
+  }
   for (; rows != 0; rows &= rows - 1) {
-    put_row(screen, std::countr_zero(rows) + 1);
+    used_ += screen.write_row_text(std::countr_zero(rows) + 1, buffer_.data() + used_);
+    buffer_[used_++] = '\n';
   }
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {
-  put_row(screen, row);
+  put_rows(screen, std::uint32_t{1} << (row - 1));
   flush_if_full();
   written_since_clear_ = true;
   screen.settle_row(row);

@@ -38,9 +38,7 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   void put(std::string_view text);
   // Room in the buffer for one more row of the transcript.
   void reserve_row();
-  // Writes a screen row and its line end.
-  void put_row(const Screen& screen, int row);
-  // put_row for each row of the mask (bit row - 1), top to bottom.
+  // Writes each screen row of the mask (bit row - 1), top to bottom, and its line end.
   void put_rows(const Screen& screen, std::uint32_t rows);
   // Sends what is buffered when it is large enough.
   void flush_if_full();
