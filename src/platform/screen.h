@@ -103,7 +103,15 @@ class Screen {
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
-  void newline() { line_feed(); }
+  void newline() {
+    // Most lines end on a row printed on, above the last: the cursor just moves down.
+    if (row_ < kRows && (observer_.p == nullptr || pending_[static_cast<size_t>(row_ - 1)])) {
+      ++row_;
+      col_ = 1;
+    } else {
+      line_feed();
+    }
+  }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
   // A single character at the cursor without the item rule (line editing).
