@@ -178,16 +178,6 @@ int decode_narrow(std::string_view utf8, char* out, bool& letters) {
   return n;
 }
 
-// kLowMarks[c]: the marks of columns 1 to c.
-using Marks = unsigned __int128;
-constexpr auto kLowMarks = [] {
-  std::array<Marks, Screen::kCols + 1> marks{};
-  for (int c = 1; c <= Screen::kCols; ++c) {
-    marks[static_cast<size_t>(c)] = (Marks{1} << c) - 1;
-  }
-  return marks;
-}();
-
 // Items up to this many bytes are decoded on the stack.
 constexpr size_t kShortItem = 256;
 }  // namespace
@@ -249,7 +239,12 @@ bool Screen::row_blank(int row) const {
 }
 
 bool Screen::printed_from(int row, int col) const {
-  return col <= kCols && (printed_[static_cast<size_t>(row - 1)] >> (col - 1)) != 0;
+  const Marks& marks = printed_[static_cast<size_t>(row - 1)];
+  if (col > kCols) {
+    return false;
+  }
+  return col <= 64 ? (marks.low >> (col - 1)) != 0 || marks.high != 0
+                   : (marks.high >> (col - 65)) != 0;
 }
 
 void Screen::line_feed() {
@@ -274,7 +269,7 @@ void Screen::scroll() {
     }
     pending_ >>= 1;
     std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
-    printed_[kRows - 1] = 0;
+    printed_[kRows - 1] = {};
   }
   // The top row's cells become the new bottom row, blank.
   const size_t gone = top_;
@@ -301,7 +296,9 @@ void Screen::put_char(char32_t c) {
   const auto r = slot(row_);
   const auto i = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    if (((printed_[line] >> i) & 1) != 0) {
+    std::uint64_t& marks = i < 64 ? printed_[line].low : printed_[line].high;
+    const std::uint64_t mark = std::uint64_t{1} << (i % 64);
+    if ((marks & mark) != 0) {
       // Blanks printed over were never worth a line of their own.
       if (row_blank(row_)) {
         settle_row(row_);
@@ -309,7 +306,7 @@ void Screen::put_char(char32_t c) {
         observer_.p->row_lost(*this, row_);
       }
     }
-    printed_[line] |= Marks{1} << i;
+    marks |= mark;
     pending_.set(line);
   }
   if (c > kLastNarrow && !wide_[r]) {
@@ -342,17 +339,22 @@ template <typename Char>
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    // The marks of the run's columns (n is at least 1); most runs end by column 64, in the
-    // low word.
+    // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
+    // words; most runs end by column 64, in the low word alone.
+    Marks& marks = printed_[line];
     const size_t end = first + static_cast<size_t>(n);
-    const Marks span = end <= 64 ? Marks{(~std::uint64_t{0} >> (64 - n)) << first}
-                                 : kLowMarks[end] & ~kLowMarks[first];
-    if ((printed_[line] & span) != 0) {
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    const std::uint64_t low =
+        end <= 64 ? (kAll >> (64 - n)) << first : (first < 64 ? kAll << first : 0);
+    const std::uint64_t high =
+        end <= 64 ? 0 : (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
+    if ((marks.low & low) != 0 || (marks.high & high) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       put_chars(text, n);
       return;
     }
-    printed_[line] |= span;
+    marks.low |= low;
+    marks.high |= high;
     pending_[line] = true;
   }
   const auto r = slot(row_);

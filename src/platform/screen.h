@@ -59,7 +59,7 @@ class Screen {
   // Every row settled. (A row holds marks only while it is printed on.)
   void settle_all() {
     for (std::uint32_t rows = printed_rows(); rows != 0; rows &= rows - 1) {
-      printed_[static_cast<size_t>(std::countr_zero(rows))] = 0;
+      printed_[static_cast<size_t>(std::countr_zero(rows))] = {};
     }
     pending_.reset();
   }
@@ -69,7 +69,7 @@ class Screen {
   std::uint32_t printed_rows() const { return static_cast<std::uint32_t>(pending_.to_ulong()); }
   void settle_row(int row) {
     pending_.reset(static_cast<size_t>(row - 1));
-    printed_[static_cast<size_t>(row - 1)] = 0;
+    printed_[static_cast<size_t>(row - 1)] = {};
   }
   // Nothing but blanks on the row.
   bool row_blank(int row) const;
@@ -203,9 +203,13 @@ class Screen {
   std::uint64_t scrolls_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
-  // Per row, bit c - 1 for each column c printed on since the row was settled.
-  using Marks = unsigned __int128;
-  static_assert(sizeof(Marks) * 8 >= kCols);
+  // Per row, bit c - 1 for each column c printed on since the row was settled: columns 1 to
+  // 64 in the low word, the rest in the high one.
+  struct Marks {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+  };
+  static_assert(2 * 64 >= kCols);
   std::array<Marks, kRows> printed_{};
 };
 
