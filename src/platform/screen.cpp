@@ -498,12 +498,16 @@ void Screen::print_decoded(std::string_view utf8) {
 void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
   // nothing wraps, so that is what printing them one by one gives.
+  // An item counts by its bytes here (a character takes one at least), so that what fits
+  // also fits the run's room; one that fits only by its characters goes one by one, which
+  // shows the same.
   char run[kCols + 8];
+  const int room = kCols + 1 - col_;  // 0 past the last column
   int n = 0;
   bool letters = false;
-  bool together = col_ <= kCols;
+  bool together = true;
   for (std::string_view item : items) {
-    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
+    if (item.size() > static_cast<size_t>(room - n)) {
       together = false;
       break;
     }
@@ -516,7 +520,7 @@ void Screen::print_items(std::span<const std::string_view> items) {
     } else {
       k = decode_narrow(item, run + n, letters);
     }
-    if (k < 0 || col_ + n + k > kCols + 1) {
+    if (k < 0) {
       together = false;
       break;
     }

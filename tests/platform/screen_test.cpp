@@ -292,6 +292,7 @@ TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
       {3, 1, {"", "Tappara", "", " - ", "Ässät", ""}},  // empty items
       {3, 1, {"═══", " - ", "äö"}},                     // a letter past U+00FF
       {3, 10, {std::string(71, 'y')}},                  // to the last column exactly
+      {3, 70, {"ääää", "öööö", "åå"}},                  // fit by characters, not by bytes
   };
   for (const Case& c : cases) {
     Screen together;
