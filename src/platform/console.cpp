@@ -10,7 +10,8 @@ namespace rl {
 
 void Console::print_number(float value) {
   char text[kNumberChars];
-  screen_.print(std::string_view(text, format_number_to(value, text)));
+  // A number's printed form is printable ASCII.
+  screen_.print_ascii(std::string_view(text, format_number_to(value, text)));
 }
 
 bool Console::print_fitting(std::string_view text) {
@@ -59,7 +60,7 @@ void Console::print_numbers(std::initializer_list<float> values) {
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
   screen_.print(prompt);
   if (question_mark) {
-    screen_.print("? ");
+    screen_.print_ascii("? ");
   }
   if (screen_.col() > Screen::kCols - 8) {
     screen_.newline();

@@ -34,8 +34,15 @@ class Console {
   void print_items(std::initializer_list<std::string_view> items) {
     screen_.print_items({items.begin(), items.size()});
   }
+  void print(const NarrowText& text) { screen_.print(text); }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
+    if (!text.empty()) {  // an empty item prints nothing
+      screen_.print(text);
+    }
+    screen_.newline();
+  }
+  void print_line(const NarrowText& text) {
     screen_.print(text);
     screen_.newline();
   }

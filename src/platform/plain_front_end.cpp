@@ -10,30 +10,29 @@
 #include <string>
 
 #include "platform/errors.h"
-#include "platform/text.h"
 
 namespace rl {
 
 namespace {
 constexpr size_t kBufferLimit = 1 << 16;
-}
+// A row of the transcript at most: a row's text (or the blanks of a prompt and what stands
+// right of it) and its line end.
+constexpr size_t kRowRoom = Screen::kCols + Screen::kRowTextBytes + 1;
+}  // namespace
 
 void PlainFrontEnd::put(std::string_view text) {
   if (buffer_.size() < used_ + text.size()) {
-    buffer_.resize(std::max(kBufferLimit + Screen::kRowTextBytes + 1, used_ + text.size()));
+    buffer_.resize(std::max(kBufferLimit + kRowRoom, used_ + text.size()));
   }
   std::memcpy(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
   flush_if_full();
 }
 
-void PlainFrontEnd::put_row(const Screen& screen, int row) {
-  if (buffer_.size() < used_ + Screen::kRowTextBytes + 1) {
-    buffer_.resize(used_ + kBufferLimit + Screen::kRowTextBytes + 1);
+void PlainFrontEnd::reserve_row() {
+  if (buffer_.size() < used_ + kRowRoom) {
+    buffer_.resize(used_ + kBufferLimit + kRowRoom);
   }
-  // Encoded straight into the buffer.
-  used_ += screen.write_row_text(row, buffer_.data() + used_);
-  buffer_[used_++] = '\n';
 }
 
 void PlainFrontEnd::flush_if_full() {
@@ -121,11 +120,19 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
       prompt_size = screen.write_row_prefix(open_row, screen.col(), prompt);
     }
     if (screen.printed_from(open_row, screen.col())) {
-      const std::string_view before(prompt, prompt_size);
-      const std::string now = screen.row_text(open_row);
-      if (now.size() > before.size() && now.compare(0, before.size(), before) == 0 &&
-          now.find_first_not_of(' ', before.size()) != std::string::npos) {
-        put(std::string(text_width(before), ' ') + now.substr(before.size()) + '\n');
+      // The row's text is its cells one after another, so it starts with the prompt's
+      // bytes; it is longer only where a cell right of the cursor holds text (it ends on
+      // one that is no blank). The prompt's cells, one character each, become blanks.
+      char row[Screen::kRowTextBytes];
+      const size_t size = screen.write_row_text(open_row, row);
+      if (size > prompt_size) {
+        reserve_row();
+        const auto cells = static_cast<size_t>(screen.col() - 1);
+        std::memset(buffer_.data() + used_, ' ', cells);
+        used_ += cells;
+        std::memcpy(buffer_.data() + used_, row + prompt_size, size - prompt_size);
+        used_ += size - prompt_size;
+        buffer_[used_++] = '\n';
       }
     }
     put_rows(screen, rows & ~above & ~(std::uint32_t{1} << (open_row - 1)));
@@ -138,13 +145,19 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
 }
 
 void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
+  // Room for all of them at once.
+  const size_t room = static_cast<size_t>(std::popcount(rows)) * kRowRoom;
+  if (buffer_.size() < used_ + room) {
+    buffer_.resize(used_ + kBufferLimit + room);
+  }
   for (; rows != 0; rows &= rows - 1) {
-    put_row(screen, std::countr_zero(rows) + 1);
+    used_ += screen.write_row_text(std::countr_zero(rows) + 1, buffer_.data() + used_);
+    buffer_[used_++] = '\n';
   }
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {
-  put_row(screen, row);
+  put_rows(screen, std::uint32_t{1} << (row - 1));
   flush_if_full();
   written_since_clear_ = true;
   screen.settle_row(row);

@@ -36,9 +36,9 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // row: text right of the cursor gets a line of its own, the prompt ends the output.
   void write_printed(Screen& screen, int open_row);
   void put(std::string_view text);
-  // Writes a screen row and its line end.
-  void put_row(const Screen& screen, int row);
-  // put_row for each row of the mask (bit row - 1), top to bottom.
+  // Room in the buffer for one more row of the transcript.
+  void reserve_row();
+  // Writes each screen row of the mask (bit row - 1), top to bottom, and its line end.
   void put_rows(const Screen& screen, std::uint32_t rows);
   // Sends what is buffered when it is large enough.
   void flush_if_full();

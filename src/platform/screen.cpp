@@ -164,30 +164,19 @@ int decode_narrow(std::string_view utf8, char* out, bool& letters) {
       ++i;
       continue;
     }
-    // 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F are the C1 controls.
     if (i + 1 == size) {
       return -1;
     }
-    const auto next = static_cast<unsigned char>(p[i + 1]);
-    if (!((b == 0xC2 && next >= 0xA0 && next <= 0xBF) || (b == 0xC3 && (next & 0xC0) == 0x80))) {
+    const int letter = narrow_letter(b, static_cast<unsigned char>(p[i + 1]));
+    if (letter < 0) {
       return -1;
     }
-    out[n++] = static_cast<char>(((b & 0x1F) << 6) | (next & 0x3F));
+    out[n++] = static_cast<char>(letter);
     letters = true;
     i += 2;
   }
   return n;
 }
-
-// kLowMarks[c]: the marks of columns 1 to c.
-using Marks = unsigned __int128;
-constexpr auto kLowMarks = [] {
-  std::array<Marks, Screen::kCols + 1> marks{};
-  for (int c = 1; c <= Screen::kCols; ++c) {
-    marks[static_cast<size_t>(c)] = (Marks{1} << c) - 1;
-  }
-  return marks;
-}();
 
 // Items up to this many bytes are decoded on the stack.
 constexpr size_t kShortItem = 256;
@@ -250,7 +239,12 @@ bool Screen::row_blank(int row) const {
 }
 
 bool Screen::printed_from(int row, int col) const {
-  return col <= kCols && (printed_[static_cast<size_t>(row - 1)] >> (col - 1)) != 0;
+  const Marks& marks = printed_[static_cast<size_t>(row - 1)];
+  if (col > kCols) {
+    return false;
+  }
+  return col <= 64 ? (marks.low >> (col - 1)) != 0 || marks.high != 0
+                   : (marks.high >> (col - 65)) != 0;
 }
 
 void Screen::line_feed() {
@@ -275,7 +269,7 @@ void Screen::scroll() {
     }
     pending_ >>= 1;
     std::move(printed_.begin() + 1, printed_.end(), printed_.begin());
-    printed_[kRows - 1] = 0;
+    printed_[kRows - 1] = {};
   }
   // The top row's cells become the new bottom row, blank.
   const size_t gone = top_;
@@ -302,7 +296,9 @@ void Screen::put_char(char32_t c) {
   const auto r = slot(row_);
   const auto i = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    if (((printed_[line] >> i) & 1) != 0) {
+    std::uint64_t& marks = i < 64 ? printed_[line].low : printed_[line].high;
+    const std::uint64_t mark = std::uint64_t{1} << (i % 64);
+    if ((marks & mark) != 0) {
       // Blanks printed over were never worth a line of their own.
       if (row_blank(row_)) {
         settle_row(row_);
@@ -310,7 +306,7 @@ void Screen::put_char(char32_t c) {
         observer_.p->row_lost(*this, row_);
       }
     }
-    printed_[line] |= Marks{1} << i;
+    marks |= mark;
     pending_.set(line);
   }
   if (c > kLastNarrow && !wide_[r]) {
@@ -343,13 +339,22 @@ template <typename Char>
   const auto line = static_cast<size_t>(row_ - 1);
   const auto first = static_cast<size_t>(col_ - 1);
   if (observer_.p != nullptr) {
-    const Marks span = kLowMarks[first + static_cast<size_t>(n)] & ~kLowMarks[first];
-    if ((printed_[line] & span) != 0) {
+    // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
+    // words; most runs end by column 64, in the low word alone.
+    Marks& marks = printed_[line];
+    const size_t end = first + static_cast<size_t>(n);
+    constexpr std::uint64_t kAll = ~std::uint64_t{0};
+    const std::uint64_t low =
+        end <= 64 ? (kAll >> (64 - n)) << first : (first < 64 ? kAll << first : 0);
+    const std::uint64_t high =
+        end <= 64 ? 0 : (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
+    if ((marks.low & low) != 0 || (marks.high & high) != 0) {
       // Printed over text the transcript has not written yet: character by character.
       put_chars(text, n);
       return;
     }
-    printed_[line] |= span;
+    marks.low |= low;
+    marks.high |= high;
     pending_[line] = true;
   }
   const auto r = slot(row_);
@@ -359,7 +364,7 @@ template <typename Char>
   if constexpr (std::is_same_v<Char, char>) {
     if (!wide_[r]) {
       copy_run(bytes, text, static_cast<size_t>(n));
-      letters_[r] = letters_[r] || letters;
+      letters_[r] |= letters;
     } else {
       for (int k = 0; k < n; ++k) {
         chars[k] = static_cast<unsigned char>(text[k]);
@@ -445,6 +450,28 @@ void Screen::print(std::string_view utf8) {
   }
 }
 
+void Screen::print(const NarrowText& text) {
+  // What print does with the text's UTF-8 once it has its bytes: a run where it fits the
+  // cursor's row, else the item rule on the same bytes.
+  if (!text.narrow_) {
+    print(text.utf8_);
+  } else if (text.size_ != 0 && text.size_ <= kCols + 1 - col_) {
+    put_run(text.bytes_.data(), text.size_, text.letters_);
+  } else {
+    print_item(text.bytes_.data(), text.size_, text.letters_);
+  }
+}
+
+void Screen::print_ascii(std::string_view text) {
+  // What print does with an item of printable ASCII.
+  const auto n = static_cast<int>(text.size());
+  if (n != 0 && n <= kCols + 1 - col_) {
+    put_run(text.data(), n, false);
+  } else {
+    print_item(text.data(), n, false);
+  }
+}
+
 void Screen::print_any(std::string_view utf8) {
   if (is_printable_ascii(utf8)) {
     print_item(utf8.data(), static_cast<int>(utf8.size()), false);
@@ -471,12 +498,16 @@ void Screen::print_decoded(std::string_view utf8) {
 void Screen::print_items(std::span<const std::string_view> items) {
   // Items that fit on the cursor's row together, one byte a character, go on as one run:
   // nothing wraps, so that is what printing them one by one gives.
+  // An item counts by its bytes here (a character takes one at least), so that what fits
+  // also fits the run's room; one that fits only by its characters goes one by one, which
+  // shows the same.
   char run[kCols + 8];
+  const int room = kCols + 1 - col_;  // 0 past the last column
   int n = 0;
   bool letters = false;
-  bool together = col_ <= kCols;
+  bool together = true;
   for (std::string_view item : items) {
-    if (!together || item.size() > static_cast<size_t>(kCols - n)) {
+    if (item.size() > static_cast<size_t>(room - n)) {
       together = false;
       break;
     }
@@ -489,7 +520,7 @@ void Screen::print_items(std::span<const std::string_view> items) {
     } else {
       k = decode_narrow(item, run + n, letters);
     }
-    if (k < 0 || col_ + n + k > kCols + 1) {
+    if (k < 0) {
       together = false;
       break;
     }

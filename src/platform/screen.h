@@ -11,6 +11,18 @@
 
 namespace rl {
 
+// The character of a narrow row for the two bytes of a UTF-8 letter U+00A0..U+00FF (the
+// Finnish letters among them), or -1: 0xC2 0xA0..0xBF and 0xC3 0x80..0xBF; 0xC2 0x80..0x9F
+// are the C1 controls.
+constexpr int narrow_letter(unsigned char lead, unsigned char next) {
+  if ((lead == 0xC2 && next >= 0xA0 && next <= 0xBF) || (lead == 0xC3 && (next & 0xC0) == 0x80)) {
+    return ((lead & 0x1F) << 6) | (next & 0x3F);
+  }
+  return -1;
+}
+
+class NarrowText;
+
 // The 80 x 25 text screen that all game code draws on. Rows and columns count from 1.
 // Colours are the 16 text-palette numbers 0..15, always on black.
 class Screen {
@@ -47,7 +59,7 @@ class Screen {
   // Every row settled. (A row holds marks only while it is printed on.)
   void settle_all() {
     for (std::uint32_t rows = printed_rows(); rows != 0; rows &= rows - 1) {
-      printed_[static_cast<size_t>(std::countr_zero(rows))] = 0;
+      printed_[static_cast<size_t>(std::countr_zero(rows))] = {};
     }
     pending_.reset();
   }
@@ -57,7 +69,7 @@ class Screen {
   std::uint32_t printed_rows() const { return static_cast<std::uint32_t>(pending_.to_ulong()); }
   void settle_row(int row) {
     pending_.reset(static_cast<size_t>(row - 1));
-    printed_[static_cast<size_t>(row - 1)] = 0;
+    printed_[static_cast<size_t>(row - 1)] = {};
   }
   // Nothing but blanks on the row.
   bool row_blank(int row) const;
@@ -84,10 +96,22 @@ class Screen {
   // cursor is not in column 1; a longer item wraps character by character.
   void print(std::string_view utf8);
   void print(std::u32string_view text);
+  // The same as print of the text it was made from, without looking at its bytes again.
+  void print(const NarrowText& text);
+  // print for a text of printable ASCII alone (a number's printed form), without looking.
+  void print_ascii(std::string_view text);
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
-  void newline() { line_feed(); }
+  void newline() {
+    // Most lines end on a row printed on, above the last: the cursor just moves down.
+    if (row_ < kRows && (observer_.p == nullptr || pending_[static_cast<size_t>(row_ - 1)])) {
+      ++row_;
+      col_ = 1;
+    } else {
+      line_feed();
+    }
+  }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
   // A single character at the cursor without the item rule (line editing).
@@ -179,10 +203,48 @@ class Screen {
   std::uint64_t scrolls_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
-  // Per row, bit c - 1 for each column c printed on since the row was settled.
-  using Marks = unsigned __int128;
-  static_assert(sizeof(Marks) * 8 >= kCols);
+  // Per row, bit c - 1 for each column c printed on since the row was settled: columns 1 to
+  // 64 in the low word, the rest in the high one.
+  struct Marks {
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
+  };
+  static_assert(2 * 64 >= kCols);
   std::array<Marks, kRows> printed_{};
+};
+
+// A text decoded once for printing, as print decodes an item: one byte a character, each
+// byte its code point, for a fixed text that is printed often (a menu line). A
+// text that is no such bytes (a control character, a character past U+00FF, bytes that are
+// no UTF-8) or that is longer than a row is not narrow: it keeps its UTF-8 and is printed
+// from it, so the text it was made from must then outlive it, as a literal does.
+class NarrowText {
+ public:
+  constexpr explicit NarrowText(std::string_view utf8) : utf8_(utf8) {
+    size_t n = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+      const auto b = static_cast<unsigned char>(utf8[i]);
+      int c = b;
+      if (b >= 0x80) {
+        c = i + 1 < utf8.size() ? narrow_letter(b, static_cast<unsigned char>(utf8[++i])) : -1;
+        letters_ = true;
+      }
+      if (c < 0x20 || c == 0x7F || n == Screen::kCols) {
+        return;
+      }
+      bytes_[n++] = static_cast<char>(c);
+    }
+    size_ = static_cast<std::uint8_t>(n);
+    narrow_ = true;
+  }
+
+ private:
+  friend class Screen;
+  std::string_view utf8_;
+  std::array<char, Screen::kCols> bytes_{};
+  std::uint8_t size_ = 0;
+  bool letters_ = false;
+  bool narrow_ = false;
 };
 
 }  // namespace rl

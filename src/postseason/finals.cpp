@@ -20,9 +20,7 @@ void pick_finalists(const BracketTable<4>& semis, BracketTable<2>& finals) {
 }
 
 void print_final_status(Game& g, const BracketTable<2>& t) {
-  g.con.print(t.name[1]);
-  g.con.print(" - ");
-  g.con.print(t.name[2]);
+  g.con.print_items({t.name[1], " - ", t.name[2]});
   g.con.next_zone();
   g.con.print_number_pair(t.wins[1], " - ", t.wins[2]);
   g.con.newline();
@@ -156,15 +154,13 @@ void play_finals(Game& g) {
     g.con.print_line();
     g.con.color(12);
     if (p.league_decided[1] == 0) {
-      g.con.print(league.name[lp[0]]);
-      g.con.print(" - ");
-      g.con.print_line(league.name[lp[1]]);
+      g.con.print_items({league.name[lp[0]], " - ", league.name[lp[1]]});
+      g.con.newline();
     }
     g.con.color(4);
     if (p.qualification_decided[1] == 0) {
-      g.con.print(qual.name[qp[0]]);
-      g.con.print(" - ");
-      g.con.print_line(qual.name[qp[1]]);
+      g.con.print_items({qual.name[qp[0]], " - ", qual.name[qp[1]]});
+      g.con.newline();
     }
     g.con.print_line();
     g.con.color(12);

@@ -111,9 +111,8 @@ void division_chance_items(Game& g, int slot) {
   auto item = [&](bool applies, float change, std::string_view before, std::string_view after) {
     if (applies) {
       strength += change;
-      g.con.print(before);
-      g.con.print(name);
-      g.con.print_line(after);
+      g.con.print_items({before, name, after});
+      g.con.newline();
     }
   };
   item(strength > 120 && !came_down, -20, "Nousua tavoitellut ",

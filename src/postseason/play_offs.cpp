@@ -106,9 +106,8 @@ void print_open_fixtures(Game& g,
                          std::span<const float> decided) {
   for (int i = 1; i <= b.series_count; ++i) {
     if (decided[i] == 0) {
-      g.con.print(b.name[pairs[i][0]]);
-      g.con.print(" - ");
-      g.con.print_line(b.name[pairs[i][1]]);
+      g.con.print_items({b.name[pairs[i][0]], " - ", b.name[pairs[i][1]]});
+      g.con.newline();
     }
   }
 }
@@ -129,9 +128,7 @@ void print_open_results(Game& g,
 void print_series_status(Game& g, const BracketView& b) {
   for (int i = 1; i <= b.series_count; ++i) {
     const auto [better, other] = series_clubs(i, team_count(b));
-    g.con.print(b.name[better]);
-    g.con.print(" - ");
-    g.con.print(b.name[other]);
+    g.con.print_items({b.name[better], " - ", b.name[other]});
     g.con.next_zone();
     g.con.print_number_pair(b.wins[better], "-", b.wins[other]);
     g.con.newline();
@@ -156,9 +153,8 @@ bool stage_decided(Game& g, BracketStage stage) {
 
 void print_semi_final_pairs(Game& g, const BracketTable<4>& t) {
   for (int i = 1; i <= 2; ++i) {
-    g.con.print(t.name[i]);
-    g.con.print(" - ");
-    g.con.print_line(t.name[5 - i]);
+    g.con.print_items({t.name[i], " - ", t.name[5 - i]});
+    g.con.newline();
   }
 }
 
@@ -231,9 +227,7 @@ bool is_own_club(const Game& g, int series, const std::string& name) {
 }
 
 void print_game_result(Game& g, const BracketView& b, int home, int away, const float* goals) {
-  g.con.print(b.name[home]);
-  g.con.print(" - ");
-  g.con.print(b.name[away]);
+  g.con.print_items({b.name[home], " - ", b.name[away]});
   g.con.next_zone();
   g.con.print_number_pair(goals[home], " - ", goals[away]);
   g.con.newline();
@@ -280,15 +274,13 @@ void show_pairings(Game& g) {
   g.con.print_line();
   g.con.color(12);
   for (int i = 1; i <= 4; ++i) {
-    g.con.print(p.league_seeds.name[i]);
-    g.con.print(" - ");
-    g.con.print_line(p.league_seeds.name[9 - i]);
+    g.con.print_items({p.league_seeds.name[i], " - ", p.league_seeds.name[9 - i]});
+    g.con.newline();
   }
   g.con.color(4);
   for (int i = 1; i <= 3; ++i) {
-    g.con.print(p.division_seeds.name[i]);
-    g.con.print(" - ");
-    g.con.print_line(p.division_seeds.name[7 - i]);
+    g.con.print_items({p.division_seeds.name[i], " - ", p.division_seeds.name[7 - i]});
+    g.con.newline();
   }
   g.con.print_line();
 }

@@ -55,9 +55,9 @@ void enter_bet_row(Game& g) {
     g.con.print_line();
     for (int pair = 1; pair <= kPairs; ++pair) {
       g.con.color(12);
-      g.con.print(s.league.name[s.day_pairs[pair][0]]);
-      g.con.print(" - ");
-      g.con.print_line(s.league.name[s.day_pairs[pair][1]]);
+      g.con.print_items(
+          {s.league.name[s.day_pairs[pair][0]], " - ", s.league.name[s.day_pairs[pair][1]]});
+      g.con.newline();
       g.con.color(4);
       s.bet_row[pair] = g.con.input_number("1=kv,2=tp,3=vv");
     }

@@ -100,9 +100,7 @@ void draw_field(Game& g) {
 
 void print_pairing(Game& g, const std::array<int, 2>& game) {
   const ChampionsTournamentTables& c = g.s.tournament;
-  g.con.print(c.name[at(game[0])]);
-  g.con.print(" - ");
-  g.con.print(c.name[at(game[1])]);
+  g.con.print_items({c.name[at(game[0])], " - ", c.name[at(game[1])]});
 }
 
 // Points alone; on equal points the lower entry number places higher.

@@ -173,16 +173,27 @@ void pay_running_costs(Game& g, int series) {
   }
 }
 
+namespace {
+
+// The match day screens' fixed texts, decoded once: they are shown every match day.
+constexpr NarrowText kRound("JA KIERROKSEN ");
+constexpr NarrowText kLeagueFixtures(" OTTELUT RAVO-LIIGASSA OVAT:");
+constexpr NarrowText kDivisionFixtures(" OTTELUT 1. DIVISIOONASSA OVAT:");
+constexpr NarrowText kSeeResults("Paina RETURN kun haluat nähdä tulokset!");
+constexpr NarrowText kLeagueResults(" TULOKSET RAVO-LIIGASSA OVAT:");
+constexpr NarrowText kDivisionResults(" TULOKSET 1. DIVISIOONASSA OVAT:");
+
+}  // namespace
+
 void show_fixtures(Game& g, int series) {
   const GameState& s = g.s;
   const TeamTable& t = team_table(s, series);
   if (series == kLeague) {
     g.con.cls();
   }
-  g.con.print("JA KIERROKSEN ");
+  g.con.print(kRound);
   g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? " OTTELUT RAVO-LIIGASSA OVAT:"
-                                     : " OTTELUT 1. DIVISIOONASSA OVAT:");
+  g.con.print_line(series == kLeague ? kLeagueFixtures : kDivisionFixtures);
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {
@@ -191,7 +202,7 @@ void show_fixtures(Game& g, int series) {
   }
   g.con.print_line();
   g.con.color(8);
-  g.con.print_line("Paina RETURN kun haluat nähdä tulokset!");
+  g.con.print_line(kSeeResults);
   g.con.wait_return();
 }
 
@@ -199,10 +210,9 @@ void show_results(Game& g, int series) {
   const GameState& s = g.s;
   const TeamTable& t = team_table(s, series);
   g.con.cls();
-  g.con.print("JA KIERROKSEN ");
+  g.con.print(kRound);
   g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? " TULOKSET RAVO-LIIGASSA OVAT:"
-                                     : " TULOKSET 1. DIVISIOONASSA OVAT:");
+  g.con.print_line(series == kLeague ? kLeagueResults : kDivisionResults);
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {

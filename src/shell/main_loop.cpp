@@ -100,17 +100,39 @@ std::string read_menu_choice(Game& g) {
   return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
 }
 
-void print_value_line(Game& g, std::string_view label, float value) {
+void print_value_line(Game& g, const NarrowText& label, float value) {
   g.con.print(label);
   g.con.print_number(value);
   g.con.newline();
 }
 
-void print_offer_line(Game& g, std::string_view text) {
+void print_offer_line(Game& g, const NarrowText& text) {
   g.con.color(11);
   g.con.print_line(text);
   g.con.color(4);
 }
+
+// The menu's fixed texts, decoded once: the menu is drawn before every choice.
+constexpr NarrowText kPlayOffs("RETURN: Play-Offit / Kauden loppu");
+constexpr NarrowText kMatchDay("RETURN: Pelipäivä");
+constexpr NarrowText kBetting("22. VEIKKAUS");
+constexpr NarrowText kSettings("66. ASETUKSET");
+constexpr NarrowText kQuit("99. LOPETA PELI");
+constexpr NarrowText kTitle("RAVOLIIGA'26 v0.99B");
+constexpr NarrowText kSeason("Tämänhetkinen kausi...");
+constexpr NarrowText kMoney("Rahatilanteesi........");
+constexpr NarrowText kStrength("Joukkueen voima.......");
+constexpr NarrowText kMorale("Joukkueen moraali.....");
+constexpr NarrowText kChoices[] = {NarrowText("1. Liigan sarjataulukko"),
+                                   NarrowText("2. Divisioonan sarjataulukko"),
+                                   NarrowText("3. Jäähalli"),
+                                   NarrowText("4. Pelaajapörssi"),
+                                   NarrowText("5. Statistiikka"),
+                                   NarrowText("6. Jäynät"),
+                                   NarrowText("7. Erikoistoimenpiteet")};
+constexpr NarrowText kCrisis("8. Kriisipalaveri");
+// The cup is listed one match day earlier than the choice accepts it (13 to 15).
+constexpr NarrowText kCup("9. Christmas Cup (Tukholma)");
 
 }  // namespace
 
@@ -209,43 +231,38 @@ void draw_main_menu(Game& g, const LoopSteps& steps) {
 
   g.con.color(15);
   g.con.locate(12, 45);
-  g.con.print(s.match_day == kPostSeasonDay ? "RETURN: Play-Offit / Kauden loppu"
-                                            : "RETURN: Pelipäivä");
+  g.con.print(s.match_day == kPostSeasonDay ? kPlayOffs : kMatchDay);
   if (s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay) {
     g.con.color(13);
     g.con.locate(9, 45);
-    g.con.print("22. VEIKKAUS");
+    g.con.print(kBetting);
   }
   g.con.color(13);
   g.con.locate(10, 45);
-  g.con.print("66. ASETUKSET");
+  g.con.print(kSettings);
   g.con.locate(11, 45);
-  g.con.print("99. LOPETA PELI");
+  g.con.print(kQuit);
 
   g.con.locate(1, 1);
   g.con.color(14);
-  g.con.print_line("RAVOLIIGA'26 v0.99B");
+  g.con.print_line(kTitle);
   g.con.color(12);
-  print_value_line(g, "Tämänhetkinen kausi...", s.season);
-  print_value_line(g, "Rahatilanteesi........", s.money);
-  print_value_line(g, "Joukkueen voima.......", own_strength(s));
-  print_value_line(g, "Joukkueen moraali.....", s.morale);
+  print_value_line(g, kSeason, s.season);
+  print_value_line(g, kMoney, s.money);
+  print_value_line(g, kStrength, own_strength(s));
+  print_value_line(g, kMorale, s.morale);
   g.con.print_line();
 
   g.con.color(8);
-  for (std::string_view item :
-       {"1. Liigan sarjataulukko", "2. Divisioonan sarjataulukko", "3. Jäähalli",
-        "4. Pelaajapörssi", "5. Statistiikka", "6. Jäynät", "7. Erikoistoimenpiteet"}) {
+  for (const NarrowText& item : kChoices) {
     g.con.print_line(item);
   }
   if (s.morale < -2) {
-    print_offer_line(g, "8. Kriisipalaveri");
+    print_offer_line(g, kCrisis);
   } else {
     g.con.print_line();
   }
 
-  // The cup is listed one match day earlier than the choice accepts it (13 to 15).
-  constexpr std::string_view kCup = "9. Christmas Cup (Tukholma)";
   const bool in_league = s.own_series == kLeague;
   if (s.match_day == 12 && in_league) {
     print_offer_line(g, kCup);

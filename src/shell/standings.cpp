@@ -14,25 +14,31 @@ constexpr std::string_view kSeparator = "---------------------------------------
 
 // Points alone decide; of two clubs level on points the lower slot stands higher.
 void rank(TeamTable& t) {
-  // Counted as whole numbers, kept as the table's numbers at the end.
-  int position[kSlots + 1];
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    position[slot] = 1;
+  // A club's place is one more than the number of clubs above it: a lower slot with at least
+  // its points, a higher slot that it does not have at least the points of (the comparisons
+  // of weighing each pair once). All twelve are weighed against one other club at a time,
+  // four in a vector, without a branch: a comparison of vectors gives -1 in each lane where
+  // it holds, so the lanes count down.
+  using Floats = float __attribute__((vector_size(16)));
+  using Ints = int __attribute__((vector_size(16)));
+  static_assert(kSlots == 12);
+  Floats points[3];
+  std::memcpy(points, t.points.data() + 1, sizeof points);
+  const Ints slots[3] = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}};
+  Ints above[3] = {};
+  for (int other = 1; other <= kSlots; ++other) {
+    const float theirs = t.points[static_cast<size_t>(other)];
+    auto weigh = [&](int part) {
+      above[part] += ((slots[part] > other) & (theirs >= points[part])) |
+                     ((slots[part] < other) & ~(points[part] >= theirs));
+    };
+    weigh(0);
+    weigh(1);
+    weigh(2);
   }
-  // Every pair once: the one lower down gets a place further down. Added up without a
-  // branch, since which way each comparison goes is anybody's guess.
-  for (int a = 1; a <= kSlots - 1; ++a) {
-    const float points = t.points[a];
-    int below_a = 0;
-    for (int b = a + 1; b <= kSlots; ++b) {
-      const int a_higher = points >= t.points[b] ? 1 : 0;
-      position[b] += a_higher;
-      below_a += 1 - a_higher;
-    }
-    position[a] += below_a;
-  }
-  for (int slot = 1; slot <= kSlots; ++slot) {
-    t.position[slot] = static_cast<float>(position[slot]);
+  for (int part = 0; part < 3; ++part) {
+    const Floats places = __builtin_convertvector(1 - above[part], Floats);
+    std::memcpy(t.position.data() + 1 + 4 * part, &places, sizeof places);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/errors.h"
 #include "platform/memory_front_end.h"
+#include "platform/numbers.h"
 
 namespace rl {
 namespace {
@@ -101,6 +102,30 @@ void expect_same_screen(const Console& a, const Console& b, const std::string& w
   EXPECT_EQ(a.screen().row(), b.screen().row()) << what;
   EXPECT_EQ(a.screen().col(), b.screen().col()) << what;
   EXPECT_EQ(a.screen().scroll_count(), b.screen().scroll_count()) << what;
+}
+
+// A number shows what printing its printed form as a text shows, where it fits the row and
+// where it moves to the next line or scrolls, from every column near the end and past it.
+TEST(Console, NumberShowsWhatItsTextShows) {
+  const float values[] = {3, -12, 1234567, 1e-8f, 99000000, 0.5f};
+  for (float value : values) {
+    for (int col = 70; col <= Screen::kCols + 1; ++col) {
+      MemoryFrontEnd number_fe;
+      MemoryFrontEnd text_fe;
+      Console number(number_fe);
+      Console text(text_fe);
+      for (Console* con : {&number, &text}) {
+        con->color(9);
+        con->locate(25, std::min(col, Screen::kCols));
+        if (col > Screen::kCols) {
+          con->print(" ");  // the cursor waits past the last column
+        }
+      }
+      number.print_number(value);
+      text.print(format_number(value));
+      expect_same_screen(number, text, std::to_string(col) + " " + format_number(value));
+    }
+  }
 }
 
 // A pair of numbers shows what its three parts printed one by one show, also where the

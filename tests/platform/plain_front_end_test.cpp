@@ -89,14 +89,31 @@ TEST(PlainFrontEnd, EndOfInputIsReported) {
   EXPECT_THROW(t.con.input_number("Luku"), InputClosed);
 }
 
+// Text right of the prompt gets a line of its own, in its columns: the prompt's characters
+// become blanks one for one, whatever their bytes; blanks alone there give no line.
 TEST(PlainFrontEnd, TextRightOfThePromptIsNotLost) {
-  Plain t("7\n");
-  t.con.locate(3, 41);
-  t.con.print("Kotkat  ( 5 ) - Tiikerit( 6 )");
-  t.con.locate(3, 1);
-  EXPECT_EQ(t.con.input_text("TEE VALINTASI, MANAGERI... ", false), "7");
-  EXPECT_EQ(t.transcript(), std::string(40, ' ') + "Kotkat  ( 5 ) - Tiikerit( 6 )\n" +
-                                "TEE VALINTASI, MANAGERI... 7\n");
+  struct Case {
+    std::string_view prompt;
+    std::string_view panel;
+    std::string expected;
+  };
+  const std::string pad(40, ' ');
+  const Case cases[] = {
+      {"TEE VALINTASI, MANAGERI... ", "Kotkat  ( 5 ) - Tiikerit( 6 )",
+       pad + "Kotkat  ( 5 ) - Tiikerit( 6 )\nTEE VALINTASI, MANAGERI... 7\n"},
+      {"VÄLITÄ ÖISIN... ", "Kärpät  ( 5 ) - Ässät( 6 )",
+       pad + "Kärpät  ( 5 ) - Ässät( 6 )\nVÄLITÄ ÖISIN... 7\n"},
+      {"TEE VALINTASI, MANAGERI... ", "      ", "TEE VALINTASI, MANAGERI... 7\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.prompt);
+    Plain t("7\n");
+    t.con.locate(3, 41);
+    t.con.print(c.panel);
+    t.con.locate(3, 1);
+    EXPECT_EQ(t.con.input_text(c.prompt, false), "7");
+    EXPECT_EQ(t.transcript(), c.expected);
+  }
 }
 
 TEST(PlainFrontEnd, LinesThatScrollOffBetweenTwoInputsAreStillWritten) {
@@ -160,6 +177,50 @@ TEST(PlainFrontEnd, TextPrintedOverBeforeTheNextQuestionIsWrittenFirst) {
   t.con.newline();
   t.con.wait_return();
   EXPECT_EQ(t.transcript(), "Ottelu alkaa\nMaali!\n? \n");
+}
+
+// Whether a text lands on one printed before is told by the columns alone, on both sides of
+// column 64 and across it: the row as it stands when a character lands on text printed
+// before (with what of the new text went before that character) goes into the transcript
+// first; text beside it shares its line.
+TEST(PlainFrontEnd, TextPrintedOverIsToldByItsColumnsOnEitherSideOfColumn64) {
+  struct Case {
+    int first_col;
+    int first_size;
+    int second_col;
+    int second_size;
+    int over_col;  // the first column of the second text on the first, 0 for none
+  };
+  const Case cases[] = {
+      {60, 5, 65, 5, 0},  {60, 5, 64, 5, 64}, {60, 10, 69, 3, 69}, {60, 10, 70, 3, 0},
+      {66, 5, 60, 6, 0},  {66, 5, 60, 7, 66}, {70, 11, 1, 69, 0},  {70, 11, 80, 1, 80},
+      {1, 64, 65, 16, 0}, {1, 64, 64, 1, 64}, {40, 41, 65, 1, 65},
+  };
+  for (const Case& c : cases) {
+    const std::string first(static_cast<size_t>(c.first_size), 'a');
+    const std::string second(static_cast<size_t>(c.second_size), 'b');
+    SCOPED_TRACE(std::to_string(c.first_col) + "+" + std::to_string(c.first_size) + ", " +
+                 std::to_string(c.second_col) + "+" + std::to_string(c.second_size));
+    Plain t("\n");
+    t.con.locate(5, c.first_col);
+    t.con.print(first);
+    t.con.locate(5, c.second_col);
+    t.con.print(second);
+    t.con.locate(6, 1);
+    t.con.wait_return();
+    auto line = [](std::string cells) {
+      return cells.substr(0, cells.find_last_not_of(' ') + 1) + "\n";
+    };
+    std::string cells(80, ' ');
+    cells.replace(static_cast<size_t>(c.first_col - 1), first.size(), first);
+    std::string lost;
+    if (c.over_col != 0) {
+      const auto ahead = static_cast<size_t>(c.over_col - c.second_col);
+      lost = line(cells.replace(static_cast<size_t>(c.second_col - 1), ahead, ahead, 'b'));
+    }
+    cells.replace(static_cast<size_t>(c.second_col - 1), second.size(), second);
+    EXPECT_EQ(t.transcript(), lost + line(cells) + "? \n");
+  }
 }
 
 // A clear is one marker line, and only where something was written since the last one:

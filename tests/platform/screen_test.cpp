@@ -292,6 +292,7 @@ TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
       {3, 1, {"", "Tappara", "", " - ", "Ässät", ""}},  // empty items
       {3, 1, {"═══", " - ", "äö"}},                     // a letter past U+00FF
       {3, 10, {std::string(71, 'y')}},                  // to the last column exactly
+      {3, 70, {"ääää", "öööö", "åå"}},                  // fit by characters, not by bytes
   };
   for (const Case& c : cases) {
     Screen together;
@@ -314,6 +315,50 @@ TEST(Screen, ItemsPrintedTogetherShowWhatTheyShowOneByOne) {
     EXPECT_EQ(together.row(), one_by_one.row()) << c.items.front();
     EXPECT_EQ(together.col(), one_by_one.col()) << c.items.front();
     EXPECT_EQ(together.scroll_count(), one_by_one.scroll_count()) << c.items.front();
+  }
+}
+
+// Every cell, the rows' text, the cursor and the scrolls of two screens alike.
+void expect_same_screens(const Screen& a, const Screen& b, const std::string& what) {
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int col = 1; col <= Screen::kCols; ++col) {
+      ASSERT_EQ(a.cell(r, col), b.cell(r, col)) << what << ": " << r << "," << col;
+    }
+    EXPECT_EQ(a.row_text(r), b.row_text(r)) << what << ": " << r;
+  }
+  EXPECT_EQ(a.row(), b.row()) << what;
+  EXPECT_EQ(a.col(), b.col()) << what;
+  EXPECT_EQ(a.scroll_count(), b.scroll_count()) << what;
+}
+
+// A text decoded once prints as its UTF-8 prints, wherever the cursor stands (wrapping and
+// scrolling included), also where it cannot be kept one byte a character.
+TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
+  const std::string texts[] = {"",
+                               "Pelipäivä",
+                               "RETURN: Play-Offit / Kauden loppu",
+                               "ÄÖÅ äöå ÿ",
+                               "a\x1b[2J",
+                               "x\xC3",
+                               "\xC2\x85",
+                               "═ä",
+                               std::string(80, 'y'),
+                               std::string(81, 'z'),
+                               "Jäähalli " + std::string(60, '-') + " ääää"};
+  const int places[][2] = {{1, 1}, {3, 41}, {3, 75}, {25, 78}, {2, 80}};
+  for (const std::string& text : texts) {
+    const NarrowText narrow(text);
+    for (const auto& [row, col] : places) {
+      Screen once;
+      Screen utf8;
+      for (Screen* s : {&once, &utf8}) {
+        s->set_color(6);
+        s->locate(row, col);
+      }
+      once.print(narrow);
+      utf8.print(text);
+      expect_same_screens(once, utf8, text + " at " + std::to_string(col));
+    }
   }
 }
 
