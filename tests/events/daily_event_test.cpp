@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -57,18 +58,21 @@ TEST(DailyEvent, DrawRangeOneTo321) {
   const Case cases[] = {{0.0f, 1},   {0.5f / 320, 1},     {1.5f / 320, 3},
                         {0.5f, 161}, {217.0f / 320, 218}, {0.9999f, 321}};
   const std::vector<EventRow> rows = recording_rows(std::make_integer_sequence<int, 321>{});
+  const EventIndex index(rows);
   for (const Case& c : cases) {
     test::TestGame t;
     drawn.clear();
     t.rng.push(c.r);
     t.fe.answer("");
-    run_daily_event(t.g, rows);
+    run_daily_event(t.g, index);
     EXPECT_EQ(drawn, std::vector<int>{c.n}) << "RND " << c.r;
   }
 }
 
 TEST(DailyEvent, RowsRunInTableOrderInYellowAndANumberMayRunTwo) {
-  const EventRow rows[] = {{{5, 218}, story_a}, {{17}, story_b}, {{218, 300}, story_b}};
+  // A number twice in one row runs the row once.
+  const EventRow rows[] = {{{5, 218, 5}, story_a}, {{17}, story_b}, {{218, 300}, story_b}};
+  const EventIndex index(rows);
   struct Case {
     float r;
     std::vector<const char*> lines;
@@ -81,7 +85,7 @@ TEST(DailyEvent, RowsRunInTableOrderInYellowAndANumberMayRunTwo) {
     test::TestGame t;
     t.rng.push(c.r);
     t.fe.answer("");
-    run_daily_event(t.g, rows);
+    run_daily_event(t.g, index);
     int row = 1;
     for (const char* line : c.lines) {
       EXPECT_EQ(t.row(row), line);
@@ -91,6 +95,24 @@ TEST(DailyEvent, RowsRunInTableOrderInYellowAndANumberMayRunTwo) {
     EXPECT_EQ(t.row(row), "Viikko jatkuu rauhallisesti...");
     EXPECT_EQ(t.color_at(row, 1), 8);
   }
+}
+
+// The catalogue's index gives, for every number a draw can give and beyond it, the rows that
+// hold the number, in table order: the rows a look through the whole table finds.
+TEST(DailyEvent, TheCataloguesIndexHoldsTheRowsOfEveryNumberInTableOrder) {
+  const std::span<const EventRow> rows = event_catalogue();
+  const EventIndex& index = event_catalogue_index();
+  for (int n = -1; n <= 400; ++n) {
+    std::vector<const EventRow*> expected;
+    for (const EventRow& row : rows) {
+      if (std::find(row.numbers.begin(), row.numbers.end(), n) != row.numbers.end()) {
+        expected.push_back(&row);
+      }
+    }
+    const auto found = index.rows_for(n);
+    EXPECT_EQ(std::vector<const EventRow*>(found.begin(), found.end()), expected) << n;
+  }
+  EXPECT_EQ(index.rows_for(218).size(), 2u);
 }
 
 }  // namespace
