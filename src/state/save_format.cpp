@@ -293,13 +293,9 @@ std::string SaveWriter::write(const GameState& state, const SaveInfo& info) {
     document_ = std::make_unique<Document>();
   }
   Json& doc = document_->doc;
-  if (doc.empty()) {
-    doc["game"] = kSaveFormatName;
-    doc["format_version"] = kSaveFormatVersion;
-    doc["finished"] = false;
-    doc["random"] = Json::object({{"state", 0}, {"seeded", false}});
-    doc["state"] = Json::object();
-  }
+  // The keys keep the order of their first assignment.
+  doc["game"] = kSaveFormatName;
+  doc["format_version"] = kSaveFormatVersion;
   const Path root{};
   doc["finished"] = info.finished;
   doc["random"]["state"] = info.random_state;

@@ -535,12 +535,6 @@ TEST_F(PtyFrontEnd, ATerminalThatCannotBeWrittenStopsTheGame) {
   fe_->finish(s);  // quiet now
 }
 
-}  // namespace
-}  // namespace rl::term
-
-namespace rl::term {
-namespace {
-
 // A screen whose every cell changes goes out as whole rows only where that gives what
 // curses gives: 16 colours or more and UTF-8, and never as the first update (which takes
 // the terminal). A row of a few changed cells always goes through curses.

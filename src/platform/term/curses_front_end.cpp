@@ -353,7 +353,9 @@ void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows, int r, int 
                  static_cast<chtype>(row[static_cast<size_t>(c)].ch);
     }
     for (const PartIn& in : windows) {
-      mvwaddchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+      if (in.last >= first) {
+        mvwaddchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+      }
     }
   } else {
     cchar_t cells[Screen::kCols];
@@ -361,7 +363,9 @@ void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows, int r, int 
       cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
     }
     for (const PartIn& in : windows) {
-      mvwadd_wchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+      if (in.last >= first) {
+        mvwadd_wchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
+      }
     }
   }
 }
@@ -437,13 +441,9 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
     if (last < first) {
       continue;
     }
-    if (r < Screen::kRows - 1 || first < Screen::kCols - 1) {
-      // curscr keeps the bottom right cell as the terminal still shows it.
-      const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
-      put_part({{newscr}, {curscr, shown_last}}, r, first, last);
-    } else {
-      put_part({{newscr}}, r, first, last);
-    }
+    // curscr keeps the bottom right cell as the terminal still shows it.
+    const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
+    put_part({{newscr}, {curscr, shown_last}}, r, first, last);
     corner_changed = corner_changed || (r == Screen::kRows - 1 && last == Screen::kCols - 1);
   }
   wtouchln(newscr, 0, Screen::kRows, 0);

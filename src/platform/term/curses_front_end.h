@@ -93,7 +93,7 @@ class CursesFrontEnd : public FrontEnd {
   // Per row, the first and last column (0-based) that an update changes; last < first: none.
   using RowParts = std::array<std::pair<int, int>, Screen::kRows>;
   // Row r's columns first to last of shown_ into curses windows, into each up to its last
-  // column.
+  // column (none into a window whose last column is left of first).
   struct PartIn {
     _win_st* window;
     int last = Screen::kCols - 1;
