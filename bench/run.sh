@@ -4,6 +4,7 @@ set -euo pipefail
 BUILD=$(readlink -f "${1:-build}")
 HERE=$(cd "$(dirname "$0")" && pwd)
 BIN="$BUILD/ravoliiga"
+WITH_INPUT="$BUILD/bench/with_input"
 export LANG=C.UTF-8
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
@@ -17,18 +18,18 @@ echo "== a whole game of 100 seasons on RETURNs (--seed 1)"
 # The same game three ways in one hyperfine run: cat writing the game's plain transcript
 # (the cost of its text), the game in plain mode writing that transcript, and the game on
 # the in-memory front end (the cost of the game itself). hyperfine prints each one's ratio
-# to the fastest. No shell is started for cat and the in-memory game (-N, their output goes
-# to /dev/null); the plain game needs one for its input, and its start counts against it.
+# to the fastest. No shell is started for any of them (-N, their output goes to /dev/null):
+# with_input gives the plain game its answers as standard input and becomes the game.
 # The answers: RETURN to everything but the questions that take none (steady training, no
 # to the events' offers), as the same game in memory gave them.
 "$BUILD/tests/returns_game" 1 answers >/dev/null
 "$BIN" --seed 1 <answers >transcript
 echo "transcript: $(wc -c <transcript) bytes, $(wc -l <transcript) lines, $(LC_ALL=C grep -c $'^\f$' transcript) clears"
 hyperfine -N --warmup 3 --runs 40 -n cat "cat transcript" \
-  -n plain "sh -c '$BIN --seed 1 <answers >/dev/null'" -n memory "$BUILD/tests/returns_game 1"
+  -n plain "$WITH_INPUT answers $BIN --seed 1" -n memory "$BUILD/tests/returns_game 1"
 # The plain game against the in-memory one alone, for their ratio.
 hyperfine -N --warmup 3 --runs 40 -n memory "$BUILD/tests/returns_game 1" \
-  -n plain "sh -c '$BIN --seed 1 <answers >/dev/null'"
+  -n plain "$WITH_INPUT answers $BIN --seed 1"
 
 echo "== a match day in a terminal"
 bash "$HERE/match_day_tmux.sh" "$BIN"
@@ -55,9 +56,9 @@ RAVOLIIGA_BENCH_SAVE="$WORK/full.json" "$BUILD/bench/save_bench" --benchmark_min
 
 echo "== a whole game of 100 seasons in plain mode, without and with --save"
 # The save of the first run is removed before each run, so that each plays the whole game.
-hyperfine --warmup 2 --runs 20 --prepare "rm -f '$WORK/every_menu.json'" \
-  "$BIN --seed 5 < answers > /dev/null" \
-  "$BIN --seed 5 --save '$WORK/every_menu.json' < answers > /dev/null"
+hyperfine -N --warmup 2 --runs 20 --prepare "rm -f $WORK/every_menu.json" \
+  -n without "$WITH_INPUT answers $BIN --seed 5" \
+  -n "with --save" "$WITH_INPUT answers $BIN --seed 5 --save $WORK/every_menu.json"
 # The same two, in turns, for a figure that a busy machine disturbs less: medians of 41.
 TIMEFORMAT=%R
 for _ in $(seq 41); do

@@ -1,6 +1,7 @@
 #include "shell/save_game.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -172,6 +173,8 @@ void SaveFile::start_writer() {
   pthread_sigmask(SIG_SETMASK, &all, &previous);
   writer_ = std::thread([this] { run_writer(); });
   pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+  // Named, so that top, perf and a debugger tell the writer from the game.
+  (void)pthread_setname_np(writer_.native_handle(), "ravoliiga-save");
 }
 
 void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
