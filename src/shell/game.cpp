@@ -4,6 +4,8 @@
 
 namespace rl {
 
-void end_program(Game&, int status) { throw ProgramExit{status}; }
+void end_program(Game&, int status) {
+  throw ProgramExit{status};
+}
 
 }  // namespace rl

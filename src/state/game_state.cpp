@@ -5,22 +5,34 @@
 namespace rl {
 
 namespace {
-int index_of(float x) { return static_cast<int>(std::nearbyintf(x)); }
+int index_of(float x) {
+  return static_cast<int>(std::nearbyintf(x));
+}
 }  // namespace
 
-TeamTable& team_table(GameState& s, int series) { return series == kLeague ? s.league : s.division; }
+TeamTable& team_table(GameState& s, int series) {
+  return series == kLeague ? s.league : s.division;
+}
 
 const TeamTable& team_table(const GameState& s, int series) {
   return series == kLeague ? s.league : s.division;
 }
 
-TeamTable& own_table(GameState& s) { return team_table(s, index_of(s.own_series)); }
+TeamTable& own_table(GameState& s) {
+  return team_table(s, index_of(s.own_series));
+}
 
-int own_slot_index(const GameState& s) { return index_of(s.own_slot); }
+int own_slot_index(const GameState& s) {
+  return index_of(s.own_slot);
+}
 
-float& own_strength(GameState& s) { return own_table(s).strength[static_cast<size_t>(own_slot_index(s))]; }
+float& own_strength(GameState& s) {
+  return own_table(s).strength[static_cast<size_t>(own_slot_index(s))];
+}
 
-float& own_points(GameState& s) { return own_table(s).points[static_cast<size_t>(own_slot_index(s))]; }
+float& own_points(GameState& s) {
+  return own_table(s).points[static_cast<size_t>(own_slot_index(s))];
+}
 
 const std::string& own_team_name(const GameState& s) {
   return team_table(s, index_of(s.own_series)).name[static_cast<size_t>(own_slot_index(s))];
