@@ -119,6 +119,25 @@ std::vector<Screen> steps() {
   Screen typed = same_corner;  // a typed character
   put(typed, 13, 40, 7, U'k');
   at(typed, 13, 41);
+  // Two screens of whole rows that leave nothing for curses to draw (the bottom right cell
+  // and the cursor as they were), the second changing only the top 20 rows; then a few
+  // cells through curses: a row that only the first of them changed put back as it was
+  // before them, and a typed character.
+  Screen whole = colour_per_cell(33);
+  put(whole, Screen::kRows, Screen::kCols, corner.color, corner.ch);
+  at(whole, 13, 41);
+  const Screen top = colour_per_cell(40);
+  for (int r = 1; r <= 20; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      put(whole, r, c, top.cell(r, c).color, top.cell(r, c).ch);
+    }
+  }
+  at(whole, 13, 41);
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    put(whole, 22, c, typed.cell(22, c).color, typed.cell(22, c).ch);
+  }
+  put(whole, 3, 1, 7, U'z');
+  at(whole, 3, 2);
   return out;
 }
 

@@ -243,6 +243,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   if (options.write_rows && use_pairs_) {
     rows_ = RowWriter::for_terminal(caps_);
   }
+  forget_untold();
   // The first update takes the terminal back (a later endwin() restores it): it is made
   // together with the first thing shown, so that no empty screen stands before it.
   erase();
@@ -331,18 +332,21 @@ void CursesFrontEnd::present(const Screen& screen) {
   for (int r = 0; r < Screen::kRows; ++r) {
     const auto [first, last] = parts[static_cast<size_t>(r)];
     if (last >= first) {
-      put_part({{stdscr}}, r, first, last);
+      put_part({{stdscr}}, shown_[static_cast<size_t>(r)], r, first, last);
     }
   }
   wmove(stdscr, cursor_row, cursor_col);
   refresh_terminal();
 }
 
-void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows, int r, int first, int last) {
+void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows,
+                              const Row& row,
+                              int r,
+                              int first,
+                              int last) {
   // The part of the row in one call; curses sends only the cells that differ. A part in
   // ASCII goes in as narrow characters, which curses copies as they are; a part with any
   // other letter goes in as wide characters.
-  const auto& row = shown_[static_cast<size_t>(r)];
   const auto begin = row.begin() + first;
   const auto end_of_part = row.begin() + last + 1;
   if (std::all_of(begin, end_of_part,
@@ -397,6 +401,7 @@ void CursesFrontEnd::end_output(int error) {
 
 void CursesFrontEnd::refresh_terminal() {
   begin_output();
+  tell_curses();
   errno = 0;
   wnoutrefresh(stdscr);
   doupdate();
@@ -427,37 +432,86 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
   rows_->end();
   check_output(write_all(out_fd_, rows_->bytes()));
 
-  // Now curses learns what the terminal shows, and what it is to show: the changed parts go
-  // into both its picture of the terminal (curscr) and the screen it is to show (newscr),
-  // and nothing is left to update but the bottom right cell and the cursor. (The window the
-  // game's updates go through, stdscr, is passed by: curses copies from it only the parts
-  // that a later update puts in it, and a redraw of everything puts in every cell again. The
-  // fingerprints of the lines, by which curses looks for lines to scroll, stay those of the
-  // rows before; they only steer that choice, and a line that it scrolls it then compares
-  // cell by cell.)
+  // curses learns what the terminal shows, and what it is to show, before it next draws:
+  // the changed parts go into both its picture of the terminal (curscr) and the screen it
+  // is to show (newscr). Until then they wait here, so that whole screens one after another
+  // (an animation) tell it only once. Something is left for curses to draw at once only
+  // where the bottom right cell or the cursor changes.
   bool corner_changed = false;
   for (int r = 0; r < Screen::kRows; ++r) {
     const auto [first, last] = parts[static_cast<size_t>(r)];
     if (last < first) {
       continue;
     }
-    // curscr keeps the bottom right cell as the terminal still shows it.
-    const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
-    put_part({{newscr}, {curscr, shown_last}}, r, first, last);
+    auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
+    if (untold_last < untold_first) {
+      untold_first = first;
+      untold_last = last;
+    } else {
+      untold_first = std::min(untold_first, first);
+      untold_last = std::max(untold_last, last);
+    }
+    const auto& row = shown_[static_cast<size_t>(r)];
+    std::copy(row.begin() + first, row.begin() + last + 1,
+              untold_[static_cast<size_t>(r)].begin() + first);
     corner_changed = corner_changed || (r == Screen::kRows - 1 && last == Screen::kCols - 1);
   }
-  wtouchln(newscr, 0, Screen::kRows, 0);
-  wtouchln(curscr, 0, Screen::kRows, 0);
-  if (corner_changed) {
-    wtouchln(newscr, Screen::kRows - 1, 1, 1);
-  }
-  wmove(curscr, cursor_row, cursor_col);
-  wmove(newscr, target_row, target_col);
+  any_untold_ = true;
   if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
+    tell_curses();
+    if (corner_changed) {
+      wtouchln(newscr, Screen::kRows - 1, 1, 1);
+    }
+    wmove(newscr, target_row, target_col);
     // The update draws the cell and puts the cursor in place.
     doupdate();
   }
   ++row_updates_;
+}
+
+void CursesFrontEnd::tell_curses() {
+  if (!any_untold_) {
+    return;
+  }
+  any_untold_ = false;
+  // The window the game's updates go through, stdscr, is passed by: curses copies from it
+  // only the parts that a later update puts in it, and a redraw of everything puts in every
+  // cell again. The fingerprints of the lines, by which curses looks for lines to scroll,
+  // stay those of the rows before; they only steer that choice, and a line that it scrolls
+  // it then compares cell by cell.
+  int new_row = 0;
+  int new_col = 0;
+  int shown_row = 0;
+  int shown_col = 0;
+  getyx(newscr, new_row, new_col);
+  getyx(curscr, shown_row, shown_col);
+  for (int r = 0; r < Screen::kRows; ++r) {
+    auto& part = untold_parts_[static_cast<size_t>(r)];
+    if (part.second < part.first) {
+      continue;
+    }
+    // The cells put in are no change for curses to draw: the terminal shows them already.
+    const bool new_touched = is_linetouched(newscr, r);
+    const bool shown_touched = is_linetouched(curscr, r);
+    // curscr keeps the bottom right cell as the terminal still shows it.
+    const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
+    put_part({{newscr}, {curscr, shown_last}}, untold_[static_cast<size_t>(r)], r, part.first,
+             part.second);
+    if (!new_touched) {
+      wtouchln(newscr, r, 1, 0);
+    }
+    if (!shown_touched) {
+      wtouchln(curscr, r, 1, 0);
+    }
+    part = {Screen::kCols, -1};
+  }
+  wmove(newscr, new_row, new_col);
+  wmove(curscr, shown_row, shown_col);
+}
+
+void CursesFrontEnd::forget_untold() {
+  any_untold_ = false;
+  untold_parts_.fill({Screen::kCols, -1});
 }
 
 void CursesFrontEnd::check_output(int error) {
@@ -539,6 +593,8 @@ void CursesFrontEnd::leave_picture() {
 }
 
 void CursesFrontEnd::forget_terminal_contents() {
+  // Everything is drawn anew: what curses was still to be told no longer matters.
+  forget_untold();
   clearok(curscr, TRUE);
   werase(stdscr);
   shown_valid_ = false;
@@ -549,6 +605,7 @@ void CursesFrontEnd::on_resize() {
   // The terminal may now show anything where the screen was: every cell goes out again,
   // over what stands there. A clear first (curses asks for one on every resize) would flash
   // an unchanged screen.
+  forget_untold();
   clearok(curscr, FALSE);
   redrawwin(stdscr);
   shown_valid_ = false;
