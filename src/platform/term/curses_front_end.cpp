@@ -432,48 +432,49 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
   rows_->end();
   check_output(write_all(out_fd_, rows_->bytes()));
 
-  // curses learns what the terminal shows, and what it is to show, before it next draws:
-  // the changed parts go into both its picture of the terminal (curscr) and the screen it
-  // is to show (newscr). Until then they wait here, so that whole screens one after another
-  // (an animation) tell it only once. Something is left for curses to draw at once only
-  // where the bottom right cell or the cursor changes.
-  bool corner_changed = false;
-  for (int r = 0; r < Screen::kRows; ++r) {
-    const auto [first, last] = parts[static_cast<size_t>(r)];
-    if (last < first) {
-      continue;
-    }
-    auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
-    if (untold_last < untold_first) {
-      untold_first = first;
-      untold_last = last;
-    } else {
-      untold_first = std::min(untold_first, first);
-      untold_last = std::max(untold_last, last);
-    }
-    const auto& row = shown_[static_cast<size_t>(r)];
-    std::copy(row.begin() + first, row.begin() + last + 1,
-              untold_[static_cast<size_t>(r)].begin() + first);
-    corner_changed = corner_changed || (r == Screen::kRows - 1 && last == Screen::kCols - 1);
-  }
-  any_untold_ = true;
+  // curses learns what the terminal shows, and what it is to show: the changed parts go
+  // into both its picture of the terminal (curscr) and the screen it is to show (newscr).
+  // Where the bottom right cell or the cursor changes, curses has something to draw at once,
+  // and it is told now. Otherwise the parts wait until it next draws, so that whole screens
+  // one after another (an animation) tell it only once.
+  const auto [corner_first, corner_last] = parts[Screen::kRows - 1];
+  const bool corner_changed = corner_last >= corner_first && corner_last == Screen::kCols - 1;
   if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
     tell_curses();
+    tell_parts(parts, shown_);
     if (corner_changed) {
       wtouchln(newscr, Screen::kRows - 1, 1, 1);
     }
     wmove(newscr, target_row, target_col);
     // The update draws the cell and puts the cursor in place.
     doupdate();
+  } else {
+    for (int r = 0; r < Screen::kRows; ++r) {
+      const auto [first, last] = parts[static_cast<size_t>(r)];
+      if (last < first) {
+        continue;
+      }
+      auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
+      untold_first = std::min(untold_first, first);
+      untold_last = std::max(untold_last, last);
+      const Row& row = shown_[static_cast<size_t>(r)];
+      std::copy(row.begin() + first, row.begin() + last + 1,
+                untold_[static_cast<size_t>(r)].begin() + first);
+    }
+    any_untold_ = true;
   }
   ++row_updates_;
 }
 
 void CursesFrontEnd::tell_curses() {
-  if (!any_untold_) {
-    return;
+  if (any_untold_) {
+    any_untold_ = false;
+    tell_parts(untold_parts_, untold_);
+    forget_untold();
   }
-  any_untold_ = false;
+}
+
+void CursesFrontEnd::tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows) {
   // The window the game's updates go through, stdscr, is passed by: curses copies from it
   // only the parts that a later update puts in it, and a redraw of everything puts in every
   // cell again. The fingerprints of the lines, by which curses looks for lines to scroll,
@@ -486,8 +487,8 @@ void CursesFrontEnd::tell_curses() {
   getyx(newscr, new_row, new_col);
   getyx(curscr, shown_row, shown_col);
   for (int r = 0; r < Screen::kRows; ++r) {
-    auto& part = untold_parts_[static_cast<size_t>(r)];
-    if (part.second < part.first) {
+    const auto [first, last] = parts[static_cast<size_t>(r)];
+    if (last < first) {
       continue;
     }
     // The cells put in are no change for curses to draw: the terminal shows them already.
@@ -495,15 +496,13 @@ void CursesFrontEnd::tell_curses() {
     const bool shown_touched = is_linetouched(curscr, r);
     // curscr keeps the bottom right cell as the terminal still shows it.
     const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
-    put_part({{newscr}, {curscr, shown_last}}, untold_[static_cast<size_t>(r)], r, part.first,
-             part.second);
+    put_part({{newscr}, {curscr, shown_last}}, rows[static_cast<size_t>(r)], r, first, last);
     if (!new_touched) {
       wtouchln(newscr, r, 1, 0);
     }
     if (!shown_touched) {
       wtouchln(curscr, r, 1, 0);
     }
-    part = {Screen::kCols, -1};
   }
   wmove(newscr, new_row, new_col);
   wmove(curscr, shown_row, shown_col);

@@ -103,6 +103,9 @@ class CursesFrontEnd : public FrontEnd {
   // Tells curses what the rows sent whole since it last drew put on the terminal, before
   // curses draws again.
   void tell_curses();
+  // Puts the parts of rows (the cells of each row from rows) into curses' picture of the
+  // terminal and the screen it is to show, as drawn.
+  void tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows);
   // Nothing left to tell: everything is drawn anew.
   void forget_untold();
   // Whole rows can go straight to the terminal now.
