@@ -457,9 +457,11 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
       auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
       untold_first = std::min(untold_first, first);
       untold_last = std::max(untold_last, last);
+      // The whole part that waits, also the cells between this part and one before it,
+      // which neither changed: they are what the terminal shows now too.
       const Row& row = shown_[static_cast<size_t>(r)];
-      std::copy(row.begin() + first, row.begin() + last + 1,
-                untold_[static_cast<size_t>(r)].begin() + first);
+      std::copy(row.begin() + untold_first, row.begin() + untold_last + 1,
+                untold_[static_cast<size_t>(r)].begin() + untold_first);
     }
     any_untold_ = true;
   }
@@ -468,7 +470,6 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
 
 void CursesFrontEnd::tell_curses() {
   if (any_untold_) {
-    any_untold_ = false;
     tell_parts(untold_parts_, untold_);
     forget_untold();
   }

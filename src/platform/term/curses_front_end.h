@@ -111,7 +111,8 @@ class CursesFrontEnd : public FrontEnd {
   // Whole rows can go straight to the terminal now.
   bool rows_usable() const;
   // Sends the rows that changed straight to the terminal and tells curses what the terminal
-  // shows now; the cursor then goes to target_row, target_col.
+  // shows now, at once where it has the bottom right cell or the cursor to draw, else
+  // before it next draws; the cursor then goes to target_row, target_col.
   void write_rows(const RowParts& parts, int target_row, int target_col);
   void check_output(int error);
 
