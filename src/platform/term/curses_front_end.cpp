@@ -257,6 +257,9 @@ CursesFrontEnd::~CursesFrontEnd() {
     if (kitty_used_) {
       (void)write_all(out_fd_, kKittyDeleteAll);
     }
+    // endwin() moves the cursor to the bottom row, and a cursor move may reprint cells from
+    // curses' picture of the terminal.
+    tell_curses();
     endwin();
     delscreen(curses_);
   }
