@@ -210,6 +210,36 @@ BENCHMARK(BM_WriteFullyChangedScreenBytes)
     ->Arg(0)
     ->Unit(benchmark::kMicrosecond);
 
+// A screen whose every cell changed (one colour a row), then a character typed on it, in
+// one timed step: the typed character goes through curses, which by then must know what
+// the whole rows drew, and the cursor moves both times.
+void BM_PresentFullyChangedScreenThenTypedCharacter(benchmark::State& state) {
+  Pty pty;
+  const rl::Screen whole[2] = {filled(0, false), filled(5, false)};
+  rl::Screen typed[2] = {whole[0], whole[1]};
+  for (rl::Screen& s : typed) {
+    s.locate(12, 40);
+    s.put_char(U'x');
+  }
+  pty.fe().present(typed[1]);
+  const size_t start = pty.bytes();
+  const long writes = g_writes;
+  int64_t n = 0;
+  for (auto _ : state) {
+    pty.fe().present(whole[n % 2]);
+    pty.fe().present(typed[n % 2]);
+    ++n;
+  }
+  usleep(50000);
+  state.counters["bytes_per_step"] =
+      benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
+  state.counters["writes_per_step"] =
+      benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
+  state.counters["row_updates_per_step"] =
+      benchmark::Counter(static_cast<double>(pty.fe().row_updates()) / static_cast<double>(n));
+}
+BENCHMARK(BM_PresentFullyChangedScreenThenTypedCharacter)->Unit(benchmark::kMicrosecond);
+
 // The standings after one match day replaced by those after the next.
 void BM_PresentTableScreen(benchmark::State& state) {
   present_in_turn(state, table(8), table(7));

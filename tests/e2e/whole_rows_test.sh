@@ -49,7 +49,7 @@ compare() {
   run_sequence "$term" "$WORK/$term/rows"
   run_sequence "$term" "$WORK/$term/curses" --curses-only
   n=$(cat "$WORK/$term/rows/count")
-  [ "$n" -ge 14 ] || fail "$term: only $n screens"
+  [ "$n" -ge 20 ] || fail "$term: only $n screens"
   [ "$(cat "$WORK/$term/curses/count")" = "$n" ] || fail "$term: the runs differ in length"
   for ((i = 0; i < n; ++i)); do
     [ "$(wc -l <"$WORK/$term/rows/$i.cells")" = 2000 ] || fail "$term: screen $i is not 80 x 25"
@@ -67,16 +67,18 @@ compare() {
   done
 }
 
-# The screens that change (nearly) every cell go out as rows: 1, 6, 7 and 10 to 12; the first
-# update, a few cells, a scroll of short lines and a typed character go through curses.
+# The screens that change (nearly) every cell go out as rows: 1, 6, 7, 10 to 12, 14, 15, 17
+# and 18;
+# the first update, a few cells, a scroll of short lines and a typed character go through
+# curses.
 check_rows_taken() {
   local term=$1 step
   local -a rows
   read -r -a rows <<<"$2"
-  for step in 1 6 7 10 11 12; do
+  for step in 1 6 7 10 11 12 14 15 17 18; do
     ((rows[step] == rows[step - 1] + 1)) || fail "$term: screen $step did not go out as rows (${rows[*]})"
   done
-  for step in 0 2 8 9 13; do
+  for step in 0 2 8 9 13 16 19; do
     ((rows[step] == (step > 0 ? rows[step - 1] : 0))) ||
       fail "$term: screen $step went out as rows (${rows[*]})"
   done

@@ -119,6 +119,50 @@ std::vector<Screen> steps() {
   Screen typed = same_corner;  // a typed character
   put(typed, 13, 40, 7, U'k');
   at(typed, 13, 41);
+  // Two screens of whole rows that leave nothing for curses to draw (the bottom right cell
+  // and the cursor as they were), the second changing only the top 20 rows; then a few
+  // cells through curses: a row that only the first of them changed put back as it was
+  // before them, and a typed character.
+  Screen whole = colour_per_cell(33);
+  put(whole, Screen::kRows, Screen::kCols, corner.color, corner.ch);
+  at(whole, 13, 41);
+  const Screen top = colour_per_cell(40);
+  for (int r = 1; r <= 20; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      put(whole, r, c, top.cell(r, c).color, top.cell(r, c).ch);
+    }
+  }
+  at(whole, 13, 41);
+  for (int c = 1; c <= Screen::kCols; ++c) {
+    put(whole, 22, c, typed.cell(22, c).color, typed.cell(22, c).ch);
+  }
+  put(whole, 3, 1, 7, U'z');
+  // Row 20 changed in its middle as well (through curses).
+  const Screen before_middle = whole;
+  for (int c = 31; c <= 35; ++c) {
+    put(whole, 20, c, 11, U'=');
+  }
+  at(whole, 3, 2);
+  // Two more screens of whole rows that leave nothing for curses to draw, each changing the
+  // top 19 rows and one end of row 20: the start, then the end, so that the middle of row 20
+  // lies between the two parts that wait for curses. Then, through curses, the middle of row
+  // 20 put back as it was before the screen above.
+  for (const int shift : {47, 54}) {
+    const Screen next = colour_per_cell(shift);
+    for (int r = 1; r <= 19; ++r) {
+      for (int c = 1; c <= Screen::kCols; ++c) {
+        put(whole, r, c, next.cell(r, c).color, next.cell(r, c).ch);
+      }
+    }
+    for (int c = shift == 47 ? 1 : 71; c <= (shift == 47 ? 10 : 80); ++c) {
+      put(whole, 20, c, next.cell(20, c).color, next.cell(20, c).ch);
+    }
+    at(whole, 3, 2);
+  }
+  for (int c = 31; c <= 35; ++c) {
+    put(whole, 20, c, before_middle.cell(20, c).color, before_middle.cell(20, c).ch);
+  }
+  at(whole, 1, 1);
   return out;
 }
 

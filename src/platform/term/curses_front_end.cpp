@@ -243,6 +243,7 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   if (options.write_rows && use_pairs_) {
     rows_ = RowWriter::for_terminal(caps_);
   }
+  forget_untold();
   // The first update takes the terminal back (a later endwin() restores it): it is made
   // together with the first thing shown, so that no empty screen stands before it.
   erase();
@@ -256,6 +257,9 @@ CursesFrontEnd::~CursesFrontEnd() {
     if (kitty_used_) {
       (void)write_all(out_fd_, kKittyDeleteAll);
     }
+    // endwin() moves the cursor to the bottom row, and a cursor move may reprint cells from
+    // curses' picture of the terminal.
+    tell_curses();
     endwin();
     delscreen(curses_);
   }
@@ -331,18 +335,21 @@ void CursesFrontEnd::present(const Screen& screen) {
   for (int r = 0; r < Screen::kRows; ++r) {
     const auto [first, last] = parts[static_cast<size_t>(r)];
     if (last >= first) {
-      put_part({{stdscr}}, r, first, last);
+      put_part({{stdscr}}, shown_[static_cast<size_t>(r)], r, first, last);
     }
   }
   wmove(stdscr, cursor_row, cursor_col);
   refresh_terminal();
 }
 
-void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows, int r, int first, int last) {
+void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows,
+                              const Row& row,
+                              int r,
+                              int first,
+                              int last) {
   // The part of the row in one call; curses sends only the cells that differ. A part in
   // ASCII goes in as narrow characters, which curses copies as they are; a part with any
   // other letter goes in as wide characters.
-  const auto& row = shown_[static_cast<size_t>(r)];
   const auto begin = row.begin() + first;
   const auto end_of_part = row.begin() + last + 1;
   if (std::all_of(begin, end_of_part,
@@ -397,6 +404,7 @@ void CursesFrontEnd::end_output(int error) {
 
 void CursesFrontEnd::refresh_terminal() {
   begin_output();
+  tell_curses();
   errno = 0;
   wnoutrefresh(stdscr);
   doupdate();
@@ -427,37 +435,86 @@ void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int targe
   rows_->end();
   check_output(write_all(out_fd_, rows_->bytes()));
 
-  // Now curses learns what the terminal shows, and what it is to show: the changed parts go
-  // into both its picture of the terminal (curscr) and the screen it is to show (newscr),
-  // and nothing is left to update but the bottom right cell and the cursor. (The window the
-  // game's updates go through, stdscr, is passed by: curses copies from it only the parts
-  // that a later update puts in it, and a redraw of everything puts in every cell again. The
-  // fingerprints of the lines, by which curses looks for lines to scroll, stay those of the
-  // rows before; they only steer that choice, and a line that it scrolls it then compares
-  // cell by cell.)
-  bool corner_changed = false;
+  // curses learns what the terminal shows, and what it is to show: the changed parts go
+  // into both its picture of the terminal (curscr) and the screen it is to show (newscr).
+  // Where the bottom right cell or the cursor changes, curses has something to draw at once,
+  // and it is told now. Otherwise the parts wait until it next draws, so that whole screens
+  // one after another (an animation) tell it only once.
+  const auto [corner_first, corner_last] = parts[Screen::kRows - 1];
+  const bool corner_changed = corner_last >= corner_first && corner_last == Screen::kCols - 1;
+  if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
+    tell_curses();
+    tell_parts(parts, shown_);
+    if (corner_changed) {
+      wtouchln(newscr, Screen::kRows - 1, 1, 1);
+    }
+    wmove(newscr, target_row, target_col);
+    // The update draws the cell and puts the cursor in place.
+    doupdate();
+  } else {
+    for (int r = 0; r < Screen::kRows; ++r) {
+      const auto [first, last] = parts[static_cast<size_t>(r)];
+      if (last < first) {
+        continue;
+      }
+      auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
+      untold_first = std::min(untold_first, first);
+      untold_last = std::max(untold_last, last);
+      // The whole part that waits, also the cells between this part and one before it,
+      // which neither changed: they are what the terminal shows now too.
+      const Row& row = shown_[static_cast<size_t>(r)];
+      std::copy(row.begin() + untold_first, row.begin() + untold_last + 1,
+                untold_[static_cast<size_t>(r)].begin() + untold_first);
+    }
+    any_untold_ = true;
+  }
+  ++row_updates_;
+}
+
+void CursesFrontEnd::tell_curses() {
+  if (any_untold_) {
+    tell_parts(untold_parts_, untold_);
+    forget_untold();
+  }
+}
+
+void CursesFrontEnd::tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows) {
+  // The window the game's updates go through, stdscr, is passed by: curses copies from it
+  // only the parts that a later update puts in it, and a redraw of everything puts in every
+  // cell again. The fingerprints of the lines, by which curses looks for lines to scroll,
+  // stay those of the rows before; they only steer that choice, and a line that it scrolls
+  // it then compares cell by cell.
+  int new_row = 0;
+  int new_col = 0;
+  int shown_row = 0;
+  int shown_col = 0;
+  getyx(newscr, new_row, new_col);
+  getyx(curscr, shown_row, shown_col);
   for (int r = 0; r < Screen::kRows; ++r) {
     const auto [first, last] = parts[static_cast<size_t>(r)];
     if (last < first) {
       continue;
     }
+    // The cells put in are no change for curses to draw: the terminal shows them already.
+    const bool new_touched = is_linetouched(newscr, r);
+    const bool shown_touched = is_linetouched(curscr, r);
     // curscr keeps the bottom right cell as the terminal still shows it.
     const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
-    put_part({{newscr}, {curscr, shown_last}}, r, first, last);
-    corner_changed = corner_changed || (r == Screen::kRows - 1 && last == Screen::kCols - 1);
+    put_part({{newscr}, {curscr, shown_last}}, rows[static_cast<size_t>(r)], r, first, last);
+    if (!new_touched) {
+      wtouchln(newscr, r, 1, 0);
+    }
+    if (!shown_touched) {
+      wtouchln(curscr, r, 1, 0);
+    }
   }
-  wtouchln(newscr, 0, Screen::kRows, 0);
-  wtouchln(curscr, 0, Screen::kRows, 0);
-  if (corner_changed) {
-    wtouchln(newscr, Screen::kRows - 1, 1, 1);
-  }
-  wmove(curscr, cursor_row, cursor_col);
-  wmove(newscr, target_row, target_col);
-  if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
-    // The update draws the cell and puts the cursor in place.
-    doupdate();
-  }
-  ++row_updates_;
+  wmove(newscr, new_row, new_col);
+  wmove(curscr, shown_row, shown_col);
+}
+
+void CursesFrontEnd::forget_untold() {
+  any_untold_ = false;
+  untold_parts_.fill({Screen::kCols, -1});
 }
 
 void CursesFrontEnd::check_output(int error) {
@@ -539,6 +596,8 @@ void CursesFrontEnd::leave_picture() {
 }
 
 void CursesFrontEnd::forget_terminal_contents() {
+  // Everything is drawn anew: what curses was still to be told no longer matters.
+  forget_untold();
   clearok(curscr, TRUE);
   werase(stdscr);
   shown_valid_ = false;
@@ -549,6 +608,7 @@ void CursesFrontEnd::on_resize() {
   // The terminal may now show anything where the screen was: every cell goes out again,
   // over what stands there. A clear first (curses asks for one on every resize) would flash
   // an unchanged screen.
+  forget_untold();
   clearok(curscr, FALSE);
   redrawwin(stdscr);
   shown_valid_ = false;

@@ -98,11 +98,21 @@ class CursesFrontEnd : public FrontEnd {
     _win_st* window;
     int last = Screen::kCols - 1;
   };
-  void put_part(std::initializer_list<PartIn> windows, int r, int first, int last);
+  using Row = std::array<Screen::Cell, Screen::kCols>;
+  void put_part(std::initializer_list<PartIn> windows, const Row& row, int r, int first, int last);
+  // Tells curses what the rows sent whole since it last drew put on the terminal, before
+  // curses draws again.
+  void tell_curses();
+  // Puts the parts of rows (the cells of each row from rows) into curses' picture of the
+  // terminal and the screen it is to show, as drawn.
+  void tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows);
+  // Nothing left to tell: everything is drawn anew.
+  void forget_untold();
   // Whole rows can go straight to the terminal now.
   bool rows_usable() const;
   // Sends the rows that changed straight to the terminal and tells curses what the terminal
-  // shows now; the cursor then goes to target_row, target_col.
+  // shows now, at once where it has the bottom right cell or the cursor to draw, else
+  // before it next draws; the cursor then goes to target_row, target_col.
   void write_rows(const RowParts& parts, int target_row, int target_col);
   void check_output(int error);
 
@@ -121,7 +131,7 @@ class CursesFrontEnd : public FrontEnd {
   const Screen* last_screen_ = nullptr;  // for redraws after a resize
   // What curses holds now: the screen's cells, each blank in the colour of the text left
   // of it on its row.
-  std::array<std::array<Screen::Cell, Screen::kCols>, Screen::kRows> shown_{};
+  std::array<Row, Screen::kRows> shown_{};
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
   std::unique_ptr<Picture> picture_;  // shown until the text screen comes back
@@ -130,6 +140,11 @@ class CursesFrontEnd : public FrontEnd {
   bool taken_ = false;             // the first update has taken the terminal (the alternate screen)
   std::string undo_;               // what gives the terminal back once it has been taken
   std::optional<RowWriter> rows_;  // where whole rows can be sent without curses
+  // The parts of rows sent whole that curses has not been told of yet (last < first: none)
+  // and what the terminal shows there; any_untold_: at least one.
+  RowParts untold_parts_{};
+  std::array<Row, Screen::kRows> untold_{};
+  bool any_untold_ = false;
   // curses' picture of the terminal is right, and it has drawn since the last picture,
   // resize, continue or clear: the terminal shows what curses believes, its cursor stands
   // where curses believes, and nothing of curses' waits to be sent.
