@@ -145,8 +145,8 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
 }
 
 void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
-  // Room for all of them at once.
-  const size_t room = static_cast<size_t>(std::popcount(rows)) * kRowRoom;
+  // Room for all of them at once (for every row of the screen, which needs no count).
+  constexpr size_t room = Screen::kRows * kRowRoom;
   if (buffer_.size() < used_ + room) {
     buffer_.resize(used_ + kBufferLimit + room);
   }

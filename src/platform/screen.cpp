@@ -61,6 +61,19 @@ inline std::uint64_t word_of(const char* p, size_t n) {
   return word | (0x20 * kOnes) << (8 * n);
 }
 
+// The bits of a word that belong to the first n bytes in memory (1 to 8).
+inline std::uint64_t own_bytes(size_t n) {
+  const std::uint64_t all = ~std::uint64_t{0};
+  if (n >= 8) {
+    return all;
+  }
+  return kLittle ? (std::uint64_t{1} << (8 * n)) - 1 : ~(all >> (8 * n));
+}
+// The place in memory of the first byte of a word with its high bit set in marked (not 0).
+inline size_t first_marked_byte(std::uint64_t marked) {
+  return static_cast<size_t>((kLittle ? std::countr_zero(marked) : std::countl_zero(marked)) / 8);
+}
+
 [[gnu::always_inline]] inline bool is_printable_ascii(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
@@ -554,28 +567,27 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
       std::memcpy(text, bytes_[r].data(), end);
       return end;
     }
-    // Eight cells at a time (the row has room for a word past its last cell, and text for
-    // a word past the row's text): the ASCII before the first letter past it as it
-    // stands, the letter (U+0080..U+00FF) as two bytes.
+    // Sixteen cells at a time, as two words (the row has room for them past its last cell,
+    // and text for them past the row's text): the ASCII before the first letter past it as
+    // it stands, the letter (U+0080..U+00FF) as two bytes.
     const char* bytes = bytes_[r].data();
     size_t c = 0;
     while (c < end) {
-      const std::uint64_t word = load_word(bytes + c);
-      store_word(text + n, word);
-      const size_t cells = std::min<size_t>(end - c, 8);
-      std::uint64_t high = word & kHigh;
-      if (cells < 8) {
-        // Only the row's own cells count.
-        const std::uint64_t own = (std::uint64_t{1} << (8 * cells)) - 1;
-        high &= kLittle ? own : ~(~std::uint64_t{0} >> (8 * cells));
-      }
-      if (high == 0) {
+      const std::uint64_t first = load_word(bytes + c);
+      const std::uint64_t second = load_word(bytes + c + 8);
+      store_word(text + n, first);
+      store_word(text + n + 8, second);
+      const size_t cells = std::min<size_t>(end - c, 16);
+      // Only the row's own cells count.
+      std::uint64_t high_first = first & kHigh & own_bytes(std::min<size_t>(cells, 8));
+      std::uint64_t high_second = cells > 8 ? second & kHigh & own_bytes(cells - 8) : 0;
+      if ((high_first | high_second) == 0) {
         n += cells;
         c += cells;
         continue;
       }
-      const int skip = kLittle ? std::countr_zero(high) : std::countl_zero(high);
-      const auto ascii = static_cast<size_t>(skip / 8);
+      const size_t ascii =
+          high_first != 0 ? first_marked_byte(high_first) : 8 + first_marked_byte(high_second);
       n += ascii;
       c += ascii;
       const auto b = static_cast<unsigned char>(bytes[c++]);
@@ -626,9 +638,11 @@ size_t Screen::write_row_text(int row, char* out) const {
       end = from;
     }
     if (!letters_[r]) {
-      // ASCII: the bytes are the text, copied in whole words (out has room for them).
-      for (size_t c = 0; c < end; c += 8) {
+      // ASCII: the bytes are the text, copied two whole words at a time (out has room for
+      // them, and the row for the ones past its last cell).
+      for (size_t c = 0; c < end; c += 16) {
         store_word(out + c, load_word(bytes + c));
+        store_word(out + c + 8, load_word(bytes + c + 8));
       }
       return end;
     }
