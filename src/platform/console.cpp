@@ -14,12 +14,16 @@ void Console::print_number(float value) {
   screen_.print_ascii(std::string_view(text, format_number_to(value, text)));
 }
 
-bool Console::print_fitting(std::string_view text) {
+bool Console::print_fitting(std::string_view text, bool ascii) {
   if (screen_.col() > Screen::kCols ||
       text.size() > static_cast<size_t>(Screen::kCols + 1 - screen_.col())) {
     return false;
   }
-  screen_.print(text);
+  if (ascii) {
+    screen_.print_ascii(text);
+  } else {
+    screen_.print(text);
+  }
   return true;
 }
 
@@ -28,10 +32,15 @@ void Console::print_number_pair(float first, std::string_view between, float sec
   char text[2 * kNumberChars + kBetween];
   if (between.size() <= kBetween) {
     size_t size = format_number_to(first, text);
-    std::memcpy(text + size, between.data(), between.size());
-    size += between.size();
+    // The text between is a few bytes ("-", " - "): copied byte by byte, and told whether
+    // it is printable ASCII on the way, as the numbers' printed forms are.
+    bool ascii = true;
+    for (const char c : between) {
+      ascii = ascii && c >= 0x20 && c < 0x7F;
+      text[size++] = c;
+    }
     size += format_number_to(second, text + size);
-    if (print_fitting(std::string_view(text, size))) {
+    if (print_fitting(std::string_view(text, size), ascii)) {
       return;
     }
   }
@@ -48,7 +57,7 @@ void Console::print_numbers(std::initializer_list<float> values) {
     for (float value : values) {
       size += format_number_to(value, text + size);
     }
-    if (print_fitting(std::string_view(text, size))) {
+    if (print_fitting(std::string_view(text, size), true)) {
       return;
     }
   }

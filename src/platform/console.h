@@ -77,7 +77,8 @@ class Console {
   // Prints the parts of an item put together as one item, when it fits the rest of the
   // cursor's row: a character takes a byte at least, so nothing wraps, and that is what
   // the parts printed one by one show. false (and nothing printed) when it does not fit.
-  bool print_fitting(std::string_view text);
+  // ascii: the text is printable ASCII (a number's printed form is), and is not looked at.
+  bool print_fitting(std::string_view text, bool ascii);
 
   FrontEnd& front_end_;
   Screen screen_;

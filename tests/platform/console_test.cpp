@@ -145,6 +145,13 @@ TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
       {80, 1, "-", 1},
       {70, 1e-8f, " - ", 9999999},
       {60, 2, "<-- pitkä väli -->", 3},
+      // Short texts between that are no printable ASCII: a Finnish letter, a character past
+      // U+00FF, a control character and DEL (both shown as "?"), a byte that is no UTF-8.
+      {20, 4, "ä", 5},
+      {30, 1, " \u2013 ", 2},
+      {40, 6, "\t", 2},
+      {50, 7, "\x7f", 8},
+      {10, 9, "\xff", 1},
   };
   for (const Case& c : cases) {
     MemoryFrontEnd pair_fe;
