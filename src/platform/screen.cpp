@@ -413,7 +413,7 @@ template <typename Char>
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n, bool letters) {
+[[gnu::noinline]] void Screen::print_item(const Char* text, int n, bool letters) {
   if (n == 0) {
     return;
   }
