@@ -135,10 +135,14 @@ int FieldReader::line_at(size_t pos) const {
   return line;
 }
 
+void FieldReader::too_long(size_t field_start) const {
+  throw DataFileError(file_, "Field too long (over " + std::to_string(kMaxField) + " characters)",
+                      line_at(field_start));
+}
+
 void FieldReader::take(std::u32string& value, size_t field_start) {
   if (value.size() >= kMaxField) {
-    throw DataFileError(file_, "Field too long (over " + std::to_string(kMaxField) + " characters)",
-                        line_at(field_start));
+    too_long(field_start);
   }
   value += text_[pos_++];
 }
@@ -194,12 +198,17 @@ float FieldReader::next_number() {
   if (at_end()) {
     past_end();
   }
-  std::u32string token;
+  // The number is read where it stands in the text, within the same length limit as a
+  // field taken character by character.
   const size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != U',' && !is_blank(text_[pos_]) &&
          !is_line_end(text_[pos_])) {
-    take(token, start);
+    if (pos_ - start >= kMaxField) {
+      too_long(start);
+    }
+    ++pos_;
   }
+  const std::u32string_view token(text_.data() + start, pos_ - start);
   end_field();
   auto value = parse_number(encode_utf8(token));
   if (!value) {
