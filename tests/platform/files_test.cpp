@@ -92,6 +92,7 @@ TEST(FieldReader, AFieldPastTheLengthLimitRefusesTheFile) {
       {"\"" + std::string(1 << 20, 'n') + "\"", false, 1},
       {std::string(FieldReader::kMaxField - 3, '0') + "150\n", true, 0},
       {"150\n" + std::string(5 << 20, '9') + "\n", true, 2},
+      {"1\n2\n" + std::string(FieldReader::kMaxField + 1, '7') + ",4\n", true, 3},
   };
   for (const Case& c : cases) {
     FieldReader r("teams.lge", c.text);
