@@ -347,28 +347,39 @@ void Screen::put_chars(const Char* text, int n) {
   }
 }
 
-template <typename Char>
-[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
+[[gnu::always_inline]] inline bool Screen::mark_run(size_t first, size_t n) {
+  // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
+  // words; most runs end by column 64, in the low word alone.
   const auto line = static_cast<size_t>(row_ - 1);
-  const auto first = static_cast<size_t>(col_ - 1);
-  if (observer_.p != nullptr) {
-    // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
-    // words; most runs end by column 64, in the low word alone.
-    Marks& marks = printed_[line];
-    const size_t end = first + static_cast<size_t>(n);
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    const std::uint64_t low =
-        end <= 64 ? (kAll >> (64 - n)) << first : (first < 64 ? kAll << first : 0);
-    const std::uint64_t high =
-        end <= 64 ? 0 : (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
+  Marks& marks = printed_[line];
+  const size_t end = first + n;
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  if (end <= 64) {
+    const std::uint64_t low = (kAll >> (64 - n)) << first;
+    if ((marks.low & low) != 0) {
+      return false;
+    }
+    marks.low |= low;
+  } else {
+    const std::uint64_t low = first < 64 ? kAll << first : 0;
+    const std::uint64_t high = (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
     if ((marks.low & low) != 0 || (marks.high & high) != 0) {
-      // Printed over text the transcript has not written yet: character by character.
-      put_chars(text, n);
-      return;
+      return false;
     }
     marks.low |= low;
     marks.high |= high;
-    pending_[line] = true;
+  }
+  pending_[line] = true;
+  return true;
+}
+
+template <typename Char>
+void Screen::put_run_any(const Char* text, int n, bool letters) {
+  const auto first = static_cast<size_t>(col_ - 1);
+  if (observer_.p != nullptr && !mark_run(first, static_cast<size_t>(n))) {
+    // Printed over text the transcript has not written yet: character by character.
+    put_chars(text, n);
+    return;
   }
   const auto r = slot(row_);
   fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
@@ -410,6 +421,32 @@ template <typename Char>
   }
   col_ += n;
   extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col_ - 1));
+}
+
+template <typename Char>
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
+  if constexpr (std::is_same_v<Char, char>) {
+    // Bytes onto a narrow row, the common case, in a few steps; a wide row in put_run_any.
+    const auto first = static_cast<size_t>(col_ - 1);
+    const auto r = slot(row_);
+    if (wide_[r]) {
+      put_run_any(text, n, letters);
+      return;
+    }
+    if (observer_.p != nullptr && !mark_run(first, static_cast<size_t>(n))) {
+      // Printed over text the transcript has not written yet: character by character.
+      put_chars(text, n);
+      return;
+    }
+    fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
+    copy_run(bytes_[r].data() + first, text, static_cast<size_t>(n));
+    letters_[r] |= letters;
+    const int col = col_ + n;
+    col_ = col;
+    extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col - 1));
+  } else {
+    put_run_any(text, n, letters);
+  }
 }
 
 template <typename Char>

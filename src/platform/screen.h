@@ -165,6 +165,12 @@ class Screen {
   // letters: the run may hold bytes from 0x80 on (a narrow row's Finnish letters).
   template <typename Char>
   void put_run(const Char* text, int n, bool letters);
+  // put_run for any row.
+  template <typename Char>
+  [[gnu::noinline]] void put_run_any(const Char* text, int n, bool letters);
+  // Marks the n columns from first on (0-based) on the cursor's row as printed; false (and
+  // nothing marked) when one of them is printed already.
+  bool mark_run(size_t first, size_t n);
   // put_char for each of n characters.
   template <typename Char>
   [[gnu::noinline]] void put_chars(const Char* text, int n);
