@@ -675,11 +675,11 @@ size_t Screen::write_row_text(int row, char* out) const {
       end = from;
     }
     if (!letters_[r]) {
-      // ASCII: the bytes are the text, copied two whole words at a time (out has room for
-      // them, and the row for the ones past its last cell).
-      for (size_t c = 0; c < end; c += 16) {
-        store_word(out + c, load_word(bytes + c));
-        store_word(out + c + 8, load_word(bytes + c + 8));
+      // ASCII: the bytes are the text, copied 32 at a time (out has room for them, and the
+      // row for the ones past its last cell).
+      for (size_t c = 0; c < end; c += 32) {
+        std::memcpy(out + c, bytes + c, 16);
+        std::memcpy(out + c + 16, bytes + c + 16, 16);
       }
       return end;
     }

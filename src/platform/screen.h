@@ -189,8 +189,8 @@ class Screen {
   // character from U+0100 on widens it: from then on until it is blank again its characters
   // are the code points of chars_, and its bytes mean nothing.
   static constexpr char32_t kLastNarrow = 0xFF;
-  // A row of bytes has room for two words past its last cell, so that it can be read two
-  // words at a time to its end from any cell.
+  // A row of bytes has room for 16 bytes past its last cell, so that it can be read 16
+  // bytes at a time to its end from any cell, and 32 at a time from its first.
   static constexpr size_t kRowRoom = kCols + 16;
   std::array<std::array<char, kRowRoom>, kRows> bytes_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
