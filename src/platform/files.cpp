@@ -95,8 +95,12 @@ std::string FileLocator::read(const std::string& name) const {
 }
 
 namespace {
-bool is_line_end(char32_t c) { return c == U'\r' || c == U'\n'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool is_line_end(char32_t c) {
+  return c == U'\r' || c == U'\n';
+}
+bool is_blank(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
 }  // namespace
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
@@ -122,7 +126,9 @@ bool FieldReader::at_end() {
   return pos_ >= text_.size();
 }
 
-void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
+void FieldReader::past_end() const {
+  throw DataFileError(file_, "Input past end of file");
+}
 
 int FieldReader::line_at(size_t pos) const {
   int line = 1;

@@ -128,7 +128,9 @@ TEST(FieldReader, AByteOrderMarkIsNotPartOfTheFirstValue) {
   FieldReader names("teams.lge", "\xEF\xBB\xBF\"Kärpät  \"\r\n\"Ilves   \"\r\n");
   EXPECT_EQ(names.next_text(), "Kärpät  ");
   EXPECT_EQ(names.next_text(), "Ilves   ");
-  FieldReader numbers("strenght.lge", "\xEF\xBB\xBF" "205\n220\n");
+  FieldReader numbers("strenght.lge",
+                      "\xEF\xBB\xBF"
+                      "205\n220\n");
   EXPECT_EQ(numbers.next_number(), 205.0f);
   EXPECT_EQ(numbers.next_number(), 220.0f);
 }
@@ -136,9 +138,10 @@ TEST(FieldReader, AByteOrderMarkIsNotPartOfTheFirstValue) {
 class FileLocatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("ravoliiga_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::temp_directory_path() /
+        ("ravoliiga_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "first");
     std::filesystem::create_directories(root_ / "second");
   }
@@ -229,7 +232,8 @@ TEST(Picture, APaletteValueOfAnySizeKeepsItsLowSixBits) {
 }
 
 TEST(Picture, ShortImageLeavesTheRestBlack) {
-  std::string bytes = {'\xFD', '\x00', '\xA0', '\x00', '\x00', '\x03', '\x00', '\x07', '\x08', '\x09'};
+  std::string bytes = {'\xFD', '\x00', '\xA0', '\x00', '\x00',
+                       '\x03', '\x00', '\x07', '\x08', '\x09'};
   Picture p;
   parse_image("t.kuv", bytes, p);
   EXPECT_EQ(p.pixels[0], 7);

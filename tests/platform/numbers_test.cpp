@@ -106,10 +106,10 @@ TEST(ParseNumber, AcceptsTheClassicForms) {
 // (bits and sign) that strtof reads from it, and so do the forms around them that still go
 // through strtof (eight digits, a point, an exponent).
 TEST(ParseNumber, WholeNumbersAreWhatStrtofReads) {
-  std::vector<std::string> texts = {"0",       "-0",        "+0",       "0000000", "00000000",
-                                    "9999999", "-9999999",  "16777217", "1234567", "12345678",
-                                    "+63",     " -7 ",      "7.",       "-0.",     "1e0",
-                                    "0099",    "99999999",  "8388609"};
+  std::vector<std::string> texts = {"0",       "-0",       "+0",       "0000000", "00000000",
+                                    "9999999", "-9999999", "16777217", "1234567", "12345678",
+                                    "+63",     " -7 ",     "7.",       "-0.",     "1e0",
+                                    "0099",    "99999999", "8388609"};
   for (std::uint32_t v = 0; v < 10'000'000; v = v < 2000 ? v + 1 : v * 3 + 7) {
     texts.push_back(std::to_string(v));
     texts.push_back("-" + std::to_string(v));
