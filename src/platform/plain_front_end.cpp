@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/short_copy.h"
 
 namespace rl {
 
@@ -24,7 +25,8 @@ void PlainFrontEnd::put(std::string_view text) {
   if (buffer_.size() < used_ + text.size()) {
     buffer_.resize(std::max(kBufferLimit + kRowRoom, used_ + text.size()));
   }
-  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  // Most texts put here are short: a prompt, an answer, a line end.
+  copy_run(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
   flush_if_full();
 }
@@ -224,7 +226,8 @@ std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_char
   }
   const std::string accepted = echo_answer(screen, line, max_chars, &last_answer_cut_);
   last_answer_cut_ = last_answer_cut_ || overflow;
-  put(accepted + '\n');
+  put(accepted);
+  put("\n");
   screen.settle_row(screen.row());
   return accepted;
 }

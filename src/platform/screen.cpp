@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/short_copy.h"
 #include "platform/text.h"
 
 namespace rl {
@@ -91,33 +92,8 @@ inline size_t first_marked_byte(std::uint64_t marked) {
   return bad == 0;
 }
 
-// memcpy and memset for the short runs most items are, without a call: two stores that may
-// overlap cover any length from k to 2k.
-inline void copy_run(char* to, const char* from, size_t n) {
-  auto copy = [&](auto word) {
-    std::memcpy(&word, from, sizeof word);
-    decltype(word) last;
-    std::memcpy(&last, from + n - sizeof word, sizeof word);
-    std::memcpy(to, &word, sizeof word);
-    std::memcpy(to + n - sizeof word, &last, sizeof word);
-  };
-  if (n >= 16) {
-    // Sixteen bytes at a time, the last sixteen again.
-    for (size_t k = 0; k + 16 < n; k += 16) {
-      std::memcpy(to + k, from + k, 16);
-    }
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    copy(std::uint64_t{});
-  } else if (n >= 4) {
-    copy(std::uint32_t{});
-  } else if (n >= 2) {
-    copy(std::uint16_t{});
-  } else if (n == 1) {
-    *to = *from;
-  }
-}
-
+// memset for the short runs most items are, without a call: two stores that may overlap
+// cover any length from k to 2k.
 inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
   auto fill = [&](auto word) {
     std::memcpy(to, &word, sizeof word);
