@@ -14,6 +14,12 @@ void Console::print_number(float value) {
   screen_.print_ascii(std::string_view(text, format_number_to(value, text)));
 }
 
+void Console::print_number_between(const NarrowText& before, float value, const NarrowText& after) {
+  char text[kNumberChars];
+  // A number's printed form is printable ASCII.
+  screen_.print_around(before, std::string_view(text, format_number_to(value, text)), after);
+}
+
 bool Console::print_fitting(std::string_view text, bool ascii) {
   if (screen_.col() > Screen::kCols ||
       text.size() > static_cast<size_t>(Screen::kCols + 1 - screen_.col())) {

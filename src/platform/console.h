@@ -55,6 +55,11 @@ class Console {
   void print_number_pair(float first, std::string_view between, float second);
   // Numbers one after another, as print_number shows each.
   void print_numbers(std::initializer_list<float> values);
+  // A number between two fixed texts ("JA KIERROKSEN ", the day, " OTTELUT ..."), as print,
+  // print_number and print one after another show them; after may be empty.
+  void print_number_between(const NarrowText& before,
+                            float value,
+                            const NarrowText& after = kNoText);
 
   // A text answer: prompt, "? " unless question_mark is false, the line as typed with
   // leading and trailing blanks removed.

@@ -561,6 +561,27 @@ void Screen::print_items(std::span<const std::string_view> items) {
   }
 }
 
+void Screen::print_around(const NarrowText& before,
+                          std::string_view ascii,
+                          const NarrowText& after) {
+  // Where the three fit the cursor's row together, one byte a character, they go on as one
+  // run: nothing wraps, so that is what the three prints one by one give (a print over
+  // text not yet in the transcript goes character by character either way).
+  const size_t size = before.size_ + ascii.size() + after.size_;
+  if (before.narrow_ && after.narrow_ && size != 0 &&
+      size <= static_cast<size_t>(kCols + 1 - col_)) {
+    char run[kCols + 8];
+    copy_run(run, before.bytes_.data(), before.size_);
+    copy_run(run + before.size_, ascii.data(), ascii.size());
+    copy_run(run + before.size_ + ascii.size(), after.bytes_.data(), after.size_);
+    put_run(run, static_cast<int>(size), before.letters_ || after.letters_);
+    return;
+  }
+  print(before);
+  print_ascii(ascii);
+  print(after);
+}
+
 void Screen::next_zone() {
   // The zones start every kZoneWidth columns from column 1; past the last one's start the
   // next line is the next zone.

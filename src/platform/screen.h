@@ -102,6 +102,9 @@ class Screen {
   void print_ascii(std::string_view text);
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
+  // print(before), print_ascii(ascii) and print(after) one after another (a fixed text, a
+  // number's printed form and another fixed text, which may be empty).
+  void print_around(const NarrowText& before, std::string_view ascii, const NarrowText& after);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
   void newline() {
     // Most lines end on a row printed on, above the last: the cursor just moves down.
@@ -252,5 +255,8 @@ class NarrowText {
   bool letters_ = false;
   bool narrow_ = false;
 };
+
+// No text at all, as a NarrowText.
+inline constexpr NarrowText kNoText("");
 
 }  // namespace rl

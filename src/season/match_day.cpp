@@ -191,9 +191,9 @@ void show_fixtures(Game& g, int series) {
   if (series == kLeague) {
     g.con.cls();
   }
-  g.con.print(kRound);
-  g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? kLeagueFixtures : kDivisionFixtures);
+  g.con.print_number_between(kRound, s.match_day,
+                             series == kLeague ? kLeagueFixtures : kDivisionFixtures);
+  g.con.newline();
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {
@@ -210,9 +210,9 @@ void show_results(Game& g, int series) {
   const GameState& s = g.s;
   const TeamTable& t = team_table(s, series);
   g.con.cls();
-  g.con.print(kRound);
-  g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? kLeagueResults : kDivisionResults);
+  g.con.print_number_between(kRound, s.match_day,
+                             series == kLeague ? kLeagueResults : kDivisionResults);
+  g.con.newline();
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {

@@ -362,6 +362,85 @@ TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
   }
 }
 
+// Writes down what a screen hands its observer: the text of each row lost before it was
+// settled, and each clear.
+class LostRows : public Screen::Observer {
+ public:
+  void row_lost(Screen& screen, int row) override {
+    log.push_back(std::to_string(row) + ":" + screen.row_text(row));
+    screen.settle_row(row);
+  }
+  void cleared(Screen& screen) override {
+    log.emplace_back("clear");
+    screen.settle_all();
+  }
+  std::vector<std::string> log;
+};
+
+// A number between two fixed texts shows what the three printed one by one show, wrapping
+// and scrolling included, and hands the observer the same rows when it prints over text not
+// yet settled.
+TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
+  struct Case {
+    std::string before;
+    std::string number;
+    std::string after;
+    int row;
+    int col;
+    bool over;  // printed over a row printed on before and not settled
+  };
+  const Case cases[] = {
+      {"JA KIERROKSEN ", " 12 ", " OTTELUT RAVO-LIIGASSA OVAT:", 3, 1, false},
+      {"Tämänhetkinen kausi... ", " 7 ", "", 2, 1, false},  // letters, nothing after
+      {"Rahat ", "-205000 ", " äö", 3, 60, false},          // does not fit: wraps
+      {"abc", " 1 ", "def", 3, 75, false},                  // only the first part fits
+      {"", " 5 ", "", 3, 78, false},                        // a number alone
+      {"x", " 3 ", "y", 25, 79, false},                     // a scroll
+      {std::string(80, 'a'), " 1 ", "", 3, 1, false},       // a text of a whole row
+      {"kausi ", " 2 ", "", 3, 1, true},                    // over text not yet written
+      {"a\tb ", " 4 ", " c", 3, 1, false},                  // a control character
+      {"═ ", " 9 ", " ä", 3, 1, false},                     // a letter past U+00FF
+      {"Pelipäivä ", " 1 ", " \x1b[2J", 3, 40, false},      // an escape after
+      {"Jäähalli ", " 3 ", "", 3, 81, false},               // from past column 80
+  };
+  for (const Case& c : cases) {
+    const NarrowText before(c.before);
+    const NarrowText after(c.after);
+    Screen together;
+    Screen one_by_one;
+    LostRows together_lost;
+    LostRows one_by_one_lost;
+    together.set_observer(&together_lost);
+    one_by_one.set_observer(&one_by_one_lost);
+    for (Screen* s : {&together, &one_by_one}) {
+      s->set_color(6);
+      if (c.over) {
+        s->locate(c.row, 1);
+        s->print("0123456789");
+      }
+      if (c.col > Screen::kCols) {
+        // The cursor waits past the last column of a full row.
+        s->locate(c.row, 1);
+        s->print(std::string(Screen::kCols, '-'));
+      } else {
+        s->locate(c.row, c.col);
+      }
+      s->set_color(11);
+    }
+    together.print_around(before, c.number, after);
+    one_by_one.print(before);
+    one_by_one.print_ascii(c.number);
+    one_by_one.print(after);
+    expect_same_screens(together, one_by_one, c.before + c.number + c.after);
+    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << c.before;
+    EXPECT_EQ(together.printed_rows(), one_by_one.printed_rows()) << c.before;
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      ASSERT_EQ(together.printed_from(c.row, col), one_by_one.printed_from(c.row, col))
+          << c.before << ": " << col;
+    }
+  }
+}
+
 // A row's text is the UTF-8 of its cells whichever way a letter past ASCII came onto it,
 // also when ASCII was printed over the letter later (the row may still say it holds one) or
 // the row was blanked since; trailing blanks go, of any length and however they were put.
