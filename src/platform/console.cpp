@@ -33,26 +33,54 @@ bool Console::print_fitting(std::string_view text, bool ascii) {
   return true;
 }
 
+size_t Console::pair_text(float first,
+                          std::string_view between,
+                          float second,
+                          char* text,
+                          bool& ascii) {
+  if (between.size() > kPairBetween) {
+    return 0;
+  }
+  size_t size = format_number_to(first, text);
+  // The text between is a few bytes ("-", " - "): copied byte by byte, and told whether it
+  // is printable ASCII on the way, as the numbers' printed forms are.
+  ascii = true;
+  for (const char c : between) {
+    ascii = ascii && c >= 0x20 && c < 0x7F;
+    text[size++] = c;
+  }
+  return size + format_number_to(second, text + size);
+}
+
 void Console::print_number_pair(float first, std::string_view between, float second) {
-  constexpr size_t kBetween = 8;
-  char text[2 * kNumberChars + kBetween];
-  if (between.size() <= kBetween) {
-    size_t size = format_number_to(first, text);
-    // The text between is a few bytes ("-", " - "): copied byte by byte, and told whether
-    // it is printable ASCII on the way, as the numbers' printed forms are.
-    bool ascii = true;
-    for (const char c : between) {
-      ascii = ascii && c >= 0x20 && c < 0x7F;
-      text[size++] = c;
-    }
-    size += format_number_to(second, text + size);
-    if (print_fitting(std::string_view(text, size), ascii)) {
-      return;
-    }
+  char text[kPairChars];
+  bool ascii = false;
+  if (const size_t size = pair_text(first, between, second, text, ascii);
+      size != 0 && print_fitting(std::string_view(text, size), ascii)) {
+    return;
   }
   print_number(first);
   screen_.print(between);
   print_number(second);
+}
+
+void Console::print_number_pair_in_next_zone(float first, std::string_view between, float second) {
+  char text[kPairChars];
+  bool ascii = false;
+  if (const size_t size = pair_text(first, between, second, text, ascii);
+      size != 0 && ascii && screen_.print_ascii_in_next_zone(std::string_view(text, size))) {
+    return;
+  }
+  screen_.next_zone();
+  print_number_pair(first, between, second);
+}
+
+void Console::print_number_in_next_zone(float value) {
+  char text[kNumberChars];
+  if (!screen_.print_ascii_in_next_zone(std::string_view(text, format_number_to(value, text)))) {
+    screen_.next_zone();
+    print_number(value);
+  }
 }
 
 void Console::print_numbers(std::initializer_list<float> values) {

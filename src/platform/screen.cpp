@@ -582,6 +582,22 @@ void Screen::print_around(const NarrowText& before,
   print(after);
 }
 
+bool Screen::print_ascii_in_next_zone(std::string_view ascii) {
+  // The zone's blanks and the text as one run: nothing wraps, so that is what the two give
+  // one after another (a print over text not yet in the transcript goes character by
+  // character either way).
+  const int zone = (col_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  if (zone > kLastZone || ascii.empty() || ascii.size() > static_cast<size_t>(kCols + 1 - zone)) {
+    return false;
+  }
+  char run[kCols + 8];
+  const auto blanks = static_cast<size_t>(zone - col_);
+  copy_run(run, kBlanks, blanks);
+  copy_run(run + blanks, ascii.data(), ascii.size());
+  put_run(run, static_cast<int>(blanks + ascii.size()), false);
+  return true;
+}
+
 void Screen::next_zone() {
   // The zones start every kZoneWidth columns from column 1; past the last one's start the
   // next line is the next zone.

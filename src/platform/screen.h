@@ -117,6 +117,9 @@ class Screen {
   }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
+  // next_zone, then print_ascii(ascii), where the zone is on the cursor's row and the text
+  // fits the row from it; else false, and nothing printed.
+  bool print_ascii_in_next_zone(std::string_view ascii);
   // A single character at the cursor without the item rule (line editing).
   void put_char(char32_t c);
   // Removes the character left of the cursor on the same row (line editing).

@@ -219,8 +219,7 @@ void show_results(Game& g, int series) {
     const int home = s.day_pairs[k][0];
     const int away = s.day_pairs[k][1];
     g.con.print_items({t.name[home], " - ", t.name[away]});
-    g.con.next_zone();
-    g.con.print_number_pair(s.match.goals[home], " - ", s.match.goals[away]);
+    g.con.print_number_pair_in_next_zone(s.match.goals[home], " - ", s.match.goals[away]);
     g.con.newline();
   }
   g.con.print_line();

@@ -170,6 +170,48 @@ TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
   }
 }
 
+// A pair or a number in the next print zone shows what next_zone and then the pair or the
+// number show, from every column of a row and past it: the zone on the row with room for
+// the text, without room (the text wraps as the parts do), from column 71 on (the next
+// line), and on the last row (a scroll).
+TEST(Console, NumbersInTheNextZoneShowWhatTheZoneAndTheNumbersShow) {
+  struct Pair {
+    float first;
+    const char* between;
+    float second;
+  };
+  const Pair pairs[] = {
+      {3, " - ", 2}, {12, "-", 5}, {1234567, " - ", 9999999},
+      {0, "ä", 1},   {5, "\t", 6}, {-0.5f, "<-- pitkä väli -->", 7},
+  };
+  for (const int row : {3, 25}) {
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      for (const Pair& p : pairs) {
+        MemoryFrontEnd zone_fe;
+        MemoryFrontEnd parts_fe;
+        Console zone(zone_fe);
+        Console parts(parts_fe);
+        for (Console* con : {&zone, &parts}) {
+          con->color(11);
+          con->locate(row, std::min(col, Screen::kCols));
+          if (col > Screen::kCols) {
+            con->print(" ");  // the cursor waits past the last column
+          }
+        }
+        zone.print_number_pair_in_next_zone(p.first, p.between, p.second);
+        parts.next_zone();
+        parts.print_number_pair(p.first, p.between, p.second);
+        const std::string what = std::to_string(row) + "," + std::to_string(col) + " " + p.between;
+        expect_same_screen(zone, parts, what);
+        zone.print_number_in_next_zone(p.second);
+        parts.next_zone();
+        parts.print_number(p.second);
+        expect_same_screen(zone, parts, what + " and a number");
+      }
+    }
+  }
+}
+
 // Numbers printed together show what print_number shows for each, wrapping included.
 TEST(Console, NumbersTogetherShowWhatEachShows) {
   struct Case {

@@ -441,6 +441,34 @@ TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
   }
 }
 
+// A text in the next zone printed over text not yet settled hands the observer the same
+// rows as next_zone and print_ascii one after another, and leaves the same marks.
+TEST(Screen, ATextInTheNextZoneOverUnsettledTextIsWhatTheTwoPrintsGive) {
+  for (const int over : {1, 10, 14, 15, 20, 40}) {
+    Screen together;
+    Screen one_by_one;
+    LostRows together_lost;
+    LostRows one_by_one_lost;
+    together.set_observer(&together_lost);
+    one_by_one.set_observer(&one_by_one_lost);
+    for (Screen* s : {&together, &one_by_one}) {
+      s->locate(4, over);
+      s->print("#####");
+      s->locate(4, 3);
+      s->set_color(12);
+    }
+    ASSERT_TRUE(together.print_ascii_in_next_zone(" 12 - 3 "));
+    one_by_one.next_zone();
+    one_by_one.print_ascii(" 12 - 3 ");
+    const std::string what = std::to_string(over);
+    expect_same_screens(together, one_by_one, what);
+    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << what;
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      ASSERT_EQ(together.printed_from(4, col), one_by_one.printed_from(4, col)) << what;
+    }
+  }
+}
+
 // A row's text is the UTF-8 of its cells whichever way a letter past ASCII came onto it,
 // also when ASCII was printed over the letter later (the row may still say it holds one) or
 // the row was blanked since; trailing blanks go, of any length and however they were put.
