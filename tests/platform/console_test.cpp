@@ -181,8 +181,9 @@ TEST(Console, NumbersInTheNextZoneShowWhatTheZoneAndTheNumbersShow) {
     float second;
   };
   const Pair pairs[] = {
-      {3, " - ", 2}, {12, "-", 5}, {1234567, " - ", 9999999},
-      {0, "ä", 1},   {5, "\t", 6}, {-0.5f, "<-- pitkä väli -->", 7},
+      // From column 71, the last zone's ten columns of room: a text of 10 and one of 11 bytes.
+      {1234, "-", 56},           {100, " - ", 200}, {3, " - ", 2}, {12, "-", 5},
+      {1234567, " - ", 9999999}, {0, "ä", 1},       {5, "\t", 6},  {-0.5f, "<-- pitkä väli -->", 7},
   };
   for (const int row : {3, 25}) {
     for (int col = 1; col <= Screen::kCols + 1; ++col) {
