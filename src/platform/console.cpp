@@ -101,7 +101,9 @@ void Console::print_numbers(std::initializer_list<float> values) {
 }
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
-  screen_.print(prompt);
+  if (!prompt.empty()) {  // an empty item prints nothing (a wait for RETURN has no prompt)
+    screen_.print(prompt);
+  }
   if (question_mark) {
     screen_.print_ascii("? ");
   }
