@@ -263,14 +263,17 @@ void show_division_table(Game& g) {
 }
 
 void show_next_fixtures(Game& g) {
+  // Decoded once: the next fixtures stand beside every menu.
+  static constexpr NarrowText kLeagueHeading("Seuraavat liigaottelut:");
+  static constexpr NarrowText kDivisionHeading("Seuraavat divariottelut:");
   g.con.locate(1, 41);
   g.con.color(5);
-  g.con.print("Seuraavat liigaottelut:");
+  g.con.print(kLeagueHeading);
   g.con.color(4);
   fixture_lines(g, g.s.league, 2);
   g.con.locate(14, 41);
   g.con.color(5);
-  g.con.print("Seuraavat divariottelut:");
+  g.con.print(kDivisionHeading);
   g.con.color(4);
   fixture_lines(g, g.s.division, 15);
 }
