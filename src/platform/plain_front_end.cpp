@@ -226,8 +226,14 @@ std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_char
   }
   const std::string accepted = echo_answer(screen, line, max_chars, &last_answer_cut_);
   last_answer_cut_ = last_answer_cut_ || overflow;
-  put(accepted);
-  put("\n");
+  // The answer and its line end, in one go.
+  if (buffer_.size() < used_ + accepted.size() + 1) {
+    buffer_.resize(used_ + accepted.size() + 1 + kBufferLimit);
+  }
+  copy_run(buffer_.data() + used_, accepted.data(), accepted.size());
+  used_ += accepted.size();
+  buffer_[used_++] = '\n';
+  flush_if_full();
   screen.settle_row(screen.row());
   return accepted;
 }
