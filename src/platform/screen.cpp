@@ -93,25 +93,27 @@ inline size_t first_marked_byte(std::uint64_t marked) {
 }
 
 // memset for the short runs most items are, without a call: two stores that may overlap
-// cover any length from k to 2k.
-inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
+// cover any length from k to 2k, copied from 16 bytes of the value (no value to spread
+// over a word first).
+inline void fill_run(std::uint8_t* to, const std::array<std::uint8_t, 16>& value, size_t n) {
   auto fill = [&](auto word) {
+    std::memcpy(&word, value.data(), sizeof word);
     std::memcpy(to, &word, sizeof word);
     std::memcpy(to + n - sizeof word, &word, sizeof word);
   };
   if (n >= 16) {
     for (size_t k = 0; k + 16 < n; k += 16) {
-      std::memset(to + k, value, 16);
+      std::memcpy(to + k, value.data(), 16);
     }
-    std::memset(to + n - 16, value, 16);
+    std::memcpy(to + n - 16, value.data(), 16);
   } else if (n >= 8) {
-    fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
+    fill(std::uint64_t{});
   } else if (n >= 4) {
-    fill(static_cast<std::uint32_t>(value * 0x01010101u));
+    fill(std::uint32_t{});
   } else if (n >= 2) {
-    fill(static_cast<std::uint16_t>(value * 0x0101u));
+    fill(std::uint16_t{});
   } else if (n == 1) {
-    *to = value;
+    *to = value[0];
   }
 }
 
@@ -358,7 +360,7 @@ void Screen::put_run_any(const Char* text, int n, bool letters) {
     return;
   }
   const auto r = slot(row_);
-  fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
+  fill_run(colors_[r].data() + first, color_run_, static_cast<size_t>(n));
   char* bytes = bytes_[r].data() + first;
   char32_t* chars = chars_[r].data() + first;
   if constexpr (std::is_same_v<Char, char>) {
@@ -414,7 +416,7 @@ template <typename Char>
       put_chars(text, n);
       return;
     }
-    fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
+    fill_run(colors_[r].data() + first, color_run_, static_cast<size_t>(n));
     copy_run(bytes_[r].data() + first, text, static_cast<size_t>(n));
     letters_[r] |= letters;
     const int col = col_ + n;

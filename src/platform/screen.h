@@ -5,6 +5,7 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,7 +83,13 @@ class Screen {
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
-  void set_color(int color) { color_ = std::clamp(color, 0, 15); }
+  void set_color(int color) {
+    color_ = std::clamp(color, 0, 15);
+    // Two words of the colour's byte, without a call.
+    const std::uint64_t word = static_cast<std::uint64_t>(color_) * 0x0101010101010101u;
+    std::memcpy(color_run_.data(), &word, sizeof word);
+    std::memcpy(color_run_.data() + sizeof word, &word, sizeof word);
+  }
   int color() const { return color_; }
   void locate(int row, int col) {
     row_ = std::clamp(row, 1, kRows);
@@ -212,6 +219,8 @@ class Screen {
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;
+  // The colour in 16 bytes, for the colours of a run to be copied from.
+  std::array<std::uint8_t, 16> color_run_ = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   std::uint64_t scrolls_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
