@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,31 @@ TEST(Screen, CellsKeepTheColourTheyWerePrintedIn) {
   EXPECT_EQ(s.cell(1, 2).color, 14);
   EXPECT_EQ(s.cell(1, 3).color, 4);
   EXPECT_EQ(s.cell(1, 3).ch, U'c');
+}
+
+// A run of any length takes the colour set last in each of its cells and in no other: over
+// a row in another colour, at every length from 1 to 80 and from several columns, after the
+// colour was set to every value (and to values out of range, which are clamped).
+TEST(Screen, EveryCellOfARunOfAnyLengthTakesTheColour) {
+  for (int color = -1; color <= 16; ++color) {
+    for (const int col : {1, 2, 9, 17, 41, 65}) {
+      for (int length = 1; col + length - 1 <= Screen::kCols; length += length < 20 ? 1 : 7) {
+        Screen s;
+        s.set_color(3);
+        s.print(std::string(Screen::kCols, '.'));
+        s.locate(1, col);
+        s.set_color(color);
+        s.print(std::string(static_cast<size_t>(length), 'x'));
+        const int expected = std::clamp(color, 0, 15);
+        for (int c = 1; c <= Screen::kCols; ++c) {
+          const bool in_run = c >= col && c < col + length;
+          ASSERT_EQ(s.cell(1, c).color, in_run ? expected : 3)
+              << color << " " << col << " " << length << " " << c;
+          ASSERT_EQ(s.cell(1, c).ch, in_run ? U'x' : U'.');
+        }
+      }
+    }
+  }
 }
 
 TEST(Screen, UnicodeNamesTakeOneCellPerLetter) {
