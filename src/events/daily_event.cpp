@@ -47,7 +47,9 @@ void run_daily_event(Game& g, const EventIndex& rows) {
   const int n = to_index(cint(g.rng.rnd() * 320) + 1);
   dispatch_event(g, n, rows);
   g.con.color(8);
-  g.con.print_line("Viikko jatkuu rauhallisesti...");
+  // Decoded once: it ends every match day.
+  static constexpr NarrowText kQuietWeek("Viikko jatkuu rauhallisesti...");
+  g.con.print_line(kQuietWeek);
   g.con.wait_return();
 }
 

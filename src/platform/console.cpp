@@ -14,30 +14,73 @@ void Console::print_number(float value) {
   screen_.print_ascii(std::string_view(text, format_number_to(value, text)));
 }
 
-bool Console::print_fitting(std::string_view text) {
+void Console::print_number_between(const NarrowText& before, float value, const NarrowText& after) {
+  char text[kNumberChars];
+  // A number's printed form is printable ASCII.
+  screen_.print_around(before, std::string_view(text, format_number_to(value, text)), after);
+}
+
+bool Console::print_fitting(std::string_view text, bool ascii) {
   if (screen_.col() > Screen::kCols ||
       text.size() > static_cast<size_t>(Screen::kCols + 1 - screen_.col())) {
     return false;
   }
-  screen_.print(text);
+  if (ascii) {
+    screen_.print_ascii(text);
+  } else {
+    screen_.print(text);
+  }
   return true;
 }
 
+size_t Console::pair_text(float first,
+                          std::string_view between,
+                          float second,
+                          char* text,
+                          bool& ascii) {
+  if (between.size() > kPairBetween) {
+    return 0;
+  }
+  size_t size = format_number_to(first, text);
+  // The text between is a few bytes ("-", " - "): copied byte by byte, and told whether it
+  // is printable ASCII on the way, as the numbers' printed forms are.
+  ascii = true;
+  for (const char c : between) {
+    ascii = ascii && c >= 0x20 && c < 0x7F;
+    text[size++] = c;
+  }
+  return size + format_number_to(second, text + size);
+}
+
 void Console::print_number_pair(float first, std::string_view between, float second) {
-  constexpr size_t kBetween = 8;
-  char text[2 * kNumberChars + kBetween];
-  if (between.size() <= kBetween) {
-    size_t size = format_number_to(first, text);
-    std::memcpy(text + size, between.data(), between.size());
-    size += between.size();
-    size += format_number_to(second, text + size);
-    if (print_fitting(std::string_view(text, size))) {
-      return;
-    }
+  char text[kPairChars];
+  bool ascii = false;
+  if (const size_t size = pair_text(first, between, second, text, ascii);
+      size != 0 && print_fitting(std::string_view(text, size), ascii)) {
+    return;
   }
   print_number(first);
   screen_.print(between);
   print_number(second);
+}
+
+void Console::print_number_pair_in_next_zone(float first, std::string_view between, float second) {
+  char text[kPairChars];
+  bool ascii = false;
+  if (const size_t size = pair_text(first, between, second, text, ascii);
+      size != 0 && ascii && screen_.print_ascii_in_next_zone(std::string_view(text, size))) {
+    return;
+  }
+  screen_.next_zone();
+  print_number_pair(first, between, second);
+}
+
+void Console::print_number_in_next_zone(float value) {
+  char text[kNumberChars];
+  if (!screen_.print_ascii_in_next_zone(std::string_view(text, format_number_to(value, text)))) {
+    screen_.next_zone();
+    print_number(value);
+  }
 }
 
 void Console::print_numbers(std::initializer_list<float> values) {
@@ -48,7 +91,7 @@ void Console::print_numbers(std::initializer_list<float> values) {
     for (float value : values) {
       size += format_number_to(value, text + size);
     }
-    if (print_fitting(std::string_view(text, size))) {
+    if (print_fitting(std::string_view(text, size), true)) {
       return;
     }
   }
@@ -58,7 +101,9 @@ void Console::print_numbers(std::initializer_list<float> values) {
 }
 
 std::string Console::read_raw(std::string_view prompt, bool question_mark) {
-  screen_.print(prompt);
+  if (!prompt.empty()) {  // an empty item prints nothing (a wait for RETURN has no prompt)
+    screen_.print(prompt);
+  }
   if (question_mark) {
     screen_.print_ascii("? ");
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/front_end.h"
+#include "platform/numbers.h"
 #include "platform/screen.h"
 
 namespace rl {
@@ -53,8 +54,16 @@ class Console {
   // Two numbers with a text between them (a score "3 - 2"), as print_number, print and
   // print_number one after another show them.
   void print_number_pair(float first, std::string_view between, float second);
+  // next_zone, then print_number_pair / print_number.
+  void print_number_pair_in_next_zone(float first, std::string_view between, float second);
+  void print_number_in_next_zone(float value);
   // Numbers one after another, as print_number shows each.
   void print_numbers(std::initializer_list<float> values);
+  // A number between two fixed texts ("JA KIERROKSEN ", the day, " OTTELUT ..."), as print,
+  // print_number and print one after another show them; after may be empty.
+  void print_number_between(const NarrowText& before,
+                            float value,
+                            const NarrowText& after = kNoText);
 
   // A text answer: prompt, "? " unless question_mark is false, the line as typed with
   // leading and trailing blanks removed.
@@ -77,7 +86,17 @@ class Console {
   // Prints the parts of an item put together as one item, when it fits the rest of the
   // cursor's row: a character takes a byte at least, so nothing wraps, and that is what
   // the parts printed one by one show. false (and nothing printed) when it does not fit.
-  bool print_fitting(std::string_view text);
+  // ascii: the text is printable ASCII (a number's printed form is), and is not looked at.
+  bool print_fitting(std::string_view text, bool ascii);
+  // A pair's text put together at text (room for kPairChars): its size, and whether it is
+  // printable ASCII; 0 for a text between longer than kPairBetween, which goes in parts.
+  static constexpr size_t kPairBetween = 8;
+  static constexpr size_t kPairChars = 2 * kNumberChars + kPairBetween;
+  static size_t pair_text(float first,
+                          std::string_view between,
+                          float second,
+                          char* text,
+                          bool& ascii);
 
   FrontEnd& front_end_;
   Screen screen_;

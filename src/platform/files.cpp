@@ -95,8 +95,12 @@ std::string FileLocator::read(const std::string& name) const {
 }
 
 namespace {
-bool is_line_end(char32_t c) { return c == U'\r' || c == U'\n'; }
-bool is_blank(char32_t c) { return c == U' ' || c == U'\t'; }
+bool is_line_end(char32_t c) {
+  return c == U'\r' || c == U'\n';
+}
+bool is_blank(char32_t c) {
+  return c == U' ' || c == U'\t';
+}
 }  // namespace
 
 FieldReader::FieldReader(std::string file, const std::string& bytes) : file_(std::move(file)) {
@@ -122,7 +126,9 @@ bool FieldReader::at_end() {
   return pos_ >= text_.size();
 }
 
-void FieldReader::past_end() const { throw DataFileError(file_, "Input past end of file"); }
+void FieldReader::past_end() const {
+  throw DataFileError(file_, "Input past end of file");
+}
 
 int FieldReader::line_at(size_t pos) const {
   int line = 1;
@@ -135,10 +141,14 @@ int FieldReader::line_at(size_t pos) const {
   return line;
 }
 
+void FieldReader::too_long(size_t field_start) const {
+  throw DataFileError(file_, "Field too long (over " + std::to_string(kMaxField) + " characters)",
+                      line_at(field_start));
+}
+
 void FieldReader::take(std::u32string& value, size_t field_start) {
   if (value.size() >= kMaxField) {
-    throw DataFileError(file_, "Field too long (over " + std::to_string(kMaxField) + " characters)",
-                        line_at(field_start));
+    too_long(field_start);
   }
   value += text_[pos_++];
 }
@@ -194,12 +204,17 @@ float FieldReader::next_number() {
   if (at_end()) {
     past_end();
   }
-  std::u32string token;
+  // The number is read where it stands in the text, within the same length limit as a
+  // field taken character by character.
   const size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != U',' && !is_blank(text_[pos_]) &&
          !is_line_end(text_[pos_])) {
-    take(token, start);
+    if (pos_ - start >= kMaxField) {
+      too_long(start);
+    }
+    ++pos_;
   }
+  const std::u32string_view token(text_.data() + start, pos_ - start);
   end_field();
   auto value = parse_number(encode_utf8(token));
   if (!value) {

@@ -43,6 +43,8 @@ class FieldReader {
   void skip_leading();
   void end_field();
   [[noreturn]] void past_end() const;
+  // A field that starts at field_start has more characters than kMaxField.
+  [[noreturn]] void too_long(size_t field_start) const;
   int line_at(size_t pos) const;
   // Moves one character into the field being read, within the length limit.
   void take(std::u32string& value, size_t field_start);

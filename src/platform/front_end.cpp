@@ -5,10 +5,14 @@
 namespace rl {
 
 std::string echo_answer(Screen& screen, const std::string& typed, int max_chars, bool* cut) {
-  std::u32string accepted;
   if (cut != nullptr) {
     *cut = false;
   }
+  if (typed.empty()) {
+    // RETURN alone, the most common answer: nothing to echo.
+    return {};
+  }
+  std::u32string accepted;
   for (char32_t c : decode_utf8(typed)) {
     if (is_control_char(c)) {
       continue;

@@ -146,7 +146,9 @@ std::optional<float> parse_number(std::string_view text) {
   if (digits == 0) {
     return std::nullopt;
   }
-  if (i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
+  const bool exponent =
+      i < n && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D');
+  if (exponent) {
     normal += 'e';
     ++i;
     if (i < n && (text[i] == '+' || text[i] == '-')) {
@@ -164,6 +166,18 @@ std::optional<float> parse_number(std::string_view text) {
   skip_blanks();
   if (i != n) {
     return std::nullopt;
+  }
+  if (!point && !exponent && digits <= 7) {
+    // A whole number of up to seven digits (most numbers of the data files) is exact in
+    // single precision, which is what strtof gives for it too; -0 stays -0.
+    std::uint32_t whole = 0;
+    for (const char c : normal) {
+      if (c >= '0') {
+        whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+      }
+    }
+    const auto magnitude = static_cast<float>(whole);
+    return normal.front() == '-' ? -magnitude : magnitude;
   }
   // Read with the C locale's point whatever the user's locale says (a Finnish one has a
   // decimal comma), and refuse what single precision cannot hold rather than hand out an

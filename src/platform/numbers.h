@@ -22,11 +22,17 @@ inline constexpr size_t kNumberChars = 16;
 size_t format_other_number(float value, char* out);
 inline size_t format_number_to(float value, char* out) {
   // Whole numbers of one and two digits (places, points, goals, days; most of what the game
-  // prints) without a call. (Below 100 the conversion to an integer cuts off just the
-  // fraction.)
+  // prints) without a call, and zero, which has no sign. (Below 100 the conversion to an
+  // integer cuts off just the fraction.)
   if (const float magnitude = std::fabs(value); magnitude < 100.0f) {
     if (const auto whole = static_cast<unsigned>(magnitude);
-        static_cast<float>(whole) == magnitude && whole != 0) {
+        static_cast<float>(whole) == magnitude) {
+      if (whole == 0) {
+        out[0] = ' ';
+        out[1] = '0';
+        out[2] = ' ';
+        return 3;
+      }
       out[0] = std::signbit(value) ? '-' : ' ';
       if (whole < 10) {
         out[1] = static_cast<char>('0' + whole);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -54,9 +55,8 @@ void parse_image(const std::string& file, const std::string& bytes, Picture& pic
   // The header's length field is 16 bits; a full screen's 64000 bytes fit in it.
   const size_t available = bytes.size() - 7;
   const size_t count = std::min({length, available, picture.pixels.size()});
-  for (size_t i = 0; i < count; ++i) {
-    picture.pixels[i] = static_cast<std::uint8_t>(bytes[7 + i]);
-  }
+  // Each byte is a pixel's colour number as it stands.
+  std::memcpy(picture.pixels.data(), bytes.data() + 7, count);
 }
 
 Picture load_picture(const FileLocator& files, const std::string& base) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/errors.h"
+#include "platform/short_copy.h"
 
 namespace rl {
 
@@ -24,7 +25,8 @@ void PlainFrontEnd::put(std::string_view text) {
   if (buffer_.size() < used_ + text.size()) {
     buffer_.resize(std::max(kBufferLimit + kRowRoom, used_ + text.size()));
   }
-  std::memcpy(buffer_.data() + used_, text.data(), text.size());
+  // Most texts put here are short: a prompt, an answer, a line end.
+  copy_run(buffer_.data() + used_, text.data(), text.size());
   used_ += text.size();
   flush_if_full();
 }
@@ -145,8 +147,8 @@ void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
 }
 
 void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
-  // Room for all of them at once.
-  const size_t room = static_cast<size_t>(std::popcount(rows)) * kRowRoom;
+  // Room for all of them at once (for every row of the screen, which needs no count).
+  constexpr size_t room = Screen::kRows * kRowRoom;
   if (buffer_.size() < used_ + room) {
     buffer_.resize(used_ + kBufferLimit + room);
   }
@@ -224,7 +226,14 @@ std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_char
   }
   const std::string accepted = echo_answer(screen, line, max_chars, &last_answer_cut_);
   last_answer_cut_ = last_answer_cut_ || overflow;
-  put(accepted + '\n');
+  // The answer and its line end, in one go.
+  if (buffer_.size() < used_ + accepted.size() + 1) {
+    buffer_.resize(used_ + accepted.size() + 1 + kBufferLimit);
+  }
+  copy_run(buffer_.data() + used_, accepted.data(), accepted.size());
+  used_ += accepted.size();
+  buffer_[used_++] = '\n';
+  flush_if_full();
   screen.settle_row(screen.row());
   return accepted;
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <type_traits>
 
+#include "platform/short_copy.h"
 #include "platform/text.h"
 
 namespace rl {
@@ -61,6 +62,19 @@ inline std::uint64_t word_of(const char* p, size_t n) {
   return word | (0x20 * kOnes) << (8 * n);
 }
 
+// The bits of a word that belong to the first n bytes in memory (1 to 8).
+inline std::uint64_t own_bytes(size_t n) {
+  const std::uint64_t all = ~std::uint64_t{0};
+  if (n >= 8) {
+    return all;
+  }
+  return kLittle ? (std::uint64_t{1} << (8 * n)) - 1 : ~(all >> (8 * n));
+}
+// The place in memory of the first byte of a word with its high bit set in marked (not 0).
+inline size_t first_marked_byte(std::uint64_t marked) {
+  return static_cast<size_t>((kLittle ? std::countr_zero(marked) : std::countl_zero(marked)) / 8);
+}
+
 [[gnu::always_inline]] inline bool is_printable_ascii(std::string_view text) {
   const char* p = text.data();
   const size_t n = text.size();
@@ -78,51 +92,28 @@ inline std::uint64_t word_of(const char* p, size_t n) {
   return bad == 0;
 }
 
-// memcpy and memset for the short runs most items are, without a call: two stores that may
-// overlap cover any length from k to 2k.
-inline void copy_run(char* to, const char* from, size_t n) {
-  auto copy = [&](auto word) {
-    std::memcpy(&word, from, sizeof word);
-    decltype(word) last;
-    std::memcpy(&last, from + n - sizeof word, sizeof word);
-    std::memcpy(to, &word, sizeof word);
-    std::memcpy(to + n - sizeof word, &last, sizeof word);
-  };
-  if (n >= 16) {
-    // Sixteen bytes at a time, the last sixteen again.
-    for (size_t k = 0; k + 16 < n; k += 16) {
-      std::memcpy(to + k, from + k, 16);
-    }
-    std::memcpy(to + n - 16, from + n - 16, 16);
-  } else if (n >= 8) {
-    copy(std::uint64_t{});
-  } else if (n >= 4) {
-    copy(std::uint32_t{});
-  } else if (n >= 2) {
-    copy(std::uint16_t{});
-  } else if (n == 1) {
-    *to = *from;
-  }
-}
-
-inline void fill_run(std::uint8_t* to, std::uint8_t value, size_t n) {
+// memset for the short runs most items are, without a call: two stores that may overlap
+// cover any length from k to 2k, copied from 16 bytes of the value (no value to spread
+// over a word first).
+inline void fill_run(std::uint8_t* to, const std::array<std::uint8_t, 16>& value, size_t n) {
   auto fill = [&](auto word) {
+    std::memcpy(&word, value.data(), sizeof word);
     std::memcpy(to, &word, sizeof word);
     std::memcpy(to + n - sizeof word, &word, sizeof word);
   };
   if (n >= 16) {
     for (size_t k = 0; k + 16 < n; k += 16) {
-      std::memset(to + k, value, 16);
+      std::memcpy(to + k, value.data(), 16);
     }
-    std::memset(to + n - 16, value, 16);
+    std::memcpy(to + n - 16, value.data(), 16);
   } else if (n >= 8) {
-    fill(static_cast<std::uint64_t>(value * 0x0101010101010101u));
+    fill(std::uint64_t{});
   } else if (n >= 4) {
-    fill(static_cast<std::uint32_t>(value * 0x01010101u));
+    fill(std::uint32_t{});
   } else if (n >= 2) {
-    fill(static_cast<std::uint16_t>(value * 0x0101u));
+    fill(std::uint16_t{});
   } else if (n == 1) {
-    *to = value;
+    *to = value[0];
   }
 }
 
@@ -334,31 +325,42 @@ void Screen::put_chars(const Char* text, int n) {
   }
 }
 
-template <typename Char>
-[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
+[[gnu::always_inline]] inline bool Screen::mark_run(size_t first, size_t n) {
+  // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
+  // words; most runs end by column 64, in the low word alone.
   const auto line = static_cast<size_t>(row_ - 1);
-  const auto first = static_cast<size_t>(col_ - 1);
-  if (observer_.p != nullptr) {
-    // The marks of the run's columns (n is at least 1): bits first to end - 1 of the two
-    // words; most runs end by column 64, in the low word alone.
-    Marks& marks = printed_[line];
-    const size_t end = first + static_cast<size_t>(n);
-    constexpr std::uint64_t kAll = ~std::uint64_t{0};
-    const std::uint64_t low =
-        end <= 64 ? (kAll >> (64 - n)) << first : (first < 64 ? kAll << first : 0);
-    const std::uint64_t high =
-        end <= 64 ? 0 : (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
+  Marks& marks = printed_[line];
+  const size_t end = first + n;
+  constexpr std::uint64_t kAll = ~std::uint64_t{0};
+  if (end <= 64) {
+    const std::uint64_t low = (kAll >> (64 - n)) << first;
+    if ((marks.low & low) != 0) {
+      return false;
+    }
+    marks.low |= low;
+  } else {
+    const std::uint64_t low = first < 64 ? kAll << first : 0;
+    const std::uint64_t high = (kAll >> (128 - end)) & (first < 64 ? kAll : kAll << (first - 64));
     if ((marks.low & low) != 0 || (marks.high & high) != 0) {
-      // Printed over text the transcript has not written yet: character by character.
-      put_chars(text, n);
-      return;
+      return false;
     }
     marks.low |= low;
     marks.high |= high;
-    pending_[line] = true;
+  }
+  pending_[line] = true;
+  return true;
+}
+
+template <typename Char>
+void Screen::put_run_any(const Char* text, int n, bool letters) {
+  const auto first = static_cast<size_t>(col_ - 1);
+  if (observer_.p != nullptr && !mark_run(first, static_cast<size_t>(n))) {
+    // Printed over text the transcript has not written yet: character by character.
+    put_chars(text, n);
+    return;
   }
   const auto r = slot(row_);
-  fill_run(colors_[r].data() + first, static_cast<std::uint8_t>(color_), static_cast<size_t>(n));
+  fill_run(colors_[r].data() + first, color_run_, static_cast<size_t>(n));
   char* bytes = bytes_[r].data() + first;
   char32_t* chars = chars_[r].data() + first;
   if constexpr (std::is_same_v<Char, char>) {
@@ -400,7 +402,33 @@ template <typename Char>
 }
 
 template <typename Char>
-[[gnu::always_inline]] inline void Screen::print_item(const Char* text, int n, bool letters) {
+[[gnu::always_inline]] inline void Screen::put_run(const Char* text, int n, bool letters) {
+  if constexpr (std::is_same_v<Char, char>) {
+    // Bytes onto a narrow row, the common case, in a few steps; a wide row in put_run_any.
+    const auto first = static_cast<size_t>(col_ - 1);
+    const auto r = slot(row_);
+    if (wide_[r]) {
+      put_run_any(text, n, letters);
+      return;
+    }
+    if (observer_.p != nullptr && !mark_run(first, static_cast<size_t>(n))) {
+      // Printed over text the transcript has not written yet: character by character.
+      put_chars(text, n);
+      return;
+    }
+    fill_run(colors_[r].data() + first, color_run_, static_cast<size_t>(n));
+    copy_run(bytes_[r].data() + first, text, static_cast<size_t>(n));
+    letters_[r] |= letters;
+    const int col = col_ + n;
+    col_ = col;
+    extent_[r] = std::max(extent_[r], static_cast<std::uint8_t>(col - 1));
+  } else {
+    put_run_any(text, n, letters);
+  }
+}
+
+template <typename Char>
+[[gnu::noinline]] void Screen::print_item(const Char* text, int n, bool letters) {
   if (n == 0) {
     return;
   }
@@ -535,6 +563,43 @@ void Screen::print_items(std::span<const std::string_view> items) {
   }
 }
 
+void Screen::print_around(const NarrowText& before,
+                          std::string_view ascii,
+                          const NarrowText& after) {
+  // Where the three fit the cursor's row together, one byte a character, they go on as one
+  // run: nothing wraps, so that is what the three prints one by one give (a print over
+  // text not yet in the transcript goes character by character either way).
+  const size_t size = before.size_ + ascii.size() + after.size_;
+  if (before.narrow_ && after.narrow_ && size != 0 &&
+      size <= static_cast<size_t>(kCols + 1 - col_)) {
+    char run[kCols + 8];
+    copy_run(run, before.bytes_.data(), before.size_);
+    copy_run(run + before.size_, ascii.data(), ascii.size());
+    copy_run(run + before.size_ + ascii.size(), after.bytes_.data(), after.size_);
+    put_run(run, static_cast<int>(size), before.letters_ || after.letters_);
+    return;
+  }
+  print(before);
+  print_ascii(ascii);
+  print(after);
+}
+
+bool Screen::print_ascii_in_next_zone(std::string_view ascii) {
+  // The zone's blanks and the text as one run: nothing wraps, so that is what the two give
+  // one after another (a print over text not yet in the transcript goes character by
+  // character either way).
+  const int zone = (col_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
+  if (zone > kLastZone || ascii.empty() || ascii.size() > static_cast<size_t>(kCols + 1 - zone)) {
+    return false;
+  }
+  char run[kCols + 8];
+  const auto blanks = static_cast<size_t>(zone - col_);
+  copy_run(run, kBlanks, blanks);
+  copy_run(run + blanks, ascii.data(), ascii.size());
+  put_run(run, static_cast<int>(blanks + ascii.size()), false);
+  return true;
+}
+
 void Screen::next_zone() {
   // The zones start every kZoneWidth columns from column 1; past the last one's start the
   // next line is the next zone.
@@ -554,28 +619,27 @@ size_t Screen::encode_row(size_t r, size_t end, char* text) const {
       std::memcpy(text, bytes_[r].data(), end);
       return end;
     }
-    // Eight cells at a time (the row has room for a word past its last cell, and text for
-    // a word past the row's text): the ASCII before the first letter past it as it
-    // stands, the letter (U+0080..U+00FF) as two bytes.
+    // Sixteen cells at a time, as two words (the row has room for them past its last cell,
+    // and text for them past the row's text): the ASCII before the first letter past it as
+    // it stands, the letter (U+0080..U+00FF) as two bytes.
     const char* bytes = bytes_[r].data();
     size_t c = 0;
     while (c < end) {
-      const std::uint64_t word = load_word(bytes + c);
-      store_word(text + n, word);
-      const size_t cells = std::min<size_t>(end - c, 8);
-      std::uint64_t high = word & kHigh;
-      if (cells < 8) {
-        // Only the row's own cells count.
-        const std::uint64_t own = (std::uint64_t{1} << (8 * cells)) - 1;
-        high &= kLittle ? own : ~(~std::uint64_t{0} >> (8 * cells));
-      }
-      if (high == 0) {
+      const std::uint64_t first = load_word(bytes + c);
+      const std::uint64_t second = load_word(bytes + c + 8);
+      store_word(text + n, first);
+      store_word(text + n + 8, second);
+      const size_t cells = std::min<size_t>(end - c, 16);
+      // Only the row's own cells count.
+      std::uint64_t high_first = first & kHigh & own_bytes(std::min<size_t>(cells, 8));
+      std::uint64_t high_second = cells > 8 ? second & kHigh & own_bytes(cells - 8) : 0;
+      if ((high_first | high_second) == 0) {
         n += cells;
         c += cells;
         continue;
       }
-      const int skip = kLittle ? std::countr_zero(high) : std::countl_zero(high);
-      const auto ascii = static_cast<size_t>(skip / 8);
+      const size_t ascii =
+          high_first != 0 ? first_marked_byte(high_first) : 8 + first_marked_byte(high_second);
       n += ascii;
       c += ascii;
       const auto b = static_cast<unsigned char>(bytes[c++]);
@@ -626,9 +690,11 @@ size_t Screen::write_row_text(int row, char* out) const {
       end = from;
     }
     if (!letters_[r]) {
-      // ASCII: the bytes are the text, copied in whole words (out has room for them).
-      for (size_t c = 0; c < end; c += 8) {
-        store_word(out + c, load_word(bytes + c));
+      // ASCII: the bytes are the text, copied 32 at a time (out has room for them, and the
+      // row for the ones past its last cell).
+      for (size_t c = 0; c < end; c += 32) {
+        std::memcpy(out + c, bytes + c, 16);
+        std::memcpy(out + c + 16, bytes + c + 16, 16);
       }
       return end;
     }

@@ -5,6 +5,7 @@
 #include <bit>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -82,7 +83,13 @@ class Screen {
 
   // Blanks on black everywhere, cursor to 1,1; the current colour stays.
   void clear();
-  void set_color(int color) { color_ = std::clamp(color, 0, 15); }
+  void set_color(int color) {
+    color_ = std::clamp(color, 0, 15);
+    // Two words of the colour's byte, without a call.
+    const std::uint64_t word = static_cast<std::uint64_t>(color_) * 0x0101010101010101u;
+    std::memcpy(color_run_.data(), &word, sizeof word);
+    std::memcpy(color_run_.data() + sizeof word, &word, sizeof word);
+  }
   int color() const { return color_; }
   void locate(int row, int col) {
     row_ = std::clamp(row, 1, kRows);
@@ -102,6 +109,9 @@ class Screen {
   void print_ascii(std::string_view text);
   // Print items one after another, as print prints each of them.
   void print_items(std::span<const std::string_view> items);
+  // print(before), print_ascii(ascii) and print(after) one after another (a fixed text, a
+  // number's printed form and another fixed text, which may be empty).
+  void print_around(const NarrowText& before, std::string_view ascii, const NarrowText& after);
   // Ends the print statement: the cursor goes to column 1 of the next line (scrolling at 25).
   void newline() {
     // Most lines end on a row printed on, above the last: the cursor just moves down.
@@ -114,6 +124,9 @@ class Screen {
   }
   // Next print zone (columns 1, 15, 29, 43, 57, 71); from 71 on, the next line.
   void next_zone();
+  // next_zone, then print_ascii(ascii), where the zone is on the cursor's row and the text
+  // fits the row from it; else false, and nothing printed.
+  bool print_ascii_in_next_zone(std::string_view ascii);
   // A single character at the cursor without the item rule (line editing).
   void put_char(char32_t c);
   // Removes the character left of the cursor on the same row (line editing).
@@ -165,6 +178,12 @@ class Screen {
   // letters: the run may hold bytes from 0x80 on (a narrow row's Finnish letters).
   template <typename Char>
   void put_run(const Char* text, int n, bool letters);
+  // put_run for any row.
+  template <typename Char>
+  [[gnu::noinline]] void put_run_any(const Char* text, int n, bool letters);
+  // Marks the n columns from first on (0-based) on the cursor's row as printed; false (and
+  // nothing marked) when one of them is printed already.
+  bool mark_run(size_t first, size_t n);
   // put_char for each of n characters.
   template <typename Char>
   [[gnu::noinline]] void put_chars(const Char* text, int n);
@@ -183,9 +202,9 @@ class Screen {
   // character from U+0100 on widens it: from then on until it is blank again its characters
   // are the code points of chars_, and its bytes mean nothing.
   static constexpr char32_t kLastNarrow = 0xFF;
-  // A row of bytes has room for a word past its last cell, so that it can be read a word at
-  // a time to its end.
-  static constexpr size_t kRowRoom = kCols + 8;
+  // A row of bytes has room for 16 bytes past its last cell, so that it can be read 16
+  // bytes at a time to its end from any cell, and 32 at a time from its first.
+  static constexpr size_t kRowRoom = kCols + 16;
   std::array<std::array<char, kRowRoom>, kRows> bytes_{};
   std::array<std::array<std::uint8_t, kCols>, kRows> colors_{};
   std::array<bool, kRows> wide_{};
@@ -200,6 +219,8 @@ class Screen {
   int row_ = 1;
   int col_ = 1;
   int color_ = 7;
+  // The colour in 16 bytes, for the colours of a run to be copied from.
+  std::array<std::uint8_t, 16> color_run_ = {7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7};
   std::uint64_t scrolls_ = 0;
   ObserverRef observer_;
   std::bitset<kRows> pending_;
@@ -246,5 +267,8 @@ class NarrowText {
   bool letters_ = false;
   bool narrow_ = false;
 };
+
+// No text at all, as a NarrowText.
+inline constexpr NarrowText kNoText("");
 
 }  // namespace rl

@@ -21,8 +21,7 @@ void pick_finalists(const BracketTable<4>& semis, BracketTable<2>& finals) {
 
 void print_final_status(Game& g, const BracketTable<2>& t) {
   g.con.print_items({t.name[1], " - ", t.name[2]});
-  g.con.next_zone();
-  g.con.print_number_pair(t.wins[1], " - ", t.wins[2]);
+  g.con.print_number_pair_in_next_zone(t.wins[1], " - ", t.wins[2]);
   g.con.newline();
 }
 

@@ -47,8 +47,8 @@ void for_each_reward(const GameState& s, int slot, F&& f) {
 }
 
 void announce(Game& g, const std::string& name, std::string_view line) {
-  g.con.print(name);
-  g.con.print_line(line);
+  g.con.print_items({name, line});
+  g.con.newline();
 }
 
 bool own_league_slot(const GameState& s, int slot) {

@@ -129,8 +129,7 @@ void print_series_status(Game& g, const BracketView& b) {
   for (int i = 1; i <= b.series_count; ++i) {
     const auto [better, other] = series_clubs(i, team_count(b));
     g.con.print_items({b.name[better], " - ", b.name[other]});
-    g.con.next_zone();
-    g.con.print_number_pair(b.wins[better], "-", b.wins[other]);
+    g.con.print_number_pair_in_next_zone(b.wins[better], "-", b.wins[other]);
     g.con.newline();
   }
 }
@@ -228,8 +227,7 @@ bool is_own_club(const Game& g, int series, const std::string& name) {
 
 void print_game_result(Game& g, const BracketView& b, int home, int away, const float* goals) {
   g.con.print_items({b.name[home], " - ", b.name[away]});
-  g.con.next_zone();
-  g.con.print_number_pair(goals[home], " - ", goals[away]);
+  g.con.print_number_pair_in_next_zone(goals[home], " - ", goals[away]);
   g.con.newline();
 }
 

@@ -103,8 +103,7 @@ void champion_bet(Game& g) {
     g.con.print_number(static_cast<float>(slot));
     g.con.print(".");
     g.con.print(s.league.name[slot]);
-    g.con.next_zone();
-    g.con.print_number(s.champion_bet_odds[slot]);
+    g.con.print_number_in_next_zone(s.champion_bet_odds[slot]);
     g.con.newline();
   }
   g.con.color(12);

@@ -126,8 +126,7 @@ void print_standing(Game& g) {
     for (int entry = 1; entry <= kEntries; ++entry) {
       if (c.placing[at(entry)] == static_cast<float>(place)) {
         g.con.print(c.name[at(entry)]);
-        g.con.next_zone();
-        g.con.print_number(c.points[at(entry)]);
+        g.con.print_number_in_next_zone(c.points[at(entry)]);
         g.con.newline();
       }
     }
@@ -183,8 +182,7 @@ void tournament_day(Game& g, int day) {
   g.con.color(12);
   for (const auto& game : games) {
     print_pairing(g, game);
-    g.con.next_zone();
-    g.con.print_number_pair(goals[at(game[0])], " - ", goals[at(game[1])]);
+    g.con.print_number_pair_in_next_zone(goals[at(game[0])], " - ", goals[at(game[1])]);
     g.con.newline();
   }
   g.con.print_line();

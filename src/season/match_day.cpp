@@ -33,6 +33,11 @@ bool shows_screens(const Game& g, int series) {
 }
 
 // Win, tie or loss from the points gained since the menu, with its money and counts.
+// The own result's lines, decoded once: one of them ends every own match day.
+constexpr NarrowText kLoss("Aaargh! Tappio tuli!!");
+constexpr NarrowText kTie("Tasapeli!");
+constexpr NarrowText kWin("Voitto tuli!!");
+
 void own_result(Game& g, int series) {
   GameState& s = g.s;
   const bool league = series == kLeague;
@@ -40,7 +45,7 @@ void own_result(Game& g, int series) {
   float& games = league ? s.career_league_games : s.career_division_games;
   games += 1;
   if (points == s.points_before_day) {
-    g.con.print_line("Aaargh! Tappio tuli!!");
+    g.con.print_line(kLoss);
     s.loss_streak += 1;
     s.win_streak = 0;
     s.morale -= 1;
@@ -51,7 +56,7 @@ void own_result(Game& g, int series) {
     (league ? s.career_league_losses : s.career_division_losses) += 1;
   }
   if (points == s.points_before_day + 1) {
-    g.con.print_line("Tasapeli!");
+    g.con.print_line(kTie);
     s.loss_streak = 0;
     s.win_streak = 0;
     if (league) {
@@ -62,7 +67,7 @@ void own_result(Game& g, int series) {
     (league ? s.career_league_ties : s.career_division_ties) += 1;
   }
   if (points == s.points_before_day + 2) {
-    g.con.print_line("Voitto tuli!!");
+    g.con.print_line(kWin);
     s.win_streak += 1;
     s.loss_streak = 0;
     s.morale += 1;
@@ -191,9 +196,9 @@ void show_fixtures(Game& g, int series) {
   if (series == kLeague) {
     g.con.cls();
   }
-  g.con.print(kRound);
-  g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? kLeagueFixtures : kDivisionFixtures);
+  g.con.print_number_between(kRound, s.match_day,
+                             series == kLeague ? kLeagueFixtures : kDivisionFixtures);
+  g.con.newline();
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {
@@ -210,38 +215,38 @@ void show_results(Game& g, int series) {
   const GameState& s = g.s;
   const TeamTable& t = team_table(s, series);
   g.con.cls();
-  g.con.print(kRound);
-  g.con.print_number(s.match_day);
-  g.con.print_line(series == kLeague ? kLeagueResults : kDivisionResults);
+  g.con.print_number_between(kRound, s.match_day,
+                             series == kLeague ? kLeagueResults : kDivisionResults);
+  g.con.newline();
   g.con.print_line();
   g.con.color(12);
   for (int k = 1; k <= 6; ++k) {
     const int home = s.day_pairs[k][0];
     const int away = s.day_pairs[k][1];
     g.con.print_items({t.name[home], " - ", t.name[away]});
-    g.con.next_zone();
-    g.con.print_number_pair(s.match.goals[home], " - ", s.match.goals[away]);
+    g.con.print_number_pair_in_next_zone(s.match.goals[home], " - ", s.match.goals[away]);
     g.con.newline();
   }
   g.con.print_line();
 }
 
 void report_streaks(Game& g) {
+  // Decoded once: a streak is told after most own match days.
+  static constexpr NarrowText kAlready("Jo ");
+  static constexpr NarrowText kWins("voittoa peräkkäin!");
+  static constexpr NarrowText kLosses("tappiota putkeen!");
   GameState& s = g.s;
   if (s.win_streak > 2) {
-    g.con.print("Jo ");
-    g.con.print_number(s.win_streak);
-    g.con.print_line("voittoa peräkkäin!");
+    g.con.print_number_between(kAlready, s.win_streak, kWins);
+    g.con.newline();
   }
   if (s.loss_streak == 3 || s.loss_streak == 4) {
-    g.con.print("Jo ");
-    g.con.print_number(s.loss_streak);
-    g.con.print_line("tappiota putkeen!");
+    g.con.print_number_between(kAlready, s.loss_streak, kLosses);
+    g.con.newline();
   }
   if (s.loss_streak >= 5) {
-    g.con.print("Jo ");
-    g.con.print_number(s.loss_streak);
-    g.con.print_line("tappiota putkeen!");
+    g.con.print_number_between(kAlready, s.loss_streak, kLosses);
+    g.con.newline();
     s.morale -= 1;
   }
 }

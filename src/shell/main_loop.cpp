@@ -101,8 +101,7 @@ std::string read_menu_choice(Game& g) {
 }
 
 void print_value_line(Game& g, const NarrowText& label, float value) {
-  g.con.print(label);
-  g.con.print_number(value);
+  g.con.print_number_between(label, value);
   g.con.newline();
 }
 

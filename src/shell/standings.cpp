@@ -45,10 +45,8 @@ void rank(TeamTable& t) {
 void table_line(Game& g, const TeamTable& t, int slot) {
   g.con.print(t.name[slot]);
   g.con.print_numbers({g.s.match_day - 1, t.wins[slot], t.ties[slot], t.losses[slot]});
-  g.con.next_zone();
-  g.con.print_number_pair(t.goals_for[slot], "-", t.goals_against[slot]);
-  g.con.next_zone();
-  g.con.print_number(t.points[slot]);
+  g.con.print_number_pair_in_next_zone(t.goals_for[slot], "-", t.goals_against[slot]);
+  g.con.print_number_in_next_zone(t.points[slot]);
   g.con.newline();
 }
 
@@ -230,8 +228,7 @@ void strengths_of(Game& g, int series, std::string_view heading) {
   g.con.color(12);
   for (int slot = 1; slot <= kSlots; ++slot) {
     g.con.print(t.name[slot]);
-    g.con.next_zone();
-    g.con.print_number(t.strength[slot]);
+    g.con.print_number_in_next_zone(t.strength[slot]);
     g.con.newline();
   }
   g.con.print_line();
@@ -266,14 +263,17 @@ void show_division_table(Game& g) {
 }
 
 void show_next_fixtures(Game& g) {
+  // Decoded once: the next fixtures stand beside every menu.
+  static constexpr NarrowText kLeagueHeading("Seuraavat liigaottelut:");
+  static constexpr NarrowText kDivisionHeading("Seuraavat divariottelut:");
   g.con.locate(1, 41);
   g.con.color(5);
-  g.con.print("Seuraavat liigaottelut:");
+  g.con.print(kLeagueHeading);
   g.con.color(4);
   fixture_lines(g, g.s.league, 2);
   g.con.locate(14, 41);
   g.con.color(5);
-  g.con.print("Seuraavat divariottelut:");
+  g.con.print(kDivisionHeading);
   g.con.color(4);
   fixture_lines(g, g.s.division, 15);
 }

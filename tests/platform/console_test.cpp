@@ -145,6 +145,13 @@ TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
       {80, 1, "-", 1},
       {70, 1e-8f, " - ", 9999999},
       {60, 2, "<-- pitkä väli -->", 3},
+      // Short texts between that are no printable ASCII: a Finnish letter, a character past
+      // U+00FF, a control character and DEL (both shown as "?"), a byte that is no UTF-8.
+      {20, 4, "ä", 5},
+      {30, 1, " \u2013 ", 2},
+      {40, 6, "\t", 2},
+      {50, 7, "\x7f", 8},
+      {10, 9, "\xff", 1},
   };
   for (const Case& c : cases) {
     MemoryFrontEnd pair_fe;
@@ -160,6 +167,49 @@ TEST(Console, NumberPairShowsWhatItsPartsShowOneByOne) {
     parts.print(c.between);
     parts.print_number(c.second);
     expect_same_screen(pair, parts, std::to_string(c.col) + " " + std::to_string(c.first));
+  }
+}
+
+// A pair or a number in the next print zone shows what next_zone and then the pair or the
+// number show, from every column of a row and past it: the zone on the row with room for
+// the text, without room (the text wraps as the parts do), from column 71 on (the next
+// line), and on the last row (a scroll).
+TEST(Console, NumbersInTheNextZoneShowWhatTheZoneAndTheNumbersShow) {
+  struct Pair {
+    float first;
+    const char* between;
+    float second;
+  };
+  const Pair pairs[] = {
+      // From column 71, the last zone's ten columns of room: a text of 10 and one of 11 bytes.
+      {1234, "-", 56},           {100, " - ", 200}, {3, " - ", 2}, {12, "-", 5},
+      {1234567, " - ", 9999999}, {0, "ä", 1},       {5, "\t", 6},  {-0.5f, "<-- pitkä väli -->", 7},
+  };
+  for (const int row : {3, 25}) {
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      for (const Pair& p : pairs) {
+        MemoryFrontEnd zone_fe;
+        MemoryFrontEnd parts_fe;
+        Console zone(zone_fe);
+        Console parts(parts_fe);
+        for (Console* con : {&zone, &parts}) {
+          con->color(11);
+          con->locate(row, std::min(col, Screen::kCols));
+          if (col > Screen::kCols) {
+            con->print(" ");  // the cursor waits past the last column
+          }
+        }
+        zone.print_number_pair_in_next_zone(p.first, p.between, p.second);
+        parts.next_zone();
+        parts.print_number_pair(p.first, p.between, p.second);
+        const std::string what = std::to_string(row) + "," + std::to_string(col) + " " + p.between;
+        expect_same_screen(zone, parts, what);
+        zone.print_number_in_next_zone(p.second);
+        parts.next_zone();
+        parts.print_number(p.second);
+        expect_same_screen(zone, parts, what + " and a number");
+      }
+    }
   }
 }
 

@@ -92,6 +92,7 @@ TEST(FieldReader, AFieldPastTheLengthLimitRefusesTheFile) {
       {"\"" + std::string(1 << 20, 'n') + "\"", false, 1},
       {std::string(FieldReader::kMaxField - 3, '0') + "150\n", true, 0},
       {"150\n" + std::string(5 << 20, '9') + "\n", true, 2},
+      {"1\n2\n" + std::string(FieldReader::kMaxField + 1, '7') + ",4\n", true, 3},
   };
   for (const Case& c : cases) {
     FieldReader r("teams.lge", c.text);
@@ -127,7 +128,9 @@ TEST(FieldReader, AByteOrderMarkIsNotPartOfTheFirstValue) {
   FieldReader names("teams.lge", "\xEF\xBB\xBF\"Kärpät  \"\r\n\"Ilves   \"\r\n");
   EXPECT_EQ(names.next_text(), "Kärpät  ");
   EXPECT_EQ(names.next_text(), "Ilves   ");
-  FieldReader numbers("strenght.lge", "\xEF\xBB\xBF" "205\n220\n");
+  FieldReader numbers("strenght.lge",
+                      "\xEF\xBB\xBF"
+                      "205\n220\n");
   EXPECT_EQ(numbers.next_number(), 205.0f);
   EXPECT_EQ(numbers.next_number(), 220.0f);
 }
@@ -135,9 +138,10 @@ TEST(FieldReader, AByteOrderMarkIsNotPartOfTheFirstValue) {
 class FileLocatorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = std::filesystem::temp_directory_path() /
-            ("ravoliiga_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root_ =
+        std::filesystem::temp_directory_path() /
+        ("ravoliiga_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(root_ / "first");
     std::filesystem::create_directories(root_ / "second");
   }
@@ -228,7 +232,8 @@ TEST(Picture, APaletteValueOfAnySizeKeepsItsLowSixBits) {
 }
 
 TEST(Picture, ShortImageLeavesTheRestBlack) {
-  std::string bytes = {'\xFD', '\x00', '\xA0', '\x00', '\x00', '\x03', '\x00', '\x07', '\x08', '\x09'};
+  std::string bytes = {'\xFD', '\x00', '\xA0', '\x00', '\x00',
+                       '\x03', '\x00', '\x07', '\x08', '\x09'};
   Picture p;
   parse_image("t.kuv", bytes, p);
   EXPECT_EQ(p.pixels[0], 7);

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rl {
 namespace {
@@ -95,6 +99,27 @@ TEST(ParseNumber, AcceptsTheClassicForms) {
   for (const char* bad : {"12abc", "abc", "1,2", "--1", "1 2", "&H10", "1.2.3", ".", "-", "1E", "k",
                           "1E39", "-1D99", "99999999999999999999999999999999999999999"}) {
     EXPECT_FALSE(parse_number(bad).has_value()) << bad;
+  }
+}
+
+// Whole numbers of up to seven digits are read without strtof: each gives the very float
+// (bits and sign) that strtof reads from it, and so do the forms around them that still go
+// through strtof (eight digits, a point, an exponent).
+TEST(ParseNumber, WholeNumbersAreWhatStrtofReads) {
+  std::vector<std::string> texts = {"0",       "-0",       "+0",       "0000000", "00000000",
+                                    "9999999", "-9999999", "16777217", "1234567", "12345678",
+                                    "+63",     " -7 ",     "7.",       "-0.",     "1e0",
+                                    "0099",    "99999999", "8388609"};
+  for (std::uint32_t v = 0; v < 10'000'000; v = v < 2000 ? v + 1 : v * 3 + 7) {
+    texts.push_back(std::to_string(v));
+    texts.push_back("-" + std::to_string(v));
+  }
+  for (const std::string& text : texts) {
+    const auto parsed = parse_number(text);
+    ASSERT_TRUE(parsed.has_value()) << text;
+    const float expected = std::strtof(text.c_str(), nullptr);
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(*parsed), std::bit_cast<std::uint32_t>(expected))
+        << text;
   }
 }
 

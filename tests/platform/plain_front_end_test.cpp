@@ -288,6 +288,28 @@ TEST(PlainFrontEnd, ControlCharactersInANameNeverReachTheTranscript) {
   EXPECT_EQ(p.output(), "Ki?[2Jek?ko??XIlves\n? \n");
 }
 
+// An answer goes into the transcript after its prompt with its line end, whatever its
+// length: none, one character, and the longest a row takes in two-byte and four-byte
+// letters.
+TEST(PlainFrontEnd, AnAnswerOfAnyLengthFollowsItsPromptWithItsLineEnd) {
+  std::string letters;
+  std::string wide;
+  for (int k = 0; k < Console::kMaxAnswer; ++k) {
+    letters += "ä";
+    wide += "\U0001F3D2";  // an ice hockey stick and puck, four bytes in UTF-8
+  }
+  for (const std::string& answer : {std::string(), std::string("7"), letters, wide}) {
+    Pipes p(answer + "\n");
+    PlainFrontEnd fe(p.in, p.out);
+    Screen screen;
+    fe.attach(screen);
+    screen.print("Vastaa? ");
+    EXPECT_EQ(fe.read_line(screen, Console::kMaxAnswer), answer);
+    fe.finish(screen);
+    EXPECT_EQ(p.output(), "Vastaa? " + answer + "\n") << answer.size();
+  }
+}
+
 TEST(PlainFrontEnd, AnOverlongNumericAnswerIsRefusedNotReadInItsCutForm) {
   const std::string cut_to_five = "5" + std::string(59, ' ') + "x";
   const std::string sixty_one_digits(61, '1');

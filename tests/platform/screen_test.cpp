@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,31 @@ TEST(Screen, CellsKeepTheColourTheyWerePrintedIn) {
   EXPECT_EQ(s.cell(1, 2).color, 14);
   EXPECT_EQ(s.cell(1, 3).color, 4);
   EXPECT_EQ(s.cell(1, 3).ch, U'c');
+}
+
+// A run of any length takes the colour set last in each of its cells and in no other: over
+// a row in another colour, at every length from 1 to 80 and from several columns, after the
+// colour was set to every value (and to values out of range, which are clamped).
+TEST(Screen, EveryCellOfARunOfAnyLengthTakesTheColour) {
+  for (int color = -1; color <= 16; ++color) {
+    for (const int col : {1, 2, 9, 17, 41, 65}) {
+      for (int length = 1; col + length - 1 <= Screen::kCols; length += length < 20 ? 1 : 7) {
+        Screen s;
+        s.set_color(3);
+        s.print(std::string(Screen::kCols, '.'));
+        s.locate(1, col);
+        s.set_color(color);
+        s.print(std::string(static_cast<size_t>(length), 'x'));
+        const int expected = std::clamp(color, 0, 15);
+        for (int c = 1; c <= Screen::kCols; ++c) {
+          const bool in_run = c >= col && c < col + length;
+          ASSERT_EQ(s.cell(1, c).color, in_run ? expected : 3)
+              << color << " " << col << " " << length << " " << c;
+          ASSERT_EQ(s.cell(1, c).ch, in_run ? U'x' : U'.');
+        }
+      }
+    }
+  }
 }
 
 TEST(Screen, UnicodeNamesTakeOneCellPerLetter) {
@@ -358,6 +384,113 @@ TEST(Screen, ATextDecodedOncePrintsAsItsUtf8Does) {
       once.print(narrow);
       utf8.print(text);
       expect_same_screens(once, utf8, text + " at " + std::to_string(col));
+    }
+  }
+}
+
+// Writes down what a screen hands its observer: the text of each row lost before it was
+// settled, and each clear.
+class LostRows : public Screen::Observer {
+ public:
+  void row_lost(Screen& screen, int row) override {
+    log.push_back(std::to_string(row) + ":" + screen.row_text(row));
+    screen.settle_row(row);
+  }
+  void cleared(Screen& screen) override {
+    log.emplace_back("clear");
+    screen.settle_all();
+  }
+  std::vector<std::string> log;
+};
+
+// A number between two fixed texts shows what the three printed one by one show, wrapping
+// and scrolling included, and hands the observer the same rows when it prints over text not
+// yet settled.
+TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
+  struct Case {
+    std::string before;
+    std::string number;
+    std::string after;
+    int row;
+    int col;
+    bool over;  // printed over a row printed on before and not settled
+  };
+  const Case cases[] = {
+      {"JA KIERROKSEN ", " 12 ", " OTTELUT RAVO-LIIGASSA OVAT:", 3, 1, false},
+      {"Tämänhetkinen kausi... ", " 7 ", "", 2, 1, false},  // letters, nothing after
+      {"Rahat ", "-205000 ", " äö", 3, 60, false},          // does not fit: wraps
+      {"abc", " 1 ", "def", 3, 75, false},                  // only the first part fits
+      {"", " 5 ", "", 3, 78, false},                        // a number alone
+      {"x", " 3 ", "y", 25, 79, false},                     // a scroll
+      {std::string(80, 'a'), " 1 ", "", 3, 1, false},       // a text of a whole row
+      {"kausi ", " 2 ", "", 3, 1, true},                    // over text not yet written
+      {"a\tb ", " 4 ", " c", 3, 1, false},                  // a control character
+      {"═ ", " 9 ", " ä", 3, 1, false},                     // a letter past U+00FF
+      {"Pelipäivä ", " 1 ", " \x1b[2J", 3, 40, false},      // an escape after
+      {"Jäähalli ", " 3 ", "", 3, 81, false},               // from past column 80
+  };
+  for (const Case& c : cases) {
+    const NarrowText before(c.before);
+    const NarrowText after(c.after);
+    Screen together;
+    Screen one_by_one;
+    LostRows together_lost;
+    LostRows one_by_one_lost;
+    together.set_observer(&together_lost);
+    one_by_one.set_observer(&one_by_one_lost);
+    for (Screen* s : {&together, &one_by_one}) {
+      s->set_color(6);
+      if (c.over) {
+        s->locate(c.row, 1);
+        s->print("0123456789");
+      }
+      if (c.col > Screen::kCols) {
+        // The cursor waits past the last column of a full row.
+        s->locate(c.row, 1);
+        s->print(std::string(Screen::kCols, '-'));
+      } else {
+        s->locate(c.row, c.col);
+      }
+      s->set_color(11);
+    }
+    together.print_around(before, c.number, after);
+    one_by_one.print(before);
+    one_by_one.print_ascii(c.number);
+    one_by_one.print(after);
+    expect_same_screens(together, one_by_one, c.before + c.number + c.after);
+    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << c.before;
+    EXPECT_EQ(together.printed_rows(), one_by_one.printed_rows()) << c.before;
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      ASSERT_EQ(together.printed_from(c.row, col), one_by_one.printed_from(c.row, col))
+          << c.before << ": " << col;
+    }
+  }
+}
+
+// A text in the next zone printed over text not yet settled hands the observer the same
+// rows as next_zone and print_ascii one after another, and leaves the same marks.
+TEST(Screen, ATextInTheNextZoneOverUnsettledTextIsWhatTheTwoPrintsGive) {
+  for (const int over : {1, 10, 14, 15, 20, 40}) {
+    Screen together;
+    Screen one_by_one;
+    LostRows together_lost;
+    LostRows one_by_one_lost;
+    together.set_observer(&together_lost);
+    one_by_one.set_observer(&one_by_one_lost);
+    for (Screen* s : {&together, &one_by_one}) {
+      s->locate(4, over);
+      s->print("#####");
+      s->locate(4, 3);
+      s->set_color(12);
+    }
+    ASSERT_TRUE(together.print_ascii_in_next_zone(" 12 - 3 "));
+    one_by_one.next_zone();
+    one_by_one.print_ascii(" 12 - 3 ");
+    const std::string what = std::to_string(over);
+    expect_same_screens(together, one_by_one, what);
+    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << what;
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      ASSERT_EQ(together.printed_from(4, col), one_by_one.printed_from(4, col)) << what;
     }
   }
 }
