@@ -403,6 +403,30 @@ class LostRows : public Screen::Observer {
   std::vector<std::string> log;
 };
 
+// One print path against another: two screens, each with an observer of its own, that must
+// end with the same cells, the same rows handed to their observers and the same marks on
+// the row.
+struct TwoWays {
+  Screen together;
+  Screen one_by_one;
+  LostRows together_lost;
+  LostRows one_by_one_lost;
+  TwoWays() {
+    together.set_observer(&together_lost);
+    one_by_one.set_observer(&one_by_one_lost);
+  }
+  TwoWays(const TwoWays&) = delete;
+  TwoWays& operator=(const TwoWays&) = delete;
+  void expect_same(int row, const std::string& what) const {
+    expect_same_screens(together, one_by_one, what);
+    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << what;
+    for (int col = 1; col <= Screen::kCols + 1; ++col) {
+      ASSERT_EQ(together.printed_from(row, col), one_by_one.printed_from(row, col))
+          << what << ": " << col;
+    }
+  }
+};
+
 // A number between two fixed texts shows what the three printed one by one show, wrapping
 // and scrolling included, and hands the observer the same rows when it prints over text not
 // yet settled.
@@ -432,13 +456,8 @@ TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
   for (const Case& c : cases) {
     const NarrowText before(c.before);
     const NarrowText after(c.after);
-    Screen together;
-    Screen one_by_one;
-    LostRows together_lost;
-    LostRows one_by_one_lost;
-    together.set_observer(&together_lost);
-    one_by_one.set_observer(&one_by_one_lost);
-    for (Screen* s : {&together, &one_by_one}) {
+    TwoWays t;
+    for (Screen* s : {&t.together, &t.one_by_one}) {
       s->set_color(6);
       if (c.over) {
         s->locate(c.row, 1);
@@ -453,17 +472,12 @@ TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
       }
       s->set_color(11);
     }
-    together.print_around(before, c.number, after);
-    one_by_one.print(before);
-    one_by_one.print_ascii(c.number);
-    one_by_one.print(after);
-    expect_same_screens(together, one_by_one, c.before + c.number + c.after);
-    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << c.before;
-    EXPECT_EQ(together.printed_rows(), one_by_one.printed_rows()) << c.before;
-    for (int col = 1; col <= Screen::kCols + 1; ++col) {
-      ASSERT_EQ(together.printed_from(c.row, col), one_by_one.printed_from(c.row, col))
-          << c.before << ": " << col;
-    }
+    t.together.print_around(before, c.number, after);
+    t.one_by_one.print(before);
+    t.one_by_one.print_ascii(c.number);
+    t.one_by_one.print(after);
+    t.expect_same(c.row, c.before + c.number + c.after);
+    EXPECT_EQ(t.together.printed_rows(), t.one_by_one.printed_rows()) << c.before;
   }
 }
 
@@ -471,27 +485,17 @@ TEST(Screen, ANumberBetweenTwoTextsShowsWhatTheThreePrintedOneByOneShow) {
 // rows as next_zone and print_ascii one after another, and leaves the same marks.
 TEST(Screen, ATextInTheNextZoneOverUnsettledTextIsWhatTheTwoPrintsGive) {
   for (const int over : {1, 10, 14, 15, 20, 40}) {
-    Screen together;
-    Screen one_by_one;
-    LostRows together_lost;
-    LostRows one_by_one_lost;
-    together.set_observer(&together_lost);
-    one_by_one.set_observer(&one_by_one_lost);
-    for (Screen* s : {&together, &one_by_one}) {
+    TwoWays t;
+    for (Screen* s : {&t.together, &t.one_by_one}) {
       s->locate(4, over);
       s->print("#####");
       s->locate(4, 3);
       s->set_color(12);
     }
-    ASSERT_TRUE(together.print_ascii_in_next_zone(" 12 - 3 "));
-    one_by_one.next_zone();
-    one_by_one.print_ascii(" 12 - 3 ");
-    const std::string what = std::to_string(over);
-    expect_same_screens(together, one_by_one, what);
-    EXPECT_EQ(together_lost.log, one_by_one_lost.log) << what;
-    for (int col = 1; col <= Screen::kCols + 1; ++col) {
-      ASSERT_EQ(together.printed_from(4, col), one_by_one.printed_from(4, col)) << what;
-    }
+    ASSERT_TRUE(t.together.print_ascii_in_next_zone(" 12 - 3 "));
+    t.one_by_one.next_zone();
+    t.one_by_one.print_ascii(" 12 - 3 ");
+    t.expect_same(4, std::to_string(over));
   }
 }
 
