@@ -1,8 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/front_end.h"
@@ -20,30 +25,73 @@ class AnswerLog {
     bool is_key = false;  // a key wait; otherwise a line
     bool given = false;   // false: input ended there
     bool cut = false;     // the line was longer than it could take
-    std::string line;
+    std::string_view line;
+  };
+
+  // The answers one after another, from the start of the log. A position is where a
+  // reader stands, to hand to drop_first().
+  class Reader {
+   public:
+    explicit Reader(const AnswerLog& log) : bytes_(log.bytes()) {}
+    // The next answer, or none at the end of the log.
+    std::optional<Answer> next() {
+      if (at_ >= bytes_.size()) {
+        return std::nullopt;
+      }
+      const auto flags = static_cast<unsigned char>(bytes_[at_++]);
+      Answer a{(flags & kKey) != 0, (flags & kGiven) != 0, (flags & kCut) != 0, {}};
+      if (!a.is_key && a.given) {
+        std::uint32_t size = 0;
+        std::memcpy(&size, bytes_.data() + at_, sizeof size);
+        at_ += sizeof size;
+        a.line = bytes_.substr(at_, size);
+        at_ += size;
+      }
+      return a;
+    }
+    std::size_t position() const { return at_; }
+
+   private:
+    std::string_view bytes_;
+    std::size_t at_ = 0;
   };
 
   // Nothing is kept until the log is switched on.
   void keep(bool on) { on_ = on; }
   bool kept() const { return on_; }
   void clear() {
-    answers_.clear();
+    size_ = 0;
     clock_.clear();
   }
-  // Forgets the first answers and readings (those played again up to a newer copy).
-  void drop_first(std::size_t answers, std::size_t readings) {
-    answers_.erase(answers_.begin(), answers_.begin() + static_cast<std::ptrdiff_t>(answers));
+  // Forgets what comes before a reader's position and the first readings (those played
+  // again up to a newer copy).
+  void drop_first(std::size_t position, std::size_t readings) {
+    if (position > 0) {
+      std::memmove(bytes_.get(), bytes_.get() + position, size_ - position);
+      size_ -= position;
+    }
     clock_.erase(clock_.begin(), clock_.begin() + static_cast<std::ptrdiff_t>(readings));
   }
 
+  // Kept as bytes one after another, a flag byte and, for a line, its size and its bytes:
+  // a few thousand answers a second go in, and only a replay ever reads them.
   void add_line(const std::optional<std::string>& line, bool cut) {
-    if (on_) {
-      answers_.push_back(Answer{false, line.has_value(), cut, line.value_or(std::string())});
+    if (!on_) {
+      return;
     }
+    if (!line) {
+      put_flags(kNone, 0);
+      return;
+    }
+    const auto size = static_cast<std::uint32_t>(line->size());
+    char* at =
+        put_flags(static_cast<unsigned char>(kGiven | (cut ? kCut : kNone)), sizeof size + size);
+    std::memcpy(at, &size, sizeof size);
+    std::memcpy(at + sizeof size, line->data(), size);
   }
   void add_key(bool given) {
     if (on_) {
-      answers_.push_back(Answer{true, given, false, {}});
+      put_flags(static_cast<unsigned char>(kKey | (given ? kGiven : kNone)), 0);
     }
   }
   void add_reading(double t) {
@@ -52,12 +100,39 @@ class AnswerLog {
     }
   }
 
-  const std::vector<Answer>& answers() const { return answers_; }
   const std::vector<double>& readings() const { return clock_; }
+  std::string_view bytes() const { return {bytes_.get(), size_}; }
 
  private:
+  static constexpr unsigned char kNone = 0;
+  static constexpr unsigned char kKey = 1;
+  static constexpr unsigned char kGiven = 2;
+  static constexpr unsigned char kCut = 4;
+  // A record's flag byte, with room for `more` bytes after it; returns where they go.
+  char* put_flags(unsigned char flags, std::size_t more) {
+    const std::size_t need = size_ + 1 + more;
+    if (need > capacity_) {
+      grow(need);
+    }
+    char* at = bytes_.get() + size_;
+    *at = static_cast<char>(flags);
+    size_ = need;
+    return at + 1;
+  }
+  void grow(std::size_t need) {
+    const std::size_t capacity = std::max(need, 2 * capacity_ + 4096);
+    auto bytes = std::make_unique<char[]>(capacity);
+    if (size_ > 0) {
+      std::memcpy(bytes.get(), bytes_.get(), size_);
+    }
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
+  }
+
   bool on_ = false;
-  std::vector<Answer> answers_;
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+  std::size_t capacity_ = 0;
   std::vector<double> clock_;
 };
 

@@ -31,30 +31,38 @@ constexpr int kMostSkippedMenus = 256;
 // not hold (a different call, or more than it kept) ends the input, which ends the replay.
 class ReplayFrontEnd : public FrontEnd {
  public:
-  explicit ReplayFrontEnd(const std::vector<AnswerLog::Answer>& answers) : answers_(answers) {}
+  explicit ReplayFrontEnd(const AnswerLog& log) : answers_(log) {}
   std::optional<std::string> read_line(Screen& screen, int max_chars) override {
-    const AnswerLog::Answer* a = next(false);
-    if (a == nullptr) {
+    const std::optional<AnswerLog::Answer> a = next(false);
+    if (!a) {
       return std::nullopt;
     }
     last_answer_cut_ = a->cut;
+    std::string line(a->line);
     // Echoed as the real front end did, so the screen's cursor moves on alike.
-    (void)echo_answer(screen, a->line, max_chars);
-    return a->line;
+    (void)echo_answer(screen, line, max_chars);
+    return line;
   }
-  bool wait_key(Screen&) override { return next(true) != nullptr; }
-  std::size_t used() const { return next_; }
+  bool wait_key(Screen&) override { return next(true).has_value(); }
+  // Where in the log the answers used so far end.
+  std::size_t used() const { return used_; }
 
  private:
-  const AnswerLog::Answer* next(bool is_key) {
-    if (next_ >= answers_.size() || answers_[next_].is_key != is_key || !answers_[next_].given) {
-      next_ = answers_.size();
-      return nullptr;
+  std::optional<AnswerLog::Answer> next(bool is_key) {
+    if (ended_) {
+      return std::nullopt;
     }
-    return &answers_[next_++];
+    std::optional<AnswerLog::Answer> a = answers_.next();
+    if (!a || a->is_key != is_key || !a->given) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    used_ = answers_.position();
+    return a;
   }
-  const std::vector<AnswerLog::Answer>& answers_;
-  std::size_t next_ = 0;
+  AnswerLog::Reader answers_;
+  std::size_t used_ = 0;
+  bool ended_ = false;
 };
 
 class ReplayClock : public Clock {
@@ -238,7 +246,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
 }
 
 std::optional<SaveFile::Replayed> SaveFile::replay_to_last_menu() const {
-  ReplayFrontEnd answers(log_->answers());
+  ReplayFrontEnd answers(*log_);
   ReplayClock clock(log_->readings());
   ClassicRandom random(clock, 0u);  // seeded: made without reading the clock
   random.restore(checkpoint_info_.random_state, checkpoint_info_.random_seeded);
@@ -301,6 +309,11 @@ std::string SaveFile::last_failure() {
 
 void SaveFile::run_writer() {
   std::unique_lock lock(mutex_);
+  // A rest before the first save too: a game that plays on meanwhile (answers from a file)
+  // has its first menu overtaken by newer ones, and a game over within the rest has no save
+  // beside the game but the finished one. The first save that must be waited for (a folder
+  // that takes no new file) flushes, which cuts the rest short.
+  rest(lock);
   for (;;) {
     waiting_for_copy_ = true;
     changed_.wait(lock, [this] { return has_pending_ || stop_; });
@@ -317,11 +330,14 @@ void SaveFile::run_writer() {
     lock.lock();
     busy_ = false;
     changed_.notify_all();
-    // A moment's rest: the copies of the menus that come meanwhile overtake one another, and
-    // only the newest is written. A flush, the end or the finished game's save cuts the rest
-    // short.
-    changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0 || urgent_; });
+    rest(lock);
   }
+}
+
+void SaveFile::rest(std::unique_lock<std::mutex>& lock) {
+  // The copies of the menus that come meanwhile overtake one another, and only the newest is
+  // written. A flush, the end or the finished game's save cuts the rest short.
+  changed_.wait_for(lock, kRest, [this] { return stop_ || flushing_ > 0 || urgent_; });
 }
 
 }  // namespace rl

@@ -27,8 +27,9 @@ class SaveFileError : public std::runtime_error {
 //
 // Writing a save (some 50 kB of JSON, flushed to the disk) takes about a millisecond, more
 // than a whole match day of the game, so a writer thread of the save's own writes it, at
-// most one every 50 ms, while the game goes on; a newer copy of the state overtakes one that
-// still waits, so only the newest menu is written.
+// most one every 50 ms (it rests before its first save and after each), while the game goes
+// on; a newer copy of the state overtakes one that still waits, so only the newest menu is
+// written.
 //
 // Without a log, the game copies its state for the writer at every menu (a microsecond or
 // so: of the history by season only the entries that can have changed). With the log of
@@ -87,6 +88,7 @@ class SaveFile : public GameSaver {
   };
   void write(const Copy& copy);  // called with mutex_ not held
   void run_writer();
+  void rest(std::unique_lock<std::mutex>& lock);  // the writer's moment between saves
   void hand_over(const GameState& state, const SaveInfo& info);  // called with mutex_ held
   void start_writer();
   // The save's folder lets this program make a file in it.
@@ -95,7 +97,7 @@ class SaveFile : public GameSaver {
   // that does not come to the menu (it always should).
   struct Replayed {
     SavedGame game;
-    std::size_t answers;   // of the log, used to come to the menu
+    std::size_t answers;   // where in the log the answers used to come to the menu end
     std::size_t readings;  // of the clock, likewise
   };
   std::optional<Replayed> replay_to_last_menu() const;
