@@ -298,7 +298,7 @@ void SaveFile::flush() {
   std::unique_lock lock(mutex_);
   ++flushing_;
   changed_.notify_all();
-  changed_.wait(lock, [this] { return !has_pending_ && !busy_; });
+  changed_.wait(lock, [this] { return !has_pending_ && !held_ && !busy_; });
   --flushing_;
 }
 
@@ -309,20 +309,37 @@ std::string SaveFile::last_failure() {
 
 void SaveFile::run_writer() {
   std::unique_lock lock(mutex_);
-  // A rest before the first save too: a game that plays on meanwhile (answers from a file)
-  // has its first menu overtaken by newer ones, and a game over within the rest has no save
-  // beside the game but the finished one. The first save that must be waited for (a folder
-  // that takes no new file) flushes, which cuts the rest short.
+  // The first copy is taken at once and its document made, but it is written only after a
+  // rest, like every later one: a game that plays on meanwhile (answers from a file) has it
+  // overtaken by newer copies, and a game over within the rest has no save beside the game
+  // but the finished one, which then only changes the values of a document already made.
+  // The first save that must be waited for (a folder that takes no new file) flushes, which
+  // cuts the rest short.
+  if (has_pending_ && flushing_ == 0 && !urgent_) {
+    std::swap(pending_, writing_);
+    has_pending_ = false;
+    held_ = true;
+    busy_ = true;
+    lock.unlock();
+    try {
+      text_.prepare(writing_->state.state(), writing_->info);
+    } catch (...) {  // no memory left: the write that follows tries again and tells it
+    }
+    lock.lock();
+    busy_ = false;
+  }
   rest(lock);
   for (;;) {
     waiting_for_copy_ = true;
-    changed_.wait(lock, [this] { return has_pending_ || stop_; });
+    changed_.wait(lock, [this] { return has_pending_ || held_ || stop_; });
     waiting_for_copy_ = false;
-    if (!has_pending_) {
+    if (has_pending_) {  // the newest copy; one that was held is overtaken
+      std::swap(pending_, writing_);
+      has_pending_ = false;
+    } else if (!held_) {
       return;
     }
-    std::swap(pending_, writing_);
-    has_pending_ = false;
+    held_ = false;
     urgent_ = false;
     busy_ = true;
     lock.unlock();

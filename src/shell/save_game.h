@@ -119,6 +119,7 @@ class SaveFile : public GameSaver {
   std::unique_ptr<Copy> writing_ = std::make_unique<Copy>();
   SaveWriter text_;  // the writer's own
   bool has_pending_ = false;
+  bool held_ = false;  // writing_ holds the first copy, taken ahead and not written yet
   bool busy_ = false;
   bool waiting_for_copy_ = false;
   bool urgent_ = false;  // the copy that waits is written without a rest

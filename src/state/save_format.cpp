@@ -289,6 +289,15 @@ SaveWriter::SaveWriter(SaveWriter&&) noexcept = default;
 SaveWriter& SaveWriter::operator=(SaveWriter&&) noexcept = default;
 
 std::string SaveWriter::write(const GameState& state, const SaveInfo& info) {
+  prepare(state, info);
+  try {
+    return document_->doc.dump(1, ' ', false, Json::error_handler_t::strict) + "\n";
+  } catch (const Json::type_error&) {
+    throw SaveFormatError("a text of the game state is not valid UTF-8 and cannot be saved");
+  }
+}
+
+void SaveWriter::prepare(const GameState& state, const SaveInfo& info) {
   if (!document_) {
     document_ = std::make_unique<Document>();
   }
@@ -301,11 +310,6 @@ std::string SaveWriter::write(const GameState& state, const SaveInfo& info) {
   doc["random"]["state"] = info.random_state;
   doc["random"]["seeded"] = info.random_seeded;
   put(doc["state"], state, NoRule{}, Path{&root, "state"});
-  try {
-    return doc.dump(1, ' ', false, Json::error_handler_t::strict) + "\n";
-  } catch (const Json::type_error&) {
-    throw SaveFormatError("a text of the game state is not valid UTF-8 and cannot be saved");
-  }
 }
 
 std::string write_save(const GameState& state, const SaveInfo& info) {

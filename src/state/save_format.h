@@ -47,6 +47,9 @@ class SaveWriter {
   SaveWriter(SaveWriter&&) noexcept;
   SaveWriter& operator=(SaveWriter&&) noexcept;
   std::string write(const GameState& state, const SaveInfo& info);
+  // Puts the values into the document without writing its text: a writer that does this
+  // ahead has only values to change when the save it must write comes.
+  void prepare(const GameState& state, const SaveInfo& info);
 
  private:
   struct Document;

@@ -406,6 +406,36 @@ TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
   EXPECT_NE(saver.last_failure().find("No such file or directory"), std::string::npos);
 }
 
+// The writer takes the first menu's copy at once but writes it only after a rest: a game
+// whose input ends there finds that menu on the disk as soon as the save is flushed.
+TEST_F(SaveGameTest, AGameEndingAtItsFirstMenuHasItOnTheDiskOnceFlushed) {
+  const fs::path file = dir_ / "game.json";
+  test::TestGame t;
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  SaveFile saver(file, random);
+  t.g.saver = &saver;
+  t.fe.keep_snapshots(true);
+  t.fe.answer_questions(test::cautious_answer);
+  t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
+  t.fe.answer_forever("", 1);  // the champion bet declined; the input ends at the menu
+  EXPECT_THROW(start_game(t.g), InputClosed);
+  ASSERT_FALSE(t.fe.snapshots().empty());
+  ASSERT_TRUE(is_menu(t.fe.snapshots().back()));
+
+  // Within the writer's rest: it has taken the copy and not written it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  saver.flush();
+  const std::optional<SavedGame> saved = saver.load();
+  ASSERT_TRUE(saved) << "the first menu's save is on the disk";
+  EXPECT_EQ(saved->state.manager_name, "Matti");
+  EXPECT_EQ(saved->state.season, t.s().season);
+  EXPECT_EQ(saved->state.match_day, t.s().match_day);
+  EXPECT_EQ(saved->state.money, t.s().money);
+  EXPECT_FALSE(saved->info.finished);
+  EXPECT_TRUE(saver.last_failure().empty());
+}
+
 // Beside the next fixtures panel the line is cut at its edge, a whole letter at a time.
 TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
   SystemClock clock;
