@@ -68,6 +68,22 @@ for _ in $(seq 41); do
 done
 echo "median of 41 in turns: $(sort -n without.txt | sed -n 21p) s without --save," \
   "$(sort -n with.txt | sed -n 21p) s with it"
+# The same with the save on a file system in memory (tmpfs), where flushing to the disk
+# costs nothing: what is left is the save's own work, the disk's share is the difference.
+SHM=/dev/shm
+if [ -d "$SHM" ] && [ -w "$SHM" ]; then
+  SHM_SAVE=$(mktemp -u "$SHM/ravoliiga-bench.XXXXXX")
+  for _ in $(seq 41); do
+    rm -f every_menu.json "$SHM_SAVE"
+    { time "$BIN" --seed 5 <answers >/dev/null; } 2>>shm_without.txt
+    { time "$BIN" --seed 5 --save every_menu.json <answers >/dev/null; } 2>>shm_disk.txt
+    { time "$BIN" --seed 5 --save "$SHM_SAVE" <answers >/dev/null; } 2>>shm_with.txt
+  done
+  rm -f "$SHM_SAVE"
+  echo "save in memory (tmpfs), median of 41 in turns: $(sort -n shm_without.txt | sed -n 21p) s" \
+    "without --save, $(sort -n shm_disk.txt | sed -n 21p) s with it on the disk," \
+    "$(sort -n shm_with.txt | sed -n 21p) s with it in memory"
+fi
 # Answers from a pipe: the game looks for a waiting answer before each question.
 for _ in $(seq 41); do
   rm -f every_menu.json
