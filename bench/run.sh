@@ -59,36 +59,55 @@ echo "== a whole game of 100 seasons in plain mode, without and with --save"
 hyperfine -N --warmup 2 --runs 20 --prepare "rm -f $WORK/every_menu.json" \
   -n without "$WITH_INPUT answers $BIN --seed 5" \
   -n "with --save" "$WITH_INPUT answers $BIN --seed 5 --save $WORK/every_menu.json"
-# The same two, in turns, for a figure that a busy machine disturbs less: medians of 41.
-TIMEFORMAT=%R
-for _ in $(seq 41); do
-  rm -f every_menu.json
-  { time "$BIN" --seed 5 <answers >/dev/null; } 2>>without.txt
-  { time "$BIN" --seed 5 --save every_menu.json <answers >/dev/null; } 2>>with.txt
-done
-echo "median of 41 in turns: $(sort -n without.txt | sed -n 21p) s without --save," \
-  "$(sort -n with.txt | sed -n 21p) s with it"
-# The same with the save on a file system in memory (tmpfs), where flushing to the disk
-# costs nothing: what is left is the save's own work, the disk's share is the difference.
-SHM=/dev/shm
-if [ -d "$SHM" ] && [ -w "$SHM" ]; then
-  SHM_SAVE=$(mktemp -u "$SHM/ravoliiga-bench.XXXXXX")
-  for _ in $(seq 41); do
-    rm -f every_menu.json "$SHM_SAVE"
-    { time "$BIN" --seed 5 <answers >/dev/null; } 2>>shm_without.txt
-    { time "$BIN" --seed 5 --save every_menu.json <answers >/dev/null; } 2>>shm_disk.txt
-    { time "$BIN" --seed 5 --save "$SHM_SAVE" <answers >/dev/null; } 2>>shm_with.txt
+# The same two in turns, for a figure that a busy machine disturbs less, and a third with
+# the save on a file system in memory (tmpfs), where flushing to the disk costs nothing:
+# what is left there is the save's own work, the rest is the disk's. Each round runs the
+# three once, in an order that changes from round to round; the ratios are taken within a
+# round (this machine changes speed from one second to the next) and their median given.
+# timed FILE COMMAND...: runs COMMAND on the answers, its output thrown away, and adds its
+# wall time in microseconds to FILE.
+timed() {
+  local out=$1 start end
+  shift
+  start=${EPOCHREALTIME/./}
+  "$@" <answers >/dev/null
+  end=${EPOCHREALTIME/./}
+  echo $((end - start)) >>"$out"
+}
+SHM_SAVE=""
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+  SHM_SAVE=$(mktemp -u /dev/shm/ravoliiga-bench.XXXXXX)
+fi
+for round in $(seq 41); do
+  rm -f every_menu.json ${SHM_SAVE:+"$SHM_SAVE"}
+  for step in 0 1 2; do
+    case $(((round + step) % 3)) in
+      0) timed without.txt "$BIN" --seed 5 ;;
+      1) timed with.txt "$BIN" --seed 5 --save every_menu.json ;;
+      2) if [ -n "$SHM_SAVE" ]; then timed memory.txt "$BIN" --seed 5 --save "$SHM_SAVE"; fi ;;
+    esac
   done
-  rm -f "$SHM_SAVE"
-  echo "save in memory (tmpfs), median of 41 in turns: $(sort -n shm_without.txt | sed -n 21p) s" \
-    "without --save, $(sort -n shm_disk.txt | sed -n 21p) s with it on the disk," \
-    "$(sort -n shm_with.txt | sed -n 21p) s with it in memory"
+done
+rm -f ${SHM_SAVE:+"$SHM_SAVE"}
+median() { sort -n | sed -n 21p; }
+echo "in turns, medians of 41: $(median <without.txt) µs without --save," \
+  "$(median <with.txt) µs with it"
+echo "  ratio within a round, median of 41: with --save $(paste without.txt with.txt |
+  awk '{ printf "%.3f\n", $2 / $1 }' | median) ×"
+if [ -n "$SHM_SAVE" ]; then
+  echo "  the save in memory (tmpfs): $(median <memory.txt) µs; ratio within a round" \
+    "$(paste without.txt memory.txt | awk '{ printf "%.3f\n", $2 / $1 }' | median) ×"
 fi
 # Answers from a pipe: the game looks for a waiting answer before each question.
-for _ in $(seq 41); do
+for round in $(seq 41); do
   rm -f every_menu.json
-  { time sh -c "cat answers | '$BIN' --seed 5 >/dev/null"; } 2>>piped_without.txt
-  { time sh -c "cat answers | '$BIN' --seed 5 --save every_menu.json >/dev/null"; } 2>>piped_with.txt
+  for step in 0 1; do
+    case $(((round + step) % 2)) in
+      0) timed piped_without.txt sh -c "cat answers | '$BIN' --seed 5" ;;
+      1) timed piped_with.txt sh -c "cat answers | '$BIN' --seed 5 --save every_menu.json" ;;
+    esac
+  done
 done
-echo "answers from a pipe, median of 41 in turns: $(sort -n piped_without.txt | sed -n 21p) s" \
-  "without --save, $(sort -n piped_with.txt | sed -n 21p) s with it"
+echo "answers from a pipe, medians of 41: $(median <piped_without.txt) µs without --save," \
+  "$(median <piped_with.txt) µs with it; ratio within a round" \
+  "$(paste piped_without.txt piped_with.txt | awk '{ printf "%.3f\n", $2 / $1 }' | median) ×"
