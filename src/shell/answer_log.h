@@ -1,10 +1,8 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,16 +58,13 @@ class AnswerLog {
   void keep(bool on) { on_ = on; }
   bool kept() const { return on_; }
   void clear() {
-    size_ = 0;
+    bytes_.clear();
     clock_.clear();
   }
   // Forgets what comes before a reader's position and the first readings (those played
   // again up to a newer copy).
   void drop_first(std::size_t position, std::size_t readings) {
-    if (position > 0) {
-      std::memmove(bytes_.get(), bytes_.get() + position, size_ - position);
-      size_ -= position;
-    }
+    bytes_.erase(0, position);
     clock_.erase(clock_.begin(), clock_.begin() + static_cast<std::ptrdiff_t>(readings));
   }
 
@@ -80,18 +75,18 @@ class AnswerLog {
       return;
     }
     if (!line) {
-      put_flags(kNone, 0);
+      bytes_.push_back(static_cast<char>(kNone));
       return;
     }
     const auto size = static_cast<std::uint32_t>(line->size());
-    char* at =
-        put_flags(static_cast<unsigned char>(kGiven | (cut ? kCut : kNone)), sizeof size + size);
-    std::memcpy(at, &size, sizeof size);
-    std::memcpy(at + sizeof size, line->data(), size);
+    char head[1 + sizeof size];
+    head[0] = static_cast<char>(kGiven | (cut ? kCut : kNone));
+    std::memcpy(head + 1, &size, sizeof size);
+    bytes_.append(head, sizeof head).append(*line);
   }
   void add_key(bool given) {
     if (on_) {
-      put_flags(static_cast<unsigned char>(kKey | (given ? kGiven : kNone)), 0);
+      bytes_.push_back(static_cast<char>(kKey | (given ? kGiven : kNone)));
     }
   }
   void add_reading(double t) {
@@ -101,38 +96,15 @@ class AnswerLog {
   }
 
   const std::vector<double>& readings() const { return clock_; }
-  std::string_view bytes() const { return {bytes_.get(), size_}; }
+  std::string_view bytes() const { return bytes_; }
 
  private:
   static constexpr unsigned char kNone = 0;
   static constexpr unsigned char kKey = 1;
   static constexpr unsigned char kGiven = 2;
   static constexpr unsigned char kCut = 4;
-  // A record's flag byte, with room for `more` bytes after it; returns where they go.
-  char* put_flags(unsigned char flags, std::size_t more) {
-    const std::size_t need = size_ + 1 + more;
-    if (need > capacity_) {
-      grow(need);
-    }
-    char* at = bytes_.get() + size_;
-    *at = static_cast<char>(flags);
-    size_ = need;
-    return at + 1;
-  }
-  void grow(std::size_t need) {
-    const std::size_t capacity = std::max(need, 2 * capacity_ + 4096);
-    auto bytes = std::make_unique<char[]>(capacity);
-    if (size_ > 0) {
-      std::memcpy(bytes.get(), bytes_.get(), size_);
-    }
-    bytes_ = std::move(bytes);
-    capacity_ = capacity;
-  }
-
   bool on_ = false;
-  std::unique_ptr<char[]> bytes_;
-  std::size_t size_ = 0;
-  std::size_t capacity_ = 0;
+  std::string bytes_;
   std::vector<double> clock_;
 };
 
