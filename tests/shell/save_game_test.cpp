@@ -375,15 +375,24 @@ TEST_F(SaveGameTest, MenusThatWereNotCopiedArePlayedAgainToTheSaveACopyWouldHave
   }
 }
 
-TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
-  const fs::path file = dir_ / "no such folder" / "game.json";
+// A cautious player's game in memory, saved to a file at every menu (no log).
+struct SavedMemoryGame {
+  explicit SavedMemoryGame(const fs::path& file) : saver(file, random) {
+    t.g.saver = &saver;
+    t.fe.keep_snapshots(true);
+    t.fe.answer_questions(test::cautious_answer);
+  }
   test::TestGame t;
   SystemClock clock;
-  ClassicRandom random(clock, 1u);
-  SaveFile saver(file, random);
-  t.g.saver = &saver;
-  t.fe.keep_snapshots(true);
-  t.fe.answer_questions(test::cautious_answer);
+  ClassicRandom random{clock, 1u};
+  SaveFile saver;
+};
+
+TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
+  const fs::path file = dir_ / "no such folder" / "game.json";
+  SavedMemoryGame game(file);
+  test::TestGame& t = game.t;
+  SaveFile& saver = game.saver;
   // The next fixtures panel hidden: the line has the whole width.
   t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
   t.fe.answer_forever("", 13);  // the champion bet declined, then three match days
@@ -409,14 +418,9 @@ TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
 // The writer takes the first menu's copy at once but writes it only after a rest: a game
 // whose input ends there finds that menu on the disk as soon as the save is flushed.
 TEST_F(SaveGameTest, AGameEndingAtItsFirstMenuHasItOnTheDiskOnceFlushed) {
-  const fs::path file = dir_ / "game.json";
-  test::TestGame t;
-  SystemClock clock;
-  ClassicRandom random(clock, 1u);
-  SaveFile saver(file, random);
-  t.g.saver = &saver;
-  t.fe.keep_snapshots(true);
-  t.fe.answer_questions(test::cautious_answer);
+  SavedMemoryGame game(dir_ / "game.json");
+  test::TestGame& t = game.t;
+  SaveFile& saver = game.saver;
   t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "1", "0");
   t.fe.answer_forever("", 1);  // the champion bet declined; the input ends at the menu
   EXPECT_THROW(start_game(t.g), InputClosed);
@@ -438,12 +442,8 @@ TEST_F(SaveGameTest, AGameEndingAtItsFirstMenuHasItOnTheDiskOnceFlushed) {
 
 // Beside the next fixtures panel the line is cut at its edge, a whole letter at a time.
 TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
-  SystemClock clock;
-  ClassicRandom random(clock, 1u);
-  SaveFile saver(dir_ / "missing" / "game.json", random);
-  test::TestGame t;
-  t.g.saver = &saver;
-  t.fe.answer_questions(test::cautious_answer);
+  SavedMemoryGame game(dir_ / "missing" / "game.json");
+  test::TestGame& t = game.t;
   // The start, and no champion bet: input ends at the first menu.
   t.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0", "");
   EXPECT_THROW(start_game(t.g), InputClosed);
