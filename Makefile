@@ -17,6 +17,7 @@ BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file
 PACKAGE_CHECK_PACKAGES := $(PACKAGE_PACKAGES) lintian groff-base
 FUZZ_PACKAGES := $(PLAY_PACKAGES) clang libclang-rt-14-dev
+FORMAT_PACKAGES := clang-format-14 git
 
 BUILD_FUZZ ?= build-fuzz
 BUILD_SOAK ?= build-soak
@@ -28,7 +29,7 @@ SOAK_SECONDS ?= 0
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 
 .PHONY: play test test-sanitize build bench fuzz soak deps-play deps-test deps-bench deps-fuzz clean install
-.PHONY: package package-check deps-package deps-package-check
+.PHONY: package package-check deps-package deps-package-check format format-check deps-format
 
 play: deps-play build
 	./$(BUILD)/ravoliiga
@@ -96,8 +97,18 @@ deps-package:
 deps-package-check:
 	@bash tools/install-deps.sh $(PACKAGE_CHECK_PACKAGES)
 
+deps-format:
+	@bash tools/install-deps.sh $(FORMAT_PACKAGES)
+
 deps-fuzz:
 	@bash tools/install-deps.sh $(FUZZ_PACKAGES)
+
+# Every C++ source in the repository, in the project's .clang-format.
+FORMAT_FILES = $(shell git ls-files '*.cpp' '*.h')
+format: deps-format
+	clang-format-14 -i $(FORMAT_FILES)
+format-check: deps-format
+	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_SOAK)

@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "platform/atomic_file.h"
-#include "shell/state_copy.h"
-#include "state/save_format.h"
+#include "save/save_format.h"
+#include "save/state_copy.h"
 
 namespace {
 

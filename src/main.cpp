@@ -9,15 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/plain_front_end.h"
 #include "platform/random.h"
 #include "platform/term/terminal.h"
-#include "shell/answer_log.h"
-#include "shell/game.h"
-#include "shell/save_game.h"
+#include "save/answer_log.h"
+#include "save/resume.h"
+#include "save/save_game.h"
 #include "shell/start_game.h"
 
 namespace {

@@ -30,13 +30,21 @@ struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
-Rgb operator*(Rgb c, float k) { return {c.r * k, c.g * k, c.b * k}; }
-Rgb operator+(Rgb a, Rgb b) { return {a.r + b.r, a.g + b.g, a.b + b.b}; }
-Rgb mix(Rgb a, Rgb b, float t) { return a * (1 - t) + b * t; }
+Rgb operator*(Rgb c, float k) {
+  return {c.r * k, c.g * k, c.b * k};
+}
+Rgb operator+(Rgb a, Rgb b) {
+  return {a.r + b.r, a.g + b.g, a.b + b.b};
+}
+Rgb mix(Rgb a, Rgb b, float t) {
+  return a * (1 - t) + b * t;
+}
 Rgb hex(unsigned v) {
   return {((v >> 16) & 0xFF) / 255.0f, ((v >> 8) & 0xFF) / 255.0f, (v & 0xFF) / 255.0f};
 }
-float clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0f, 1.0f);
+}
 float smooth(float e0, float e1, float x) {
   const float t = clamp01((x - e0) / (e1 - e0));
   return t * t * (3 - 2 * t);
@@ -166,7 +174,8 @@ class Mask {
     }
   }
   void paint(Canvas& c, Rgb colour, float alpha = 1) const {
-    paint(c, [colour](int, int) { return colour; }, alpha);
+    paint(
+        c, [colour](int, int) { return colour; }, alpha);
   }
 
  private:
@@ -260,8 +269,15 @@ Mask text_mask(const std::u32string& text, int left, int top, int sx, int sy, in
 
 // Big lettering: a soft drop shadow, a dark outline and a vertical gradient fill with a
 // light edge along the top of every stroke.
-void draw_title_text(Canvas& c, const std::u32string& text, int top, int sx, int sy, int gap,
-                     Rgb top_colour, Rgb bottom_colour, Rgb outline) {
+void draw_title_text(Canvas& c,
+                     const std::u32string& text,
+                     int top,
+                     int sx,
+                     int sy,
+                     int gap,
+                     Rgb top_colour,
+                     Rgb bottom_colour,
+                     Rgb outline) {
   // Strokes that start on the 4-pixel grid of the terminal cells stay crisp there.
   const int left = (kW - text_width(text, sx, gap)) / 2 / 4 * 4;
   const Mask body = text_mask(text, left, top, sx, sy, gap);
@@ -270,7 +286,8 @@ void draw_title_text(Canvas& c, const std::u32string& text, int top, int sx, int
   edge.paint(c, outline);
   const float y0 = static_cast<float>(top);
   const float y1 = static_cast<float>(top + 7 * sy);
-  body.paint(c, [&](int, int y) { return mix(top_colour, bottom_colour, clamp01((y - y0) / (y1 - y0))); });
+  body.paint(
+      c, [&](int, int y) { return mix(top_colour, bottom_colour, clamp01((y - y0) / (y1 - y0))); });
   // A highlight where a stroke has empty space above it.
   Mask light;
   for (int y = 0; y < kMH; ++y) {
@@ -353,8 +370,8 @@ std::vector<Lamp> lamps() {
 }
 
 struct ArenaStyle {
-  bool crowd = true;      // heads in the stands, or empty seats
-  float lights = 1;       // strength of the roof lights
+  bool crowd = true;  // heads in the stands, or empty seats
+  float lights = 1;   // strength of the roof lights
   bool puck = true;
 };
 
@@ -430,8 +447,9 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     return on_ice(u, v) && std::fabs(std::fabs(u) - kGoalLine) < line * 0.6f;
   }).paint(c, red);
   // Face-off circles and spots: the centre one in blue, four in the end zones in red.
-  floor_mask(view, [&](float u, float v) { return ring(u, v, 0, 0, 4.5f) < line * 0.6f; })
-      .paint(c, blue);
+  floor_mask(view, [&](float u, float v) {
+    return ring(u, v, 0, 0, 4.5f) < line * 0.6f;
+  }).paint(c, blue);
   floor_mask(view, [&](float u, float v) { return std::hypot(u, v) < 0.4f; }).paint(c, blue);
   floor_mask(view, [&](float u, float v) {
     const float cu = std::fabs(u) - 20;
@@ -561,9 +579,12 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     auto project = [&](float u, float v, float up) {
       return P{view.sx(u, v), view.sy(v) - up * view.f / view.depth(v)};
     };
-    const P corners[] = {project(gu, -half, 0),     project(gu, half, 0),
-                         project(back, -half, 0),   project(back, half, 0),
-                         project(gu, -half, height), project(gu, half, height),
+    const P corners[] = {project(gu, -half, 0),
+                         project(gu, half, 0),
+                         project(back, -half, 0),
+                         project(back, half, 0),
+                         project(gu, -half, height),
+                         project(gu, half, height),
                          project(back, -half, height * 0.6f),
                          project(back, half, height * 0.6f)};
     float x0 = 1e9f;
@@ -624,9 +645,8 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     const float px = view.sx(0, 0);
     const float py = view.sy(0);
     Mask shadow;
-    shadow.fill([&](float x, float y) {
-      return std::hypot((x - px - 1) / 6.0f, (y - py - 1) / 2.2f) < 1;
-    });
+    shadow.fill(
+        [&](float x, float y) { return std::hypot((x - px - 1) / 6.0f, (y - py - 1) / 2.2f) < 1; });
     shadow.paint(c, hex(0x4a6a90), 0.5f);
     Mask puck;
     puck.fill([&](float x, float y) {
@@ -638,9 +658,8 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     });
     puck.paint(c, hex(0x0c0c10));
     Mask shine;
-    shine.fill([&](float x, float y) {
-      return std::hypot((x - px) / 4.0f, (y - py + 2.5f) / 1.0f) < 1;
-    });
+    shine.fill(
+        [&](float x, float y) { return std::hypot((x - px) / 4.0f, (y - py + 2.5f) / 1.0f) < 1; });
     shine.paint(c, hex(0x3a3f4a));
   }
 
@@ -663,7 +682,8 @@ void draw_arena(Canvas& c, const View& view, const ArenaStyle& style) {
     }
     for (const Lamp& l : lamps()) {
       Mask lamp;
-      lamp.fill([&](float x, float y) { return std::hypot((x - l.x) / 4.0f, (y - l.y) / 2.2f) < 1; });
+      lamp.fill(
+          [&](float x, float y) { return std::hypot((x - l.x) / 4.0f, (y - l.y) / 2.2f) < 1; });
       lamp.paint(c, hex(0xfffbe8));
     }
   }
@@ -684,8 +704,8 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
     return mix(dark, silver, clamp01(shade)) + (bright * 0.6f) * streak;
   };
 
-  const float step1 = base_y - 7;    // top of the lower step of the pedestal
-  const float step2 = base_y - 16;   // top of the upper step
+  const float step1 = base_y - 7;   // top of the lower step of the pedestal
+  const float step2 = base_y - 16;  // top of the upper step
   const float foot_top = step2 - 5;
   const float stem_top = foot_top - 14;
   const float rim_y = stem_top - 48;
@@ -701,7 +721,8 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
   auto in_stem = [&](float x, float y) {
     const bool foot = y >= foot_top && y < step2 && std::fabs(x - cx) < 13 + (y - foot_top) * 0.8f;
     const float t = (y - stem_top) / (foot_top - stem_top);
-    const bool neck = y >= stem_top && y < foot_top && std::fabs(x - cx) < 4 + 5 * std::pow(std::fabs(t - 0.5f) * 2, 2.0f);
+    const bool neck = y >= stem_top && y < foot_top &&
+                      std::fabs(x - cx) < 4 + 5 * std::pow(std::fabs(t - 0.5f) * 2, 2.0f);
     const bool knob = std::hypot((x - cx) / 7.0f, (y - (stem_top + foot_top) / 2) / 2.5f) < 1;
     return foot || neck || knob;
   };
@@ -719,7 +740,9 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
     }
     return false;
   };
-  auto in_rim = [&](float x, float y) { return std::hypot((x - cx) / (bowl_half + 4), (y - rim_y) / 4.5f) < 1; };
+  auto in_rim = [&](float x, float y) {
+    return std::hypot((x - cx) / (bowl_half + 4), (y - rim_y) / 4.5f) < 1;
+  };
 
   // A dark edge around the whole cup keeps it apart from the bright ice behind it.
   Mask whole;
@@ -730,10 +753,16 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
 
   Mask plinth;
   plinth.fill(in_plinth);
-  plinth.paint(c, [&](int x, int) { return mix(hex(0x15121a), hex(0x40344a), clamp01(1 - std::fabs(x - cx) / 30)); });
+  plinth.paint(c, [&](int x, int) {
+    return mix(hex(0x15121a), hex(0x40344a), clamp01(1 - std::fabs(x - cx) / 30));
+  });
   Mask plate;
-  plate.fill([&](float x, float y) { return std::fabs(x - cx) < 13 && y >= step2 + 2.5f && y < step1 - 2.5f; });
-  plate.paint(c, [&](int x, int) { return mix(hex(0x8a6010), hex(0xf8d860), clamp01(1 - std::fabs(x - cx + 4) / 13)); });
+  plate.fill([&](float x, float y) {
+    return std::fabs(x - cx) < 13 && y >= step2 + 2.5f && y < step1 - 2.5f;
+  });
+  plate.paint(c, [&](int x, int) {
+    return mix(hex(0x8a6010), hex(0xf8d860), clamp01(1 - std::fabs(x - cx + 4) / 13));
+  });
 
   Mask handles;
   handles.fill(in_handles);
@@ -755,12 +784,16 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
   rim.fill(in_rim);
   rim.paint(c, hex(0xe8eef6));
   Mask inside;
-  inside.fill([&](float x, float y) { return std::hypot((x - cx) / bowl_half, (y - rim_y) / 3.2f) < 1; });
-  inside.paint(c, [&](int x, int) { return mix(hex(0x3a4258), hex(0x8a94a8), clamp01((x - cx + bowl_half) / (2 * bowl_half))); });
+  inside.fill(
+      [&](float x, float y) { return std::hypot((x - cx) / bowl_half, (y - rim_y) / 3.2f) < 1; });
+  inside.paint(c, [&](int x, int) {
+    return mix(hex(0x3a4258), hex(0x8a94a8), clamp01((x - cx + bowl_half) / (2 * bowl_half)));
+  });
 
   // Sparkles on the metal.
-  for (const auto& s : {std::array<float, 3>{cx - 13, rim_y + 7, 7}, std::array<float, 3>{cx + 36, rim_y + 12, 5},
-                        std::array<float, 3>{cx - 5, stem_top + 7, 4}}) {
+  for (const auto& s :
+       {std::array<float, 3>{cx - 13, rim_y + 7, 7}, std::array<float, 3>{cx + 36, rim_y + 12, 5},
+        std::array<float, 3>{cx - 5, stem_top + 7, 4}}) {
     Mask star;
     star.fill([&](float x, float y) {
       const float dx = std::fabs(x - s[0]);
@@ -775,11 +808,13 @@ void draw_trophy(Canvas& c, float cx, float base_y) {
 // Reduction to 256 colours of 6-bit intensities.
 
 struct Indexed {
-  std::vector<int> palette;            // 768 values 0..63
-  std::vector<unsigned char> pixels;   // 64000 colour numbers
+  std::vector<int> palette;           // 768 values 0..63
+  std::vector<unsigned char> pixels;  // 64000 colour numbers
 };
 
-int to6(float v) { return static_cast<int>(std::lround(clamp01(v) * 63)); }
+int to6(float v) {
+  return static_cast<int>(std::lround(clamp01(v) * 63));
+}
 
 Indexed quantise(const Canvas& c) {
   // Histogram of the distinct 6-bit colours, in a fixed order.
@@ -849,8 +884,9 @@ Indexed quantise(const Canvas& c) {
       break;  // every colour has its own box
     }
     Box b = boxes[best];
-    std::stable_sort(colours.begin() + static_cast<long>(b.begin), colours.begin() + static_cast<long>(b.end),
-                     [&](const Entry& x, const Entry& y) { return x.rgb[best_axis] < y.rgb[best_axis]; });
+    std::stable_sort(
+        colours.begin() + static_cast<long>(b.begin), colours.begin() + static_cast<long>(b.end),
+        [&](const Entry& x, const Entry& y) { return x.rgb[best_axis] < y.rgb[best_axis]; });
     long total = 0;
     for (size_t j = b.begin; j < b.end; ++j) {
       total += colours[j].count;
@@ -930,7 +966,11 @@ bool write_pair(const std::string& folder, const std::string& base, const Indexe
   std::ofstream kuv(folder + "/" + base + ".kuv", std::ios::binary);
   const unsigned len = static_cast<unsigned>(picture.pixels.size());
   // Segment A000h (the 256-colour video memory), offset 0, then the length.
-  const unsigned char header[7] = {0xFD, 0x00, 0xA0, 0x00, 0x00,
+  const unsigned char header[7] = {0xFD,
+                                   0x00,
+                                   0xA0,
+                                   0x00,
+                                   0x00,
                                    static_cast<unsigned char>(len & 0xFF),
                                    static_cast<unsigned char>(len >> 8)};
   kuv.write(reinterpret_cast<const char*>(header), 7);
@@ -961,7 +1001,8 @@ Canvas end_picture() {
       const float t = clamp01(y / base_y);
       const float half = 12 + 50 * t;
       const float cone = (1 - smooth(half * 0.7f, half, std::fabs(x - cx))) * (0.05f + 0.12f * t);
-      const float pool = std::exp(-(std::pow((x - cx) / 60.0f, 2.0f) + std::pow((y - base_y) / 14.0f, 2.0f)));
+      const float pool =
+          std::exp(-(std::pow((x - cx) / 60.0f, 2.0f) + std::pow((y - base_y) / 14.0f, 2.0f)));
       c.add(x, y, Rgb{1, 0.95f, 0.8f} * (cone + 0.35f * pool));
     }
   }

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
   if (below(4) != 0) {
     const char* const kNoOrYes[] = {"0", "1"};
     out += std::string(kWords[6 + below(4)]) + "\n" + "Halli\n";  // manager and arena
-    out += std::to_string(1 + below(4)) + "\n";                     // difficulty
+    out += std::to_string(1 + below(4)) + "\n";                   // difficulty
     for (int i = 0; i < 3; ++i) {
       out += std::string(kNoOrYes[below(2)]) + "\n";  // the three rivalries
     }

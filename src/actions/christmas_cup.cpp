@@ -1,7 +1,7 @@
 #include <string>
 
 #include "actions/actions.h"
-#include "shell/standings.h"
+#include "screens/standings.h"
 
 namespace rl {
 

@@ -2,7 +2,7 @@
 
 #include "actions/actions.h"
 #include "platform/numbers.h"
-#include "shell/standings.h"
+#include "screens/standings.h"
 
 namespace rl {
 

@@ -5,7 +5,7 @@
 
 #include "events/event_kit.h"
 #include "platform/numbers.h"
-#include "shell/start_game.h"
+#include "screens/arena_name.h"
 
 namespace rl::events {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 // The random events that put a question to the manager. Each runs on its own: its guards,
 // its draws, its story, the question and the outcome.

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 // The building blocks that every random event is written with: random ranges, drawing
 // another club, own strength by series, questions, story lines, series guards and the

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace rl {
 

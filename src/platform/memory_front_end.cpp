@@ -33,6 +33,8 @@ bool MemoryFrontEnd::wait_key(Screen&) {
   return true;
 }
 
-void MemoryFrontEnd::show_picture(const Picture& picture) { pictures_.push_back(picture.name); }
+void MemoryFrontEnd::show_picture(const Picture& picture) {
+  pictures_.push_back(picture.name);
+}
 
 }  // namespace rl

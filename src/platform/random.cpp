@@ -9,8 +9,12 @@ namespace rl {
 
 namespace {
 constexpr std::uint32_t kMask = 0xFFFFFF;
-std::uint32_t step(std::uint32_t s) { return (s * 16598013u + 12820163u) & kMask; }
-float value_of(std::uint32_t s) { return static_cast<float>(s) / 16777216.0f; }
+std::uint32_t step(std::uint32_t s) {
+  return (s * 16598013u + 12820163u) & kMask;
+}
+float value_of(std::uint32_t s) {
+  return static_cast<float>(s) / 16777216.0f;
+}
 }  // namespace
 
 double SystemClock::timer() {
@@ -19,7 +23,8 @@ double SystemClock::timer() {
   std::tm local{};
   localtime_r(&t, &local);
   const auto micros =
-      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() % 1000000;
+      std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count() %
+      1000000;
   return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + micros / 1e6;
 }
 

@@ -5,7 +5,7 @@
 #include "postseason/news.h"
 #include "postseason/play_offs.h"
 #include "postseason/qualification.h"
-#include "shell/standings.h"
+#include "screens/standings.h"
 
 namespace rl {
 

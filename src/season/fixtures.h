@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace rl {
 

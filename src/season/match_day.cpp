@@ -1,12 +1,13 @@
+// Calls into events/: every match day ends with the day's random event.
 #include "season/match_day.h"
 
 #include "events/daily_event.h"
 #include "platform/numbers.h"
+#include "screens/standings.h"
 #include "season/betting.h"
 #include "season/bookkeeping.h"
 #include "season/fixtures.h"
 #include "season/match_model.h"
-#include "shell/standings.h"
 
 namespace rl {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace rl {
 

@@ -9,14 +9,15 @@
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
 #include "postseason/season_start.h"
+#include "screens/standings.h"
+#include "screens/statistics.h"
 #include "season/betting.h"
 #include "season/fixtures.h"
 #include "season/match_day.h"
+#include "season/mid_season_summary.h"
 #include "shell/main_menu.h"
 #include "shell/pictures.h"
-#include "shell/standings.h"
 #include "shell/start_game.h"
-#include "shell/statistics.h"
 
 namespace rl {
 
@@ -31,12 +32,24 @@ constexpr float kLastSeason = 100;
 bool regular_season_with_auto_betting(const GameState& s) {
   return s.match_day < kPostSeasonDay && s.opt_auto_betting == 1;
 }
-bool post_season_due(const GameState& s) { return s.match_day == kPostSeasonDay; }
-bool regular_season(const GameState& s) { return s.match_day < kPostSeasonDay; }
-bool crisis_allowed(const GameState& s) { return s.morale < -2 && s.match_day < kLastCrisisDay; }
-bool league_day_13(const GameState& s) { return s.own_series == kLeague && s.match_day == 13; }
-bool league_day_14(const GameState& s) { return s.own_series == kLeague && s.match_day == 14; }
-bool league_day_15(const GameState& s) { return s.own_series == kLeague && s.match_day == 15; }
+bool post_season_due(const GameState& s) {
+  return s.match_day == kPostSeasonDay;
+}
+bool regular_season(const GameState& s) {
+  return s.match_day < kPostSeasonDay;
+}
+bool crisis_allowed(const GameState& s) {
+  return s.morale < -2 && s.match_day < kLastCrisisDay;
+}
+bool league_day_13(const GameState& s) {
+  return s.own_series == kLeague && s.match_day == 13;
+}
+bool league_day_14(const GameState& s) {
+  return s.own_series == kLeague && s.match_day == 14;
+}
+bool league_day_15(const GameState& s) {
+  return s.own_series == kLeague && s.match_day == 15;
+}
 bool betting_on_request(const GameState& s) {
   return s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay;
 }
@@ -135,9 +148,13 @@ constexpr NarrowText kCup("9. Christmas Cup (Tukholma)");
 
 }  // namespace
 
-std::span<const MenuRow> menu_rows() { return kMenuRows; }
+std::span<const MenuRow> menu_rows() {
+  return kMenuRows;
+}
 
-const LoopSteps& standard_loop_steps() { return kStandardSteps; }
+const LoopSteps& standard_loop_steps() {
+  return kStandardSteps;
+}
 
 void run_menu_rows(Game& g, std::span<const MenuRow> rows) {
   for (const MenuRow& row : rows) {
@@ -315,14 +332,20 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
   }
 }
 
-void main_loop(Game& g) { run_main_loop(g, standard_loop_steps()); }
+void main_loop(Game& g) {
+  run_main_loop(g, standard_loop_steps());
+}
 void resume_main_loop(Game& g, bool finished) {
   if (finished) {
     run_game_over(g, standard_loop_steps());
   }
   run_main_loop(g, standard_loop_steps(), true);
 }
-void before_menu_checks(Game& g) { run_before_menu_checks(g, standard_loop_steps()); }
-void show_main_menu(Game& g) { draw_main_menu(g, standard_loop_steps()); }
+void before_menu_checks(Game& g) {
+  run_before_menu_checks(g, standard_loop_steps());
+}
+void show_main_menu(Game& g) {
+  draw_main_menu(g, standard_loop_steps());
+}
 
 }  // namespace rl

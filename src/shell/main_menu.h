@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace rl {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "screens/arena_name.h"
 #include "shell/data_files.h"
 #include "shell/main_loop.h"
 #include "shell/pictures.h"
@@ -129,17 +130,6 @@ void show_credits(Game& g) {
   g.con.print_line();
 }
 
-void ask_arena_name(Game& g) {
-  g.con.color(14);
-  g.con.cls();
-  g.con.print_line("Anna nimi jäähallillesi! (Return = 'Ravo Arena')");
-  g.con.color(8);
-  g.s.arena_name = g.con.input_text("");
-  if (g.s.arena_name.empty()) {
-    g.s.arena_name = "Ravo Arena";
-  }
-}
-
 void choose_difficulty(Game& g) {
   for (;;) {
     g.con.cls();
@@ -251,14 +241,6 @@ void run_start_up(Game& g) {
 void start_game(Game& g) {
   run_start_up(g);
   main_loop(g);
-}
-
-void resume_game(Game& g, const SavedGame& saved) {
-  g.s = saved.state;
-  g.con.cls();
-  g.con.text_mode();
-  g.con.color(8);
-  resume_main_loop(g, saved.info.finished);
 }
 
 }  // namespace rl

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/front_end.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
-#include "shell/game.h"
 #include "shell/start_game.h"
 #include "support/test_game.h"
 

@@ -6,8 +6,9 @@
 #include "actions/actions.h"
 #include "platform/numbers.h"
 #include "postseason/post_season.h"
+#include "screens/standings.h"
+#include "season/mid_season_summary.h"
 #include "shell/main_menu.h"
-#include "shell/standings.h"
 
 namespace rl {
 namespace {

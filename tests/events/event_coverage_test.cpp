@@ -13,14 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/memory_front_end.h"
 #include "platform/random.h"
-#include "shell/game.h"
+#include "save/state_copy.h"
 #include "shell/start_game.h"
-#include "shell/state_copy.h"
 
 namespace rl {
 namespace {

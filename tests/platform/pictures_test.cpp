@@ -50,7 +50,9 @@ struct Shipped {
   int letter_rows_to;
 };
 
-void PrintTo(const Shipped& shipped, std::ostream* out) { *out << shipped.base; }
+void PrintTo(const Shipped& shipped, std::ostream* out) {
+  *out << shipped.base;
+}
 
 class ShippedPicture : public ::testing::TestWithParam<Shipped> {};
 
@@ -73,7 +75,8 @@ TEST_P(ShippedPicture, FilesHaveTheExactFormat) {
     ASSERT_NE(end, std::string::npos) << "line without CR LF at byte " << pos;
     const std::string line = pal.substr(pos, end - pos);
     ASSERT_FALSE(line.empty());
-    ASSERT_TRUE(std::all_of(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
+    ASSERT_TRUE(
+        std::all_of(line.begin(), line.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
         << "'" << line << "'";
     values.push_back(std::stoi(line));
     pos = end + 2;
@@ -102,7 +105,8 @@ TEST_P(ShippedPicture, IsAFullPictureWithBigLettering) {
   for (std::uint8_t c : p.pixels) {
     ++uses[c];
   }
-  const int distinct = static_cast<int>(std::count_if(uses.begin(), uses.end(), [](int n) { return n > 0; }));
+  const int distinct =
+      static_cast<int>(std::count_if(uses.begin(), uses.end(), [](int n) { return n > 0; }));
   EXPECT_GE(distinct, 100);
   EXPECT_LT(*std::max_element(uses.begin(), uses.end()), 64000 / 4);
 
@@ -141,7 +145,8 @@ TEST_P(ShippedPicture, IsAFullPictureWithBigLettering) {
   EXPECT_GE(brightest, 200);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pictures, ShippedPicture,
+INSTANTIATE_TEST_SUITE_P(Pictures,
+                         ShippedPicture,
                          ::testing::Values(Shipped{"ravo26", 2, 5}, Shipped{"zadazu", 2, 5}),
                          [](const auto& info) { return std::string(info.param.base); });
 
@@ -171,7 +176,8 @@ TEST(ShippedPictures, TitleShowsTheRinkAndDiffersFromTheEndPicture) {
   for (size_t i = 0; i < title.pixels.size(); ++i) {
     const size_t a = title.pixels[i] * 3u;
     const size_t b = end.pixels[i] * 3u;
-    if (!std::equal(title.palette.begin() + static_cast<long>(a), title.palette.begin() + static_cast<long>(a) + 3,
+    if (!std::equal(title.palette.begin() + static_cast<long>(a),
+                    title.palette.begin() + static_cast<long>(a) + 3,
                     end.palette.begin() + static_cast<long>(b))) {
       ++differing;
     }

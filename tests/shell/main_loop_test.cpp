@@ -14,13 +14,14 @@
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
 #include "postseason/season_start.h"
+#include "screens/standings.h"
+#include "screens/statistics.h"
 #include "season/betting.h"
 #include "season/fixtures.h"
 #include "season/match_day.h"
+#include "season/mid_season_summary.h"
 #include "shell/main_menu.h"
-#include "shell/standings.h"
 #include "shell/start_game.h"
-#include "shell/statistics.h"
 #include "support/test_game.h"
 
 namespace rl {
@@ -31,7 +32,9 @@ using test::TestGame;
 // What the recorder steps and rows saw, in order.
 std::vector<std::string> g_log;
 
-void note(const std::string& what) { g_log.push_back(what); }
+void note(const std::string& what) {
+  g_log.push_back(what);
+}
 
 // Recorders with the effects that the loop relies on.
 void season_start_recorder(Game& g) {
@@ -42,12 +45,16 @@ void season_start_recorder(Game& g) {
   g.s.new_season_pending = 0;
   g.s.opening_done = 0;
 }
-void fixtures_recorder(Game&) { note("fixtures"); }
+void fixtures_recorder(Game&) {
+  note("fixtures");
+}
 void opening_recorder(Game& g) {
   note("opening");
   g.s.opening_done = 1;
 }
-void statistics_recorder(Game&) { note("statistics"); }
+void statistics_recorder(Game&) {
+  note("statistics");
+}
 void league_summary_recorder(Game& g) {
   note("league summary");
   g.s.mid_season_due = 0;
@@ -56,10 +63,18 @@ void division_summary_recorder(Game& g) {
   note("division summary");
   g.s.mid_season_due = 0;
 }
-void league_table_recorder(Game& g) { note("league table " + g.s.menu_choice); }
-void division_table_recorder(Game& g) { note("division table " + g.s.menu_choice); }
-void next_fixtures_recorder(Game&) { note("next fixtures"); }
-void strengths_recorder(Game&) { note("strengths"); }
+void league_table_recorder(Game& g) {
+  note("league table " + g.s.menu_choice);
+}
+void division_table_recorder(Game& g) {
+  note("division table " + g.s.menu_choice);
+}
+void next_fixtures_recorder(Game&) {
+  note("next fixtures");
+}
+void strengths_recorder(Game&) {
+  note("strengths");
+}
 
 constexpr size_t kRowCount = 18;
 

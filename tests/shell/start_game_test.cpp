@@ -1,4 +1,5 @@
 #include "shell/start_game.h"
+#include "screens/arena_name.h"
 
 #include <gtest/gtest.h>
 

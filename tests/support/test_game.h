@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/console.h"
 #include "platform/files.h"
 #include "platform/memory_front_end.h"
 #include "platform/random.h"
-#include "shell/game.h"
 
 namespace rl::test {
 

@@ -1,4 +1,4 @@
-#include "shell/statistics.h"
+#include "screens/statistics.h"
 
 #include <gtest/gtest.h>
 
@@ -244,8 +244,8 @@ TEST(Statistics, SeasonBySeasonListPagesLikeTheHistoryLists) {
   TestGame t;
   t.s().season = 22;
   for (int s = 1; s <= 21; ++s) {
-    t.s().season_record[static_cast<size_t>(s)] = {"div.   ", "Div07   ", 1, 0, 0, 5, 1, 2, 4,
-                                                   90, "-"};
+    t.s().season_record[static_cast<size_t>(s)] = {"div.   ", "Div07   ", 1, 0,  0,  5,
+                                                   1,         2,          4, 90, "-"};
   }
   t.fe.keep_snapshots(true);
   t.fe.answer("7", "", "", "");

@@ -1,4 +1,4 @@
-#include "shell/statistics.h"
+#include "screens/statistics.h"
 
 #include <array>
 #include <string_view>

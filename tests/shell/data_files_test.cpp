@@ -35,9 +35,12 @@ class DataFilesTest : public ::testing::Test {
     for (int i = 1; i <= 10; ++i) {
       arenas += "\"Taso " + std::to_string(i) + "\"\n";
     }
-    files_ = {{"teams.lge", league},           {"teams.div", division},
-              {"strenght.lge", league_strength}, {"strenght.div", division_strength},
-              {"manager.lst", managers},         {"halli.lst", arenas}};
+    files_ = {{"teams.lge", league},
+              {"teams.div", division},
+              {"strenght.lge", league_strength},
+              {"strenght.div", division_strength},
+              {"manager.lst", managers},
+              {"halli.lst", arenas}};
     for (const auto& [name, text] : files_) {
       write(name, text);
     }
@@ -87,7 +90,8 @@ TEST_F(DataFilesTest, AMissingOrShortFileStopsTheStartWithItsName) {
     write(name, text);
   }
   write("halli.lst", "\"Taso 1\"\n\"Taso 2\"\n");
-  EXPECT_EQ(failure(), std::make_pair(std::string("halli.lst"), std::string("Input past end of file")));
+  EXPECT_EQ(failure(),
+            std::make_pair(std::string("halli.lst"), std::string("Input past end of file")));
 }
 
 }  // namespace

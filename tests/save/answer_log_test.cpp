@@ -1,4 +1,4 @@
-#include "shell/answer_log.h"
+#include "save/answer_log.h"
 
 #include <gtest/gtest.h>
 

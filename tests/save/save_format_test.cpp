@@ -8,8 +8,8 @@
 #include <string>
 #include <typeinfo>
 
+#include "save/save_format.h"
 #include "state/game_state_fields.h"
-#include "state/save_format.h"
 #include "support/member_count.h"
 
 namespace rl {

@@ -1,4 +1,4 @@
-#include "shell/state_copy.h"
+#include "save/state_copy.h"
 
 #include <algorithm>
 #include <array>

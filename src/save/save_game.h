@@ -9,11 +9,11 @@
 #include <string>
 #include <thread>
 
+#include "game/game.h"
 #include "platform/random.h"
-#include "shell/answer_log.h"
-#include "shell/game.h"
-#include "shell/state_copy.h"
-#include "state/save_format.h"
+#include "save/answer_log.h"
+#include "save/save_format.h"
+#include "save/state_copy.h"
 
 namespace rl {
 

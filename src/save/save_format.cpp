@@ -1,4 +1,4 @@
-#include "state/save_format.h"
+#include "save/save_format.h"
 
 #include <algorithm>
 #include <charconv>

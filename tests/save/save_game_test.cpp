@@ -15,8 +15,9 @@
 
 #include "platform/errors.h"
 #include "platform/plain_front_end.h"
-#include "shell/answer_log.h"
-#include "shell/save_game.h"
+#include "save/answer_log.h"
+#include "save/resume.h"
+#include "save/save_game.h"
 #include "shell/start_game.h"
 #include "support/test_game.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace rl {
 
@@ -10,8 +10,6 @@ void rank_division(Game& g);
 void show_league_table(Game& g);
 void show_division_table(Game& g);
 void show_next_fixtures(Game& g);
-void league_mid_season_summary(Game& g);
-void division_mid_season_summary(Game& g);
 void show_all_strengths(Game& g);
 
 }  // namespace rl

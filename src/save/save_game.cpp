@@ -1,4 +1,4 @@
-#include "shell/save_game.h"
+#include "save/save_game.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -16,7 +16,7 @@
 #include "platform/atomic_file.h"
 #include "platform/console.h"
 #include "platform/errors.h"
-#include "shell/start_game.h"
+#include "save/resume.h"
 
 namespace rl {
 
