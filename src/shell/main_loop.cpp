@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actions/actions.h"
+#include "extras/help.h"
 #include "platform/text.h"
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
@@ -107,6 +108,20 @@ void print_save_failure(Game& g, const std::string& reason) {
   line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
   g.con.color(12);
   g.con.print_line(encode_utf8(line));
+}
+
+// The row of the help's hint: below everything the menu, its prompt and the next fixtures
+// panel take, and above the last row, which a 24-row window may leave out.
+constexpr int kHelpHintRow = 24;
+
+// The hint leaves the cursor where the menu left it, for the prompt.
+void print_help_hint(Game& g) {
+  const int row = g.con.screen().row();
+  const int col = g.con.screen().col();
+  g.con.color(8);
+  g.con.locate(kHelpHintRow, 1);
+  g.con.print(help_texts().hint);
+  g.con.locate(row, col);
 }
 
 std::string read_menu_choice(Game& g) {
@@ -321,9 +336,15 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
       if (!save_failure.empty()) {
         print_save_failure(g, save_failure);
       }
+      print_help_hint(g);
       g.con.color(7);
       g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);
+      // No code or choice of the menu is a help answer: after the help the menu's own
+      // tests find nothing, as for any answer they do not know, and the menu comes again.
+      if (is_help_answer(g.s.menu_choice)) {
+        show_help(g);
+      }
       if (g.s.difficulty != 4) {
         apply_hidden_codes(g, steps);
       }
