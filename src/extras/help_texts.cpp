@@ -105,7 +105,7 @@ constexpr std::array<HelpLine, 16> kSavePage{{
     {kText, "Kun käynnistät pelin uudelleen, se kysyy, jatketaanko tallennettua peliä."},
     {kText, "Uusi peli ei hävitä vanhaa: vanha tallennus jää talteen päivättynä."},
     {kText, "  ravoliiga --save TIEDOSTO   tallentaa annettuun tiedostoon"},
-    {kText, "  ravoliiga --no-save        pelaa tallentamatta"},
+    {kText, "  ravoliiga --no-save          pelaa tallentamatta"},
     {kText, ""},
     {kHead, "LOPETUS"},
     {kText, "99 lopettaa pelin heti. Tallennus jää siihen päävalikkoon, ja seuraavalla"},

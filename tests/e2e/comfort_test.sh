@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# What a player reads before playing: --help within 80 columns, and the manual page's piped
+# example a game that ends.
+source "$(dirname "$0")/lib.sh" "$1"
+cd "$WORK"
+MAN="$(dirname "$0")/../../doc/ravoliiga.6.in"
+
+"$BIN" --help >help || fail "--help: status $?"
+wide=$(awk 'length > 80' help)
+[ -z "$wide" ] || fail "--help runs past 80 columns: $wide"
+for option in --seed --save --no-save --hall-of-fame --version; do
+  grep -q -- " $option" help || fail "--help does not tell of $option"
+done
+
+# The example as the manual page prints it, run with cat in the place of less.
+example=$(sed -n '/^Watch a game as a transcript/,/^\.EE/p' "$MAN" | sed -n '/^\.EX/,/^\.EE/p' |
+  sed '1d;$d' | sed 's/\\-/-/g; s/\\e/\\/g; s/ravoliiga /"$BIN" /; s/| less$/| cat/')
+[ -n "$example" ] || fail "no piped example in the manual page"
+BIN="$BIN" timeout 60 bash -c "$example" >transcript 2>err
+status=$?
+[ "$status" != 124 ] || fail "the manual page's example did not end: $example"
+grep -q 'TEE VALINTASI' transcript || fail "the example never came to the menu"
+grep -q 'end of input' err || fail "the example ended otherwise: $(cat err)"
+
+echo "comfort_test: ok"
