@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "extras/data_folder.h"
+#include "extras/hall_of_fame.h"
 #include "game/game.h"
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -21,6 +23,7 @@
 #include "save/answer_log.h"
 #include "save/resume.h"
 #include "save/save_game.h"
+#include "shell/main_loop.h"
 #include "shell/resume_question.h"
 #include "shell/start_game.h"
 
@@ -87,6 +90,7 @@ int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> save_path;
   bool no_save = false;
+  bool hall_of_fame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -113,6 +117,10 @@ int main(int argc, char** argv) {
       save_path = value;
       continue;
     }
+    if (arg == "--hall-of-fame") {
+      hall_of_fame = true;
+      continue;
+    }
     if (arg == "--no-save") {
       no_save = true;
       continue;
@@ -137,6 +145,19 @@ int main(int argc, char** argv) {
   const bool at_terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
   const std::optional<std::filesystem::path> data_folder =
       rl::data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (hall_of_fame) {
+    try {
+      std::fputs(
+          rl::fame_table(data_folder ? rl::HallOfFame(*data_folder / "hall-of-fame.json").load()
+                                     : std::vector<rl::FameEntry>{})
+              .c_str(),
+          stdout);
+      return 0;
+    } catch (const rl::HallOfFameError& e) {
+      std::fprintf(stderr, "ravoliiga: %s\n", e.what());
+      return 1;
+    }
+  }
   const rl::SaveChoice choice = rl::choose_save(save_path, no_save, at_terminal, data_folder);
   if (choice.path) {
     save_path = choice.path->string();
@@ -196,6 +217,11 @@ int main(int argc, char** argv) {
   if (save_file) {
     game.saver = &*save_file;
   }
+  // Every game that keeps a save has its end entered in the hall of fame.
+  std::optional<rl::HallOfFame> fame;
+  if (save_file && data_folder) {
+    rl::keep_hall_of_fame(game, &fame.emplace(*data_folder / "hall-of-fame.json"));
+  }
 
   int status = 0;
   std::string message;
@@ -232,6 +258,9 @@ int main(int argc, char** argv) {
   front_end.reset();  // gives the terminal back before anything is said on standard error
   if (!message.empty()) {
     std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());
+  }
+  for (const std::string& problem : fame ? fame->problems() : std::vector<std::string>{}) {
+    std::fprintf(stderr, "ravoliiga: %s\n", problem.c_str());
   }
   if (save_file) {
     save_file->flush();

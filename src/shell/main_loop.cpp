@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
 #include <string>
 
 #include "actions/actions.h"
+#include "extras/hall_of_fame.h"
 #include "extras/help.h"
 #include "platform/text.h"
 #include "postseason/post_season.h"
@@ -53,6 +55,28 @@ bool league_day_15(const GameState& s) {
 }
 bool betting_on_request(const GameState& s) {
   return s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay;
+}
+
+// The game keep_hall_of_fame was told of, and its hall of fame.
+const Game* g_fame_game = nullptr;
+HallOfFame* g_fame = nullptr;
+
+HallOfFame* hall_of_fame_of(const Game& g) {
+  return &g == g_fame_game ? g_fame : nullptr;
+}
+
+// A game quit with "99" is entered once it has a finished season; a game played to its end
+// is entered and shows its place. A file that cannot be written is told on the way out.
+void enter_in_hall_of_fame(Game& g, bool quit) {
+  HallOfFame* fame = hall_of_fame_of(g);
+  if (fame == nullptr || g.s.season < 2) {
+    return;
+  }
+  const std::optional<HallOfFame::Added> added =
+      fame->add(fame_entry(g.s, quit, std::time(nullptr)));
+  if (added && !quit) {
+    show_fame_place(g, *added, fame->problems());
+  }
 }
 
 [[noreturn]] void quit_game(Game& g) {
@@ -244,9 +268,15 @@ void run_before_menu_checks(Game& g, const LoopSteps& steps) {
   }
 }
 
+void keep_hall_of_fame(const Game& g, HallOfFame* fame) {
+  g_fame_game = fame != nullptr ? &g : nullptr;
+  g_fame = fame;
+}
+
 void run_game_over(Game& g, const LoopSteps& steps) {
   steps.show_statistics(g);
   show_end_picture(g);
+  enter_in_hall_of_fame(g, false);
   end_program(g, 0);
 }
 
@@ -344,6 +374,10 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
       // tests find nothing, as for any answer they do not know, and the menu comes again.
       if (is_help_answer(g.s.menu_choice)) {
         show_help(g);
+      }
+      // "99" ends the game in the dispatch, whatever the state.
+      if (g.s.menu_choice == "99") {
+        enter_in_hall_of_fame(g, true);
       }
       if (g.s.difficulty != 4) {
         apply_hidden_codes(g, steps);
