@@ -266,7 +266,11 @@ int main(int argc, char** argv) {
     save_file->flush();
     const std::string failure = save_file->last_failure();
     if (!failure.empty()) {
-      std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+      // A file there is one of this game's saves (another game's was moved aside or resumed).
+      std::error_code error;
+      const bool earlier = std::filesystem::is_regular_file(*save_path, error);
+      std::fprintf(stderr, "ravoliiga: the last save failed, %s: %s\n",
+                   earlier ? "the file holds an earlier one" : "no save was written",
                    failure.c_str());
     }
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <string>
 
@@ -125,13 +127,38 @@ std::string save_game(Game& g, bool finished) {
   return g.saver != nullptr ? g.saver->save(g, finished) : std::string();
 }
 
-// One line under the menu; left of the next fixtures panel when it is shown.
+// The system's reasons a save fails for most often, told in Finnish; any other as it is.
+std::string finnish_reason(const std::string& reason) {
+  static const std::array<std::pair<int, std::string_view>, 6> kReasons{{
+      {ENOENT, "kansiota ei ole"},
+      {EACCES, "kansioon ei ole kirjoitusoikeutta"},
+      {EPERM, "kansioon ei ole kirjoitusoikeutta"},
+      {ENOSPC, "levy on täynnä"},
+      {EDQUOT, "levytilan kiintiö on täynnä"},
+      {EROFS, "levylle ei voi kirjoittaa"},
+  }};
+  for (const auto& [code, text] : kReasons) {
+    if (reason == std::strerror(code)) {
+      return std::string(text);
+    }
+  }
+  return reason;
+}
+
+// A row of its own below the menu, its prompt and the next fixtures panel, where nothing
+// is drawn over it and it has the whole width; the cursor stays where the menu left it.
+constexpr int kSaveFailureRow = 22;
+
 void print_save_failure(Game& g, const std::string& reason) {
-  const bool panel = g.s.opt_next_fixtures == 1 && g.s.match_day < kPostSeasonDay;
-  std::u32string line = decode_utf8("TALLENNUS EPÄONNISTUI: " + reason);
-  line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
+  const int row = g.con.screen().row();
+  const int col = g.con.screen().col();
+  std::u32string line =
+      decode_utf8("TALLENNUS EPÄONNISTUI: " + finnish_reason(reason) + ". Peli jatkuu.");
+  line.resize(std::min<size_t>(line.size(), Screen::kCols));
   g.con.color(12);
-  g.con.print_line(encode_utf8(line));
+  g.con.locate(kSaveFailureRow, 1);
+  g.con.print(encode_utf8(line));
+  g.con.locate(row, col);
 }
 
 // The row of the help's hint: below everything the menu, its prompt and the next fixtures
