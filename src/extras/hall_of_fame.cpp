@@ -106,7 +106,7 @@ constexpr std::string_view kLegend2 =
     "häviöt runkosarjassa. * = peli lopetettiin 99:llä ennen viimeistä kautta.";
 
 [[noreturn]] void damaged(const std::filesystem::path& file, const std::string& problem) {
-  throw HallOfFameError(file.string() + ": " + problem);
+  throw HallOfFameError(file, problem);
 }
 
 int read_count(const std::filesystem::path& file, const Json& entry, const char* name, size_t i) {
@@ -287,11 +287,11 @@ std::optional<HallOfFame::Added> HallOfFame::add(const FameEntry& entry) {
     // Kept for the player to look at; the new file starts with this game.
     try {
       const std::filesystem::path aside = keep_aside(file_, std::time(nullptr));
-      problems_.push_back("Kunniagalleria oli vioittunut (" + std::string(e.what()) +
-                          "); vanha tiedosto on tallessa nimellä " + aside.filename().string());
+      problems_.push_back("Kunniagalleria oli vioittunut: " + e.problem());
+      problems_.push_back("Vanha tiedosto on tallessa: " + aside.filename().string());
     } catch (const DataFolderError& moving) {
-      problems_.push_back("Kunniagalleria on vioittunut, eikä sitä voitu siirtää syrjään: " +
-                          std::string(moving.what()));
+      problems_.push_back("Kunniagalleria on vioittunut: " + e.problem());
+      problems_.push_back("Sitä ei voitu siirtää syrjään: " + std::string(moving.what()));
       return std::nullopt;
     }
   }
@@ -378,7 +378,7 @@ void show_fame_place(Game& g,
   g.con.print_line(kLegend2);
   g.con.print_line("Koko listan näet komennolla: ravoliiga --hall-of-fame");
   g.con.print_line();
-  g.con.print("Paina jotain näppäintä...");
+  g.con.print_line("Paina jotain näppäintä...");
   g.con.wait_key();
 }
 

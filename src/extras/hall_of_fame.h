@@ -44,7 +44,12 @@ bool ranks_before(const FameEntry& a, const FameEntry& b);
 // A hall-of-fame file that is not one: names the file and what is wrong.
 class HallOfFameError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  HallOfFameError(const std::filesystem::path& file, const std::string& problem)
+      : std::runtime_error(file.string() + ": " + problem), problem_(problem) {}
+  const std::string& problem() const { return problem_; }
+
+ private:
+  std::string problem_;
 };
 
 // The player's hall of fame, hall-of-fame.json in the data folder.
@@ -65,7 +70,8 @@ class HallOfFame {
   };
   std::optional<Added> add(const FameEntry& entry);
 
-  // What went wrong with the file this run, in Finnish, one line each.
+  // What went wrong with the file this run, in Finnish, a line each (within 80 columns but
+  // for a reason the system gives).
   const std::vector<std::string>& problems() const { return problems_; }
   const std::filesystem::path& file() const { return file_; }
 

@@ -30,4 +30,17 @@ grep -q 'earlier' err && fail "the end tells of an earlier save: $(cat err)"
 grep -q '^TALLENNUS EPÄONNISTUI: kansiota ei ole\. Peli jatkuu\.$' out ||
   fail "the menu does not tell of the failed save in Finnish"
 
+# The help at a menu leaves the game and its save as an answer the menu does not know leaves
+# them: a piped game (whose save replays the answers between the menus it copies) with the
+# help opened at two menus saves the same file as the game with "xyz" at those menus.
+START=$'Matti\nHalli\n3\n0\n0\n0\n0\n0\n0\n1\n0\n3\n\n'
+HELP=$'?\n\n\n\n\n\nxyz\n'
+{ printf '%sxyz\n' "$START"; yes '' | head -n 6; printf 'xyz\n99\n'; } |
+  "$BIN" --seed 1 --save plain.json >plain.out 2>err || fail "without help: $(cat err)"
+{ printf '%s%s' "$START" "$HELP"; yes '' | head -n 6; printf 'OHJE\nx\n0\nxyz\n99\n'; } |
+  "$BIN" --seed 1 --save helped.json >helped.out 2>err || fail "with help: $(cat err)"
+cmp -s plain.json helped.json || fail "the help changed the save: $(diff plain.json helped.json | head)"
+[ "$(grep -c 'RAVOLIIGA.26 - OHJEET: ' helped.out)" = 7 ] ||
+  fail "not the five pages, then two: $(grep 'OHJEET' helped.out)"
+
 echo "comfort_test: ok"

@@ -215,8 +215,9 @@ TEST_F(HallOfFameFile, ADamagedFileIsNamedAndKeptAsideNeverOverwritten) {
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(read(aside[0]), c.text);
     EXPECT_EQ(aside[0].filename().string().rfind("hall-of-fame-", 0), 0u);
-    ASSERT_EQ(fame.problems().size(), 1u);
-    EXPECT_NE(fame.problems()[0].find(aside[0].filename().string()), std::string::npos);
+    ASSERT_EQ(fame.problems().size(), 2u);
+    EXPECT_NE(fame.problems()[0].find(c.problem), std::string::npos) << fame.problems()[0];
+    EXPECT_EQ(fame.problems()[1], "Vanha tiedosto on tallessa: " + aside[0].filename().string());
   }
 }
 
