@@ -217,9 +217,9 @@ int main(int argc, char** argv) {
   if (save_file) {
     game.saver = &*save_file;
   }
-  // Every game that keeps a save has its end entered in the hall of fame.
+  // The hall of fame takes every game at a terminal, and a piped one with --save.
   std::optional<rl::HallOfFame> fame;
-  if (save_file && data_folder) {
+  if (data_folder && (at_terminal || (choice.path && !choice.is_default))) {
     rl::keep_hall_of_fame(game, &fame.emplace(*data_folder / "hall-of-fame.json"));
   }
 
