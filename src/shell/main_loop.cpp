@@ -397,10 +397,11 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
       g.con.color(7);
       g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);
-      // No code or choice of the menu is a help answer: after the help the menu's own
-      // tests find nothing, as for any answer they do not know, and the menu comes again.
+      // The help's answers go no further than the help: the menu comes again, as after an
+      // answer that the codes and the dispatch do not know (none of them is a help answer).
       if (is_help_answer(g.s.menu_choice)) {
         show_help(g);
+        continue;
       }
       // "99" ends the game in the dispatch, whatever the state.
       if (g.s.menu_choice == "99") {

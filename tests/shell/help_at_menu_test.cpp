@@ -2,6 +2,7 @@
 // hint on a row the menu leaves empty.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,40 @@ TEST(HelpAtMenu, NoChoiceOrCodeOfTheMenuOpensTheHelp) {
   for (const char* code : {"pelti", "tupsu", "jykev", "833", "vuhu", "zorak"}) {
     EXPECT_FALSE(is_help_answer(code)) << code;
   }
+}
+
+// A dispatch that would answer the help's words, had they reached it.
+int g_reached = 0;
+void reached(Game&) {
+  ++g_reached;
+}
+[[noreturn]] void quit(Game& g) {
+  end_program(g, 0);
+}
+
+TEST(HelpAtMenu, TheHelpsAnswerNeverReachesTheDispatch) {
+  TestGame t;
+  t.load_data();
+  t.s().match_day = 5;
+  const std::array<MenuRow, 5> rows{{{"?", nullptr, reached},
+                                     {"ohje", nullptr, reached},
+                                     {"APUA", nullptr, reached},
+                                     {"x", nullptr, reached},
+                                     {"99", nullptr, quit}}};
+  LoopSteps steps = standard_loop_steps();
+  steps.rows = rows;
+  const size_t pages = help_texts().pages.size();
+  for (const char* answer : {"?", "ohje", "APUA"}) {
+    t.fe.answer(answer);
+    for (size_t p = 0; p < pages; ++p) {
+      t.fe.answer("");
+    }
+  }
+  t.fe.answer("x", "99");
+  g_reached = 0;
+  EXPECT_THROW(run_main_loop(t.g, steps, true), ProgramExit);
+  EXPECT_EQ(t.fe.answers_left(), 0u);
+  EXPECT_EQ(g_reached, 1) << "only \"x\" is the dispatch's";
 }
 
 TEST(HelpAtMenu, EachAnswerShowsThePagesAndTheMenuComesBackAsAfterAnUnknownAnswer) {
