@@ -132,4 +132,13 @@ screen_text | grep -q 'KESKENERÄINEN' && fail "a finished game was offered"
 [ "$(ls "$FOLDER" | grep -c '^save-')" = 2 ] || fail "the finished game was not kept aside: $(ls "$FOLDER")"
 [ ! -e "$SAVE" ] || fail "the finished save is still in place"
 
+# A data folder that cannot be made stops the start with its name, the terminal as it was.
+: >blocker
+start_pane tmux-256color "$(wrapped "XDG_DATA_HOME='$WORK/blocker' '$BIN' 2>err")"
+ended
+[ "$(cat status)" = 1 ] || fail "a folder that cannot be made: exit status $(cat status)"
+grep -q "cannot make the folder $WORK/blocker/ravoliiga: .*(--no-save plays without a save)" err ||
+  fail "the message: $(cat err)"
+cmp -s before after || fail "the terminal was not given back as it was"
+
 echo "default_save_test: ok"
