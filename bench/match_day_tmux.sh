@@ -10,7 +10,7 @@ SOCK="ravoliiga-bench-md-$$"
 TM=(tmux -L "$SOCK" -f /dev/null)
 trap '"${TM[@]}" kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 "${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "cd '$WORK' && strace -e trace=write -o '$WORK/trace' '$BIN' --seed 1; sleep 30"
+  new-session -d -s S -x 80 -y 25 "cd '$WORK' && strace -e trace=write -o '$WORK/trace' '$BIN' --seed 1 --no-save; sleep 30"
 menu_up() { "${TM[@]}" capture-pane -t S -p | grep -q "TEE VALINTASI"; }
 settle() { # until the screen stops changing
   local before="" now

@@ -25,7 +25,7 @@ plain=$(($(wc -c <plain_season) - $(wc -c <plain_start)))
 
 : >bytes
 "${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "sleep 0.3; cd '$WORK' && exec '$BIN' --seed 1" \; \
+  new-session -d -s S -x 80 -y 25 "sleep 0.3; cd '$WORK' && exec '$BIN' --seed 1 --no-save" \; \
   pipe-pane -o -t S "cat >> '$WORK/bytes'"
 pid=$("${TM[@]}" display -p -t S '#{pane_pid}')
 waiting() { # the game reads its terminal and every byte has reached the file

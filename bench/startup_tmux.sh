@@ -7,7 +7,7 @@ SOCK="ravoliiga-bench-$$"
 TM=(tmux -L "$SOCK" -f /dev/null)
 trap '"${TM[@]}" kill-server >/dev/null 2>&1' EXIT
 "${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "$BIN" || exit 1
+  new-session -d -s S -x 80 -y 25 "$BIN --no-save" || exit 1
 deadline=$((SECONDS + 10))
 while ((SECONDS < deadline)); do
   rows=$("${TM[@]}" capture-pane -t S -p | LC_ALL=C grep -c $'\xe2\x96[\x80-\x9f]')

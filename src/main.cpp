@@ -5,10 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "extras/data_folder.h"
+#include "extras/hall_of_fame.h"
 #include "game/game.h"
 #include "platform/console.h"
 #include "platform/errors.h"
@@ -19,32 +23,44 @@
 #include "save/answer_log.h"
 #include "save/resume.h"
 #include "save/save_game.h"
+#include "shell/main_loop.h"
+#include "shell/resume_question.h"
 #include "shell/start_game.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ravoliiga [--seed N] [--save FILE]\n"
-    "       ravoliiga --help | --version\n"
+    "Usage: ravoliiga [--seed N] [--save FILE | --no-save]\n"
+    "       ravoliiga --hall-of-fame | --help | --version\n"
     "\n"
     "RAVOLIIGA'26, a single-player ice-hockey manager for the terminal.\n"
     "\n"
-    "  --seed N     play a reproducible game: the random generator is seeded once from N\n"
-    "               (0..4294967295) and never from the clock\n"
-    "  --save FILE  keep the game in FILE: it is saved every time the main menu is about\n"
-    "               to be shown; when FILE exists, the game goes on at the menu where it\n"
-    "               was saved, with its random generator (a seeded game stays seeded, and\n"
-    "               --seed is then not used). \"99\" keeps the save of that menu; after the\n"
-    "               last season the save is marked finished and shows the end again.\n"
-    "               A file that is not a good save is refused and left as it is.\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
+    "  --seed N        play a reproducible game: the random generator is seeded\n"
+    "                  once from N (0..4294967295) and never from the clock\n"
+    "  --save FILE     keep the game in FILE, saved whenever the main menu is about\n"
+    "                  to be shown; when FILE exists, the game goes on at the menu\n"
+    "                  where it was saved, with its random generator (a seeded game\n"
+    "                  stays seeded; --seed is then not used). \"99\" keeps the save\n"
+    "                  of that menu; after the last season the save is marked\n"
+    "                  finished and shows the end again. A file that is not a good\n"
+    "                  save is refused and left as it is.\n"
+    "  --no-save       play without a save file\n"
+    "  --hall-of-fame  show the hall of fame of finished games and exit\n"
+    "  --help          show this help and exit\n"
+    "  --version       show the version and exit\n"
     "\n"
-    "With standard input and output on a terminal the game takes the whole screen (80 x 25\n"
-    "at least); otherwise it reads answers line by line and writes a plain transcript.\n"
-    "The data files are looked up in the working folder, then in the installed data folder.\n"
-    "RAVOLIIGA_PICTURES=symbols|sixels|kitty|iterm2 sets how the pictures are drawn; by\n"
-    "default the terminal's type decides (inside tmux or screen: symbols).\n";
+    "At a terminal the game is saved by default in ravoliiga/save.json of\n"
+    "$XDG_DATA_HOME (~/.local/share): a start that finds an unfinished game there\n"
+    "asks whether to go on; a new game keeps the old file beside it under its date.\n"
+    "Ended games go to hall-of-fame.json in the same folder (when not at a\n"
+    "terminal, only with --save).\n"
+    "\n"
+    "With standard input and output on a terminal the game takes the whole screen\n"
+    "(80 x 25 at least); otherwise it reads answers line by line, writes a plain\n"
+    "transcript and keeps no file unless --save is given. The data files are\n"
+    "looked up in the working folder, then in the installed data folder.\n"
+    "RAVOLIIGA_PICTURES=symbols|sixels|kitty|iterm2 sets how the pictures are\n"
+    "drawn; by default the terminal's type decides (in tmux or screen: symbols).\n";
 
 std::optional<std::uint32_t> parse_seed(const char* text) {
   if (text == nullptr || *text == '\0') {
@@ -73,6 +89,8 @@ int usage_error(const char* what) {
 int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> save_path;
+  bool no_save = false;
+  bool hall_of_fame = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -99,7 +117,18 @@ int main(int argc, char** argv) {
       save_path = value;
       continue;
     }
+    if (arg == "--hall-of-fame") {
+      hall_of_fame = true;
+      continue;
+    }
+    if (arg == "--no-save") {
+      no_save = true;
+      continue;
+    }
     return usage_error(("unknown argument: " + arg).c_str());
+  }
+  if (no_save && save_path) {
+    return usage_error("--save and --no-save do not go together");
   }
 
   std::setlocale(LC_ALL, "");
@@ -112,10 +141,40 @@ int main(int argc, char** argv) {
   rl::LoggingClock clock(system_clock, answers);
   rl::ClassicRandom random(clock, seed);
 
+  // At a terminal the game is kept in the player's data folder unless told otherwise.
+  const bool at_terminal = isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+  const std::optional<std::filesystem::path> data_folder =
+      rl::data_folder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  if (hall_of_fame) {
+    try {
+      std::fputs(
+          rl::fame_table(data_folder ? rl::HallOfFame(*data_folder / "hall-of-fame.json").load()
+                                     : std::vector<rl::FameEntry>{})
+              .c_str(),
+          stdout);
+      return 0;
+    } catch (const rl::HallOfFameError& e) {
+      std::fprintf(stderr, "ravoliiga: %s\n", e.what());
+      return 1;
+    }
+  }
+  const rl::SaveChoice choice = rl::choose_save(save_path, no_save, at_terminal, data_folder);
+  if (choice.path) {
+    save_path = choice.path->string();
+  }
+
   // A save is read before anything is shown: a bad one stops here, the terminal untouched.
   std::optional<rl::SaveFile> save_file;
   std::optional<rl::SavedGame> saved;
   if (save_path) {
+    try {
+      if (choice.is_default) {
+        rl::make_private_folder(*data_folder);
+      }
+    } catch (const rl::DataFolderError& e) {
+      std::fprintf(stderr, "ravoliiga: %s (--no-save plays without a save)\n", e.what());
+      return 1;
+    }
     save_file.emplace(*save_path, random, &answers);
     try {
       saved = save_file->load();
@@ -127,13 +186,20 @@ int main(int argc, char** argv) {
                    e.what());
       return 1;
     }
-    if (saved) {
-      save_file->restore_random(*saved);
+    // The player's own save of a finished game goes aside, and a new game starts.
+    if (saved && choice.is_default && saved->info.finished) {
+      try {
+        rl::keep_aside(*save_path, rl::modified_at(*save_path));
+      } catch (const rl::DataFolderError& e) {
+        std::fprintf(stderr, "ravoliiga: %s\n", e.what());
+        return 1;
+      }
+      saved.reset();
     }
   }
 
   std::unique_ptr<rl::FrontEnd> front_end;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
+  if (at_terminal) {
     front_end = rl::make_terminal_front_end();
   }
   if (!front_end) {
@@ -151,11 +217,23 @@ int main(int argc, char** argv) {
   if (save_file) {
     game.saver = &*save_file;
   }
+  // The hall of fame takes every game at a terminal, and a piped one with --save.
+  std::optional<rl::HallOfFame> fame;
+  if (data_folder && (at_terminal || (choice.path && !choice.is_default))) {
+    rl::keep_hall_of_fame(game, &fame.emplace(*data_folder / "hall-of-fame.json"));
+  }
 
   int status = 0;
   std::string message;
   try {
+    // The player's own save of an unfinished game: go on with it, or keep it aside.
+    if (saved && choice.is_default &&
+        !rl::ask_go_on(game, saved->state, rl::modified_at(*save_path))) {
+      rl::keep_aside(*save_path, rl::modified_at(*save_path));
+      saved.reset();
+    }
     if (saved) {
+      save_file->restore_random(*saved);
       rl::resume_game(game, *saved);
     } else {
       rl::start_game(game);
@@ -181,11 +259,18 @@ int main(int argc, char** argv) {
   if (!message.empty()) {
     std::fprintf(stderr, "ravoliiga: %s\n", message.c_str());
   }
+  for (const std::string& problem : fame ? fame->problems() : std::vector<std::string>{}) {
+    std::fprintf(stderr, "ravoliiga: %s\n", problem.c_str());
+  }
   if (save_file) {
     save_file->flush();
     const std::string failure = save_file->last_failure();
     if (!failure.empty()) {
-      std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+      // A file there is one of this game's saves (another game's was moved aside or resumed).
+      std::error_code error;
+      const bool earlier = std::filesystem::is_regular_file(*save_path, error);
+      std::fprintf(stderr, "ravoliiga: the last save failed, %s: %s\n",
+                   earlier ? "the file holds an earlier one" : "no save was written",
                    failure.c_str());
     }
   }

@@ -12,7 +12,7 @@ LEVELS=(
   "state"                                  # the game state record
   "game"                                   # the Game context every screen takes
   "screens"                                # the screens several subsystems share
-  "season postseason actions events"       # the subsystems
+  "season postseason actions events extras" # the subsystems; extras: help, hall of fame
   "shell"                                  # start-up, main menu, main loop
   "save"                                   # the save file, its writer, the answer log, resuming
   "platform/term"                          # the terminal front end, made by main() alone

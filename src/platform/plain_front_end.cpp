@@ -158,7 +158,28 @@ void PlainFrontEnd::put_rows(const Screen& screen, std::uint32_t rows) {
   }
 }
 
+void PlainFrontEnd::frame(const Screen& screen) {
+  Screen& shown = const_cast<Screen&>(screen);
+  if (!shown.any_printed()) {
+    return;  // nothing drawn since the last frame: nothing to write either way
+  }
+  std::string text;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    shown.append_row_text(text, row);
+    text += '\n';
+  }
+  if (text == last_frame_) {
+    // Written already: the frame's rows count as written, and its clear leaves no marker.
+    shown.settle_all();
+    return;
+  }
+  // Written now, as the next clear would write it.
+  write_printed(shown, 0);
+  last_frame_ = std::move(text);
+}
+
 void PlainFrontEnd::row_lost(Screen& screen, int row) {
+  last_frame_.clear();
   put_rows(screen, std::uint32_t{1} << (row - 1));
   flush_if_full();
   written_since_clear_ = true;
@@ -166,6 +187,9 @@ void PlainFrontEnd::row_lost(Screen& screen, int row) {
 }
 
 void PlainFrontEnd::cleared(Screen& screen) {
+  if (screen.any_printed()) {
+    last_frame_.clear();  // something other than a frame was drawn since
+  }
   write_printed(screen, 0);
   // One marker for a clear, none for a clear of a screen that showed nothing new.
   if (written_since_clear_) {
@@ -188,6 +212,7 @@ void PlainFrontEnd::finish(const Screen& screen) {
 }
 
 std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_chars) {
+  last_frame_.clear();
   write_printed(screen, screen.row());
   flush_before_wait();
   // Only as many bytes as max_chars characters can take in UTF-8 are kept; the rest of the

@@ -14,7 +14,8 @@ namespace rl {
 // every printed row once, when its text is final (before input, before a clear, before it
 // scrolls off or is printed over), rows waiting together top to bottom; an answer follows
 // its prompt on the same line, as a terminal echoes it; a clear is a line holding only a
-// form feed. Pictures are skipped and a key wait takes no input.
+// form feed. Pictures are skipped and a key wait takes no input. An animation's frame that
+// shows what the frame before it showed (only its colours change) is not written again.
 class PlainFrontEnd : public FrontEnd, private Screen::Observer {
  public:
   // The line a clear screen leaves in the transcript (then a line end).
@@ -25,6 +26,7 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   void attach(Screen& screen) override { screen.set_observer(this); }
   std::optional<std::string> read_line(Screen& screen, int max_chars) override;
   bool wait_key(Screen&) override { return true; }
+  void frame(const Screen& screen) override;
   bool is_plain() const override { return true; }
   void finish(const Screen& screen) override;
   std::string output_error() const override { return error_; }
@@ -52,6 +54,9 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   std::vector<char> buffer_;
   size_t used_ = 0;
   bool written_since_clear_ = false;
+  // The text of the last frame written, while nothing but frames and clears came after
+  // it; empty otherwise.
+  std::string last_frame_;
   enum class Input { unknown, file, other };
   Input input_ = Input::unknown;
   std::string error_;

@@ -111,11 +111,7 @@ void print_career(Game& g, float games, float wins, float ties, float losses) {
 
 void show_personal_statistics(Game& g) {
   const GameState& s = g.s;
-  const int regular_wins = count_own_seasons(s, kLists[1]);
-  const int titles = count_own_seasons(s, kLists[0]);
-  const int silvers = count_own_seasons(s, kLists[2]);
-  const int promotions = count_own_seasons(s, kLists[4]);
-  const int relegations = count_own_seasons(s, kLists[3]);
+  const auto [regular_wins, titles, silvers, promotions, relegations] = career_counts(s);
 
   g.con.cls();
   g.con.color(14);
@@ -153,19 +149,31 @@ void show_personal_statistics(Game& g) {
   g.con.color(14);
   g.con.print_line("ARVIO SINUN KOKEMUSTASOSTASI...");
   g.con.color(12);
-  const float matches = s.career_league_games + s.career_division_games;
-  std::string_view rating = "Keltanokka!";
-  for (const Rating& r : kRatings) {
-    if (matches > r.above) {
-      rating = r.line;
-      break;
-    }
-  }
-  g.con.print_line(rating);
+  g.con.print_line(experience_rating(s));
   g.con.print_line();
   g.con.color(8);
   g.con.wait_return();
 }
+
+}  // namespace
+
+CareerCounts career_counts(const GameState& s) {
+  return {count_own_seasons(s, kLists[1]), count_own_seasons(s, kLists[0]),
+          count_own_seasons(s, kLists[2]), count_own_seasons(s, kLists[4]),
+          count_own_seasons(s, kLists[3])};
+}
+
+std::string_view experience_rating(const GameState& s) {
+  const float matches = s.career_league_games + s.career_division_games;
+  for (const Rating& r : kRatings) {
+    if (matches > r.above) {
+      return r.line;
+    }
+  }
+  return "Keltanokka!";
+}
+
+namespace {
 
 void show_season_by_season(Game& g) {
   const GameState& s = g.s;

@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <string>
 
 #include "actions/actions.h"
+#include "extras/hall_of_fame.h"
+#include "extras/help.h"
 #include "platform/text.h"
 #include "postseason/post_season.h"
 #include "postseason/season_opening.h"
@@ -54,6 +59,28 @@ bool betting_on_request(const GameState& s) {
   return s.opt_auto_betting == 0 && s.match_day < kPostSeasonDay;
 }
 
+// The game keep_hall_of_fame was told of, and its hall of fame.
+const Game* g_fame_game = nullptr;
+HallOfFame* g_fame = nullptr;
+
+HallOfFame* hall_of_fame_of(const Game& g) {
+  return &g == g_fame_game ? g_fame : nullptr;
+}
+
+// A game quit with "99" is entered once it has a finished season; a game played to its end
+// is entered and shows its place. A file that cannot be written is told on the way out.
+void enter_in_hall_of_fame(Game& g, bool quit) {
+  HallOfFame* fame = hall_of_fame_of(g);
+  if (fame == nullptr || g.s.season < 2) {
+    return;
+  }
+  const std::optional<HallOfFame::Added> added =
+      fame->add(fame_entry(g.s, quit, std::time(nullptr)));
+  if (added && !quit) {
+    show_fame_place(g, *added, fame->problems());
+  }
+}
+
 [[noreturn]] void quit_game(Game& g) {
   show_end_picture(g);
   end_program(g, 0);
@@ -100,13 +127,52 @@ std::string save_game(Game& g, bool finished) {
   return g.saver != nullptr ? g.saver->save(g, finished) : std::string();
 }
 
-// One line under the menu; left of the next fixtures panel when it is shown.
+// The system's reasons a save fails for most often, told in Finnish; any other as it is.
+std::string finnish_reason(const std::string& reason) {
+  static const std::array<std::pair<int, std::string_view>, 6> kReasons{{
+      {ENOENT, "kansiota ei ole"},
+      {EACCES, "kansioon ei ole kirjoitusoikeutta"},
+      {EPERM, "kansioon ei ole kirjoitusoikeutta"},
+      {ENOSPC, "levy on täynnä"},
+      {EDQUOT, "levytilan kiintiö on täynnä"},
+      {EROFS, "levylle ei voi kirjoittaa"},
+  }};
+  for (const auto& [code, text] : kReasons) {
+    if (reason == std::strerror(code)) {
+      return std::string(text);
+    }
+  }
+  return reason;
+}
+
+// A row of its own below the menu, its prompt and the next fixtures panel, where nothing
+// is drawn over it and it has the whole width; the cursor stays where the menu left it.
+constexpr int kSaveFailureRow = 22;
+
 void print_save_failure(Game& g, const std::string& reason) {
-  const bool panel = g.s.opt_next_fixtures == 1 && g.s.match_day < kPostSeasonDay;
-  std::u32string line = decode_utf8("TALLENNUS EPÄONNISTUI: " + reason);
-  line.resize(std::min<size_t>(line.size(), panel ? 40 : 79));
+  const int row = g.con.screen().row();
+  const int col = g.con.screen().col();
+  std::u32string line =
+      decode_utf8("TALLENNUS EPÄONNISTUI: " + finnish_reason(reason) + ". Peli jatkuu.");
+  line.resize(std::min<size_t>(line.size(), Screen::kCols));
   g.con.color(12);
-  g.con.print_line(encode_utf8(line));
+  g.con.locate(kSaveFailureRow, 1);
+  g.con.print(encode_utf8(line));
+  g.con.locate(row, col);
+}
+
+// The row of the help's hint: below everything the menu, its prompt and the next fixtures
+// panel take, and above the last row, which a 24-row window may leave out.
+constexpr int kHelpHintRow = 24;
+
+// The hint leaves the cursor where the menu left it, for the prompt.
+void print_help_hint(Game& g) {
+  const int row = g.con.screen().row();
+  const int col = g.con.screen().col();
+  g.con.color(8);
+  g.con.locate(kHelpHintRow, 1);
+  g.con.print(help_texts().hint);
+  g.con.locate(row, col);
 }
 
 std::string read_menu_choice(Game& g) {
@@ -229,9 +295,15 @@ void run_before_menu_checks(Game& g, const LoopSteps& steps) {
   }
 }
 
+void keep_hall_of_fame(const Game& g, HallOfFame* fame) {
+  g_fame_game = fame != nullptr ? &g : nullptr;
+  g_fame = fame;
+}
+
 void run_game_over(Game& g, const LoopSteps& steps) {
   steps.show_statistics(g);
   show_end_picture(g);
+  enter_in_hall_of_fame(g, false);
   end_program(g, 0);
 }
 
@@ -321,9 +393,20 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
       if (!save_failure.empty()) {
         print_save_failure(g, save_failure);
       }
+      print_help_hint(g);
       g.con.color(7);
       g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);
+      // The help's answers go no further than the help: the menu comes again, as after an
+      // answer that the codes and the dispatch do not know (none of them is a help answer).
+      if (is_help_answer(g.s.menu_choice)) {
+        show_help(g);
+        continue;
+      }
+      // "99" ends the game in the dispatch, whatever the state.
+      if (g.s.menu_choice == "99") {
+        enter_in_hall_of_fame(g, true);
+      }
       if (g.s.difficulty != 4) {
         apply_hidden_codes(g, steps);
       }

@@ -8,6 +8,8 @@ unset COLORTERM TERM_PROGRAM TERM_PROGRAM_VERSION LC_TERMINAL LC_TERMINAL_VERSIO
 
 BIN=$(readlink -f "$1")
 WORK=$(mktemp -d)
+# A game at a terminal keeps its save and hall of fame in the data folder: the test's own.
+export XDG_DATA_HOME="$WORK/xdg"
 SOCK_BASE="ravoliiga-e2e-$(basename "$0" .sh)-$$"
 PANES=0
 TM=(tmux -L "$SOCK_BASE-0" -f /dev/null)

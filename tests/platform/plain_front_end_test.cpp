@@ -479,3 +479,54 @@ TEST(PlainFrontEnd, SaysWhenItIsAboutToWaitForAnAnswer) {
 
 }  // namespace
 }  // namespace rl
+
+namespace rl {
+namespace {
+
+TEST(PlainFrontEnd, AnAnimationWritesEachFrameOnlyWhenItShowsSomethingNew) {
+  // A frame: a clear, a colour and a line, as the title banner draws them.
+  auto frame = [](Plain& t, int color, std::string_view text) {
+    t.con.color(color);
+    t.con.cls();
+    t.con.print_line(text);
+    t.con.frame();
+  };
+  {
+    // A thousand frames that differ only in colour: one, and one clear after it.
+    Plain t("");
+    for (int i = 0; i < 1000; ++i) {
+      frame(t, i % 15 + 1, "*** banneri ***");
+    }
+    t.con.cls();
+    t.con.print_line("tekijät");
+    EXPECT_EQ(t.transcript(), "*** banneri ***\n" + kClear + "tekijät\n");
+  }
+  {
+    // Frames that change are all written, each once; a frame like an earlier but not the
+    // last one is new again.
+    Plain t("");
+    for (const char* text : {"a", "a", "b", "b", "b", "a"}) {
+      frame(t, 7, text);
+    }
+    t.con.cls();
+    EXPECT_EQ(t.transcript(), "a\n" + kClear + "b\n" + kClear + "a\n" + kClear);
+  }
+  {
+    // A question or other text between two frames: the frame after it is written again.
+    Plain t("\n");
+    frame(t, 7, "a");
+    t.con.wait_return();
+    frame(t, 7, "a");
+    t.con.cls();
+    t.con.print_line("väli");
+    t.con.cls();
+    t.con.print_line("a");
+    t.con.frame();
+    t.con.cls();
+    EXPECT_EQ(t.transcript(),
+              "a\n? \n" + kClear + "a\n" + kClear + "väli\n" + kClear + "a\n" + kClear);
+  }
+}
+
+}  // namespace
+}  // namespace rl

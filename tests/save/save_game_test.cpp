@@ -405,12 +405,11 @@ TEST_F(SaveGameTest, AFailedSaveIsToldUnderTheMenuAndTheGameGoesOn) {
       continue;
     }
     ++menus;
-    // Under the last line of the menu, just above the question.
-    EXPECT_EQ(screen.row_text(screen.row() - 1),
-              "TALLENNUS EPÄONNISTUI: No such file or directory");
+    // On a row of its own below the menu, in Finnish.
+    EXPECT_EQ(screen.row_text(22), "TALLENNUS EPÄONNISTUI: kansiota ei ole. Peli jatkuu.");
+    EXPECT_EQ(screen.cell(22, 1).color, 12);
   }
   EXPECT_GE(menus, 3) << "the match days were played: the game went on";
-  EXPECT_EQ(t.color_at(t.screen().row() - 1, 1), 12);
   EXPECT_GE(t.s().match_day, 3);
   EXPECT_FALSE(fs::exists(file.parent_path()));
   EXPECT_NE(saver.last_failure().find("No such file or directory"), std::string::npos);
@@ -441,8 +440,9 @@ TEST_F(SaveGameTest, AGameEndingAtItsFirstMenuHasItOnTheDiskOnceFlushed) {
   EXPECT_TRUE(saver.last_failure().empty());
 }
 
-// Beside the next fixtures panel the line is cut at its edge, a whole letter at a time.
-TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
+// With the next fixtures panel the line has a row of its own below it, and the menu and its
+// question stand where they stand without a save.
+TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesHasARowOfItsOwn) {
   SavedMemoryGame game(dir_ / "missing" / "game.json");
   test::TestGame& t = game.t;
   // The start, and no champion bet: input ends at the first menu.
@@ -453,12 +453,14 @@ TEST_F(SaveGameTest, AFailedSaveBesideTheNextFixturesIsCutAtThePanel) {
   without_save.fe.answer("Matti", "Halli", "3", "0", "0", "0", "0", "0", "0", "0", "0", "");
   EXPECT_THROW(start_game(without_save.g), InputClosed);
 
-  const int row = t.screen().row() - 1;
-  EXPECT_EQ(t.row(row).substr(0, 41), "TALLENNUS EPÄONNISTUI: No such file or d");
-  for (int col = 41; col <= Screen::kCols; ++col) {
-    EXPECT_EQ(t.screen().cell(row, col).ch, without_save.screen().cell(row, col).ch) << col;
+  EXPECT_EQ(t.row(22).substr(0, 41), "TALLENNUS EPÄONNISTUI: kansiota ei ole. ");
+  EXPECT_EQ(t.screen().row(), without_save.screen().row());
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    if (row != 22) {
+      EXPECT_EQ(t.row(row), without_save.row(row)) << row;
+    }
   }
-  EXPECT_NE(t.screen().cell(row, 41).ch, U' ') << "the panel has a line here";
+  EXPECT_NE(t.row(16).substr(40, 1), " ") << "the panel has a line beside the question";
 }
 
 // The in-memory front end, which lingers at some menus as a player thinks, and looks at the
@@ -590,7 +592,7 @@ TEST_F(SaveGameTest, AFailureTheFolderDidNotForetellIsToldFromTheNextMenuOn) {
       continue;
     }
     ++menu;
-    const bool line = screen.row_text(screen.row() - 1).rfind("TALLENNUS EPÄONNISTUI: ", 0) == 0;
+    const bool line = screen.row_text(22).rfind("TALLENNUS EPÄONNISTUI: ", 0) == 0;
     EXPECT_TRUE(line || !told) << "the line stays while saves fail, menu " << menu;
     told = told || line;
     if (menu > 5) {

@@ -39,8 +39,8 @@ printf '#include "postseason/news.h"\n' >>"$WORK/src/actions/market.cpp"
 expect_fault "an undeclared sideways include" "actions/market.cpp:.*neighbour 'postseason'"
 
 tree
-mkdir "$WORK/src/extras"
-printf '#include "game/game.h"\n' >"$WORK/src/extras/thing.cpp"
-expect_fault "an unknown room" "extras/thing.cpp: the room 'extras' is not in the list"
+mkdir "$WORK/src/gadgets"
+printf '#include "game/game.h"\n' >"$WORK/src/gadgets/thing.cpp"
+expect_fault "an unknown room" "gadgets/thing.cpp: the room 'gadgets' is not in the list"
 
 echo "check_layers_test: ok"
