@@ -217,9 +217,10 @@ int main(int argc, char** argv) {
   if (save_file) {
     game.saver = &*save_file;
   }
-  // The hall of fame takes every game at a terminal, and a piped one with --save.
+  // The hall of fame takes every game at a terminal, and a piped one with --save; with
+  // --no-save the game writes no file at all.
   std::optional<rl::HallOfFame> fame;
-  if (data_folder && (at_terminal || (choice.path && !choice.is_default))) {
+  if (data_folder && !no_save && (at_terminal || (choice.path && !choice.is_default))) {
     rl::keep_hall_of_fame(game, &fame.emplace(*data_folder / "hall-of-fame.json"));
   }
 

@@ -165,8 +165,12 @@ void print_save_failure(Game& g, const std::string& reason) {
 // panel take, and above the last row, which a 24-row window may leave out.
 constexpr int kHelpHintRow = 24;
 
-// The hint leaves the cursor where the menu left it, for the prompt.
+// The hint leaves the cursor where the menu left it, for the prompt. A plain transcript
+// stays the menu's own: a script or a screen reader gets the help by asking for it.
 void print_help_hint(Game& g) {
+  if (g.con.front_end().is_plain()) {
+    return;
+  }
   const int row = g.con.screen().row();
   const int col = g.con.screen().col();
   g.con.color(8);

@@ -42,5 +42,9 @@ HELP=$'?\n\n\n\n\n\nxyz\n'
 cmp -s plain.json helped.json || fail "the help changed the save: $(diff plain.json helped.json | head)"
 [ "$(grep -c 'RAVOLIIGA.26 - OHJEET: ' helped.out)" = 7 ] ||
   fail "not the five pages, then two: $(grep 'OHJEET' helped.out)"
+# The hint under the menu is the terminal's: a plain transcript stays the menu's own, and the
+# help is still there for the asking.
+grep -q 'TEE VALINTASI' helped.out || fail "the piped game never came to the menu"
+grep -q '^Ohjeet: ' plain.out helped.out && fail "the plain transcript holds the help's hint"
 
 echo "comfort_test: ok"
