@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <vector>
 
 #include "state/game_state_fields.h"
@@ -277,6 +278,140 @@ bool read_flag(const Json& j, const Path& at) {
   return j.get<bool>();
 }
 
+// ---- before the parser
+
+// What a refusal may quote of the file: a control character (C0, DEL, C1) or a byte that is
+// not UTF-8 as \xHH, and at most kMaxMessageChars characters, "..." marking that more
+// followed.
+std::string printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  std::size_t chars = 0;
+  std::size_t i = 0;
+  const auto escape = [&out](unsigned value) {
+    out += "\\x";
+    out += kHex[(value >> 4) & 0xF];
+    out += kHex[value & 0xF];
+  };
+  while (i < text.size()) {
+    if (chars == kMaxMessageChars) {
+      out += "...";
+      break;
+    }
+    ++chars;
+    const auto u = static_cast<unsigned char>(text[i]);
+    if (u < 0x80) {
+      if (u < 0x20 || u == 0x7F) {
+        escape(u);
+      } else {
+        out += static_cast<char>(u);
+      }
+      ++i;
+      continue;
+    }
+    // The length of a well-formed sequence starting here, or 0.
+    std::size_t n = 0;
+    char32_t c = 0;
+    if (u >= 0xC2 && u <= 0xDF) {
+      n = 2;
+      c = u & 0x1F;
+    } else if (u >= 0xE0 && u <= 0xEF) {
+      n = 3;
+      c = u & 0x0F;
+    } else if (u >= 0xF0 && u <= 0xF4) {
+      n = 4;
+      c = u & 0x07;
+    }
+    bool good = n != 0 && i + n <= text.size();
+    for (std::size_t k = 1; good && k < n; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      good = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    good = good && !(n == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
+           !(n == 4 && (c < 0x10000 || c > 0x10FFFF));
+    if (!good) {
+      escape(u);
+      ++i;
+    } else if (c < 0xA0) {  // a C1 control character
+      escape(static_cast<unsigned>(c));
+      i += n;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+// The size, NUL bytes and depth, in one pass over the bytes before the parser sees them: a
+// document nested without end would take the parser's and the copy's stack.
+void check_shape(std::string_view text) {
+  if (text.size() > kMaxSaveBytes) {
+    throw SaveFormatError("is " + std::to_string(text.size()) + " bytes long, more than a save (" +
+                          std::to_string(kMaxSaveBytes) + ")");
+  }
+  int depth = 0;
+  bool in_string = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      throw SaveFormatError("holds a NUL byte at byte " + std::to_string(i + 1));
+    }
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxSaveDepth) {
+        throw SaveFormatError("is nested more than " + std::to_string(kMaxSaveDepth) +
+                              " levels deep (at byte " + std::to_string(i + 1) + ")");
+      }
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+}
+
+// Refuses a key that its object holds already: the parser would keep the last one alone.
+class DuplicateKeys {
+ public:
+  bool operator()(int, nlohmann::detail::parse_event_t event, Json& parsed) {
+    using Event = nlohmann::detail::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+        keys_.emplace_back();
+        break;
+      case Event::array_start:
+        keys_.emplace_back();  // an array has no keys: a level all the same
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        keys_.pop_back();
+        break;
+      case Event::key:
+        if (!keys_.back().insert(parsed.get<std::string>()).second) {
+          throw SaveFormatError("holds the key \"" + parsed.get<std::string>() +
+                                "\" twice in one object");
+        }
+        break;
+      case Event::value:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<std::unordered_set<std::string>> keys_;
+};
+
 }  // namespace
 
 struct SaveWriter::Document {
@@ -316,13 +451,16 @@ std::string write_save(const GameState& state, const SaveInfo& info) {
   return SaveWriter().write(state, info);
 }
 
-SavedGame read_save(std::string_view text) {
+namespace {
+
+SavedGame read_checked(std::string_view text) {
   if (text.empty()) {
     throw SaveFormatError("the file is empty");
   }
+  check_shape(text);
   Json doc;
   try {
-    doc = Json::parse(text.begin(), text.end());
+    doc = Json::parse(text.begin(), text.end(), DuplicateKeys{});
   } catch (const Json::exception& e) {
     // A syntax error, or a number beyond every type ("1e2000"):
     // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without its tag.
@@ -383,6 +521,17 @@ SavedGame read_save(std::string_view text) {
                                               : "is at season 101 but not marked finished");
   }
   return saved;
+}
+
+}  // namespace
+
+SavedGame read_save(std::string_view text) {
+  try {
+    return read_checked(text);
+  } catch (const SaveFormatError& e) {
+    // Keys and parts of the text come from the file: shown bounded and escaped.
+    throw SaveFormatError(printable(e.what()));
+  }
 }
 
 }  // namespace rl

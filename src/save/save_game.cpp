@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <chrono>
@@ -135,17 +137,48 @@ std::optional<SavedGame> SaveFile::load() const {
   if (status.type() != std::filesystem::file_type::regular) {
     throw SaveFileError(name + ": not a regular file");
   }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     throw SaveFileError(name + ": cannot be read: " + std::strerror(errno));
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    throw SaveFileError(name + ": cannot be read");
+  // Its size first: a file far larger than any save is refused without reading it, and no
+  // more than one byte beyond the limit is read of one that grows meanwhile.
+  std::string bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxSaveBytes) {
+    ::close(fd);
+    throw SaveFileError(name + ": is " + std::to_string(info.st_size) +
+                        " bytes long, more than a save (" + std::to_string(kMaxSaveBytes) + ")");
   }
+  bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                                     kMaxSaveBytes) +
+               1);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() > kMaxSaveBytes) {
+        break;  // the reader refuses it
+      }
+      bytes.resize(std::min(2 * bytes.size(), kMaxSaveBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw SaveFileError(name + ": cannot be read: " + std::strerror(error));
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
   try {
-    return read_save(bytes.str());
+    return read_save(bytes);
   } catch (const SaveFormatError& e) {
     throw SaveFileError(name + ": " + e.what());
   }

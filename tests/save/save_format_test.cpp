@@ -364,6 +364,26 @@ std::vector<BadSave> bad_saves() {
        "state.money is 1e+39, outside"},
       {"a number beyond every type", replaced(good, "\"money\": 0,", "\"money\": 121e2000,"),
        "is not a complete JSON document (number overflow parsing '121e2000')"},
+      // Refused before the parser sees them: nested without end, a NUL byte and whatever
+      // follows it, a file larger than any save, a key twice (the parser keeps the last).
+      {"a value nested 50000 deep",
+       replaced(good, "\"money\": 0,",
+                "\"money\": 0, \"a\": " + std::string(50000, '[') + std::string(50000, ']') + ","),
+       "is nested more than 32 levels deep (at byte"},
+      {"33 levels",
+       replaced(good, "\"money\": 0,",
+                "\"money\": " + std::string(31, '[') + "0" + std::string(31, ']') + ","),
+       "is nested more than 32 levels deep"},
+      {"a NUL byte and more after a good save", good + std::string(1, '\0') + "garbage",
+       "holds a NUL byte at byte"},
+      {"bytes after the document", good + "{}", "is not a complete JSON document"},
+      {"larger than any save", good + std::string(kMaxSaveBytes, ' '),
+       "bytes long, more than a save (8388608)"},
+      {"a key twice", replaced(good, "\"own_slot\": 1,", "\"own_slot\": 13, \"own_slot\": 1,"),
+       "holds the key \"own_slot\" twice in one object"},
+      {"a key twice in a nested object",
+       replaced(good, "\"state\": 123,", "\"state\": 123, \"state\": 5,"),
+       "holds the key \"state\" twice in one object"},
   };
 }
 
@@ -376,6 +396,62 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWithWhatIsWrong) {
       ADD_FAILURE() << "accepted";
     } catch (const SaveFormatError& e) {
       EXPECT_NE(std::string(e.what()).find(bad.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// 32 levels (the document, the state and 30 lists) are within the limit: the refusal of 33
+// above is the limit's and not the reader's.
+TEST(SaveFormat, ThirtyTwoLevelsReachTheReader) {
+  const std::string deep =
+      replaced(good_save(), "\"money\": 0,",
+               "\"money\": " + std::string(30, '[') + "0" + std::string(30, ']') + ",");
+  try {
+    (void)read_save(deep);
+    ADD_FAILURE() << "accepted";
+  } catch (const SaveFormatError& e) {
+    EXPECT_STREQ(e.what(), "state.money is not a number");
+  }
+}
+
+// What a refusal quotes of the file is bounded and shows no control character and no byte
+// that is not UTF-8: the message goes to a terminal.
+TEST(SaveFormat, ARefusalQuotesTheFileBoundedAndEscaped) {
+  const std::string good = good_save();
+  const auto with_key = [&good](const std::string& key) {
+    return replaced(good, "\"money\": 0,", "\"money\": 0, \"" + key + "\": 0,");
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* shown;  // in the message
+  };
+  const Case cases[] = {
+      {"an unterminated text of 5 MB",
+       replaced(good, "\"Matti\"", "\"Ma" + std::string(5u << 20, 'x')), "..."},
+      {"a C1 control character in a key",
+       with_key("\xC2\x9B"
+                "2J"),
+       "state.\\x9B2J is not a field"},
+      {"a byte that is not UTF-8 in a key", with_key("m\xFF"), "\\xFF"},
+      {"an escape character in a key", with_key("m\\u001b[2J"), "state.m\\x1B[2J is not a field"},
+      {"a long key", with_key(std::string(100000, 'k')), "state.kkk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      (void)read_save(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveFormatError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.shown), std::string::npos) << message.substr(0, 300);
+      EXPECT_LE(message.size(), 4 * kMaxMessageChars + 3);
+      for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto u = static_cast<unsigned char>(message[i]);
+        const auto next = i + 1 < message.size() ? static_cast<unsigned char>(message[i + 1]) : 0;
+        const bool c1 = u == 0xC2 && next >= 0x80 && next < 0xA0;
+        EXPECT_TRUE(u >= 0x20 && u != 0x7F && u < 0xF5 && !c1) << "byte " << i;
+      }
     }
   }
 }

@@ -695,6 +695,23 @@ TEST_F(SaveGameTest, ABadFileIsRefusedNamingTheFileAndIsLeftAsItWas) {
     EXPECT_EQ(read_all(file), c.bytes);
   }
 
+  // A sparse file of 3 GB: refused by its size at once, without reading it.
+  {
+    const fs::path huge = dir_ / "huge.json";
+    write_all(huge, "{");
+    fs::resize_file(huge, std::uintmax_t{3} << 30);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+      (void)SaveFile(huge, random).load();
+      ADD_FAILURE() << "a file of 3 GB accepted";
+    } catch (const SaveFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(": is 3221225472 bytes long, more than a save"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  }
+
   fs::create_directory(dir_ / "folder");
   EXPECT_THROW((void)SaveFile(dir_ / "folder", random).load(), SaveFileError);
   EXPECT_FALSE(SaveFile(dir_ / "new.json", random).load().has_value()) << "a new game starts";
