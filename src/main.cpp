@@ -183,10 +183,16 @@ int main(int argc, char** argv) {
   }
   if (save_file) {
     save_file->flush();
+    // The game asked for is not in the file: said as it is, and the status tells it.
     const std::string failure = save_file->last_failure();
     if (!failure.empty()) {
-      std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
-                   failure.c_str());
+      status = 1;
+      if (saved || save_file->wrote_a_save()) {
+        std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+                     failure.c_str());
+      } else {
+        std::fprintf(stderr, "ravoliiga: no save of this game was written: %s\n", failure.c_str());
+      }
     }
   }
   return status;

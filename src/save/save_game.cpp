@@ -201,6 +201,7 @@ void SaveFile::write(const Copy& copy) {
     message = path_.string() + ": " + e.what();
   }
   std::lock_guard lock(mutex_);
+  any_saved_ = any_saved_ || reason.empty();
   failure_reason_ = std::move(reason);
   failure_message_ = std::move(message);
   any_written_ = true;
@@ -338,6 +339,11 @@ void SaveFile::flush() {
 std::string SaveFile::last_failure() {
   std::lock_guard lock(mutex_);
   return failure_message_;
+}
+
+bool SaveFile::wrote_a_save() {
+  std::lock_guard lock(mutex_);
+  return any_saved_;
 }
 
 void SaveFile::run_writer() {

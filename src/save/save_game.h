@@ -70,6 +70,8 @@ class SaveFile : public GameSaver {
   void flush();
   // The whole message of the last write that failed, or empty when it went well.
   std::string last_failure();
+  // A save of this game reached the file at least once.
+  bool wrote_a_save();
   // Brings the save to the last menu when menus came after the newest copy (the front end
   // calls it before it waits for the player, so that what is on the disk while the player
   // thinks is the menu just shown). On the game's thread.
@@ -125,7 +127,8 @@ class SaveFile : public GameSaver {
   bool urgent_ = false;  // the copy that waits is written without a rest
   bool stop_ = false;
   int flushing_ = 0;
-  bool any_written_ = false;
+  bool any_written_ = false;  // tried, well or not
+  bool any_saved_ = false;
   bool first_asked_ = false;
   bool first_waits_ = false;
   std::string failure_reason_;

@@ -28,6 +28,15 @@ for label in 'Tämänhetkinen kausi' 'Rahatilanteesi' 'Joukkueen voima' 'Joukkue
 done
 [ "$(grep -c 'TEE VALINTASI' resumed)" = 1 ] || fail "the resumed game did not stop at its menu"
 
+# No save of the game could be written (its folder went away before the first menu): "99"
+# ends with status 1 and says so, and so does the end of a game whose last save failed.
+mkdir gone
+{ sleep 1; rm -rf gone; printf "%s" "$START"; returns 1; echo 99; } |
+  "$BIN" --seed 1 --save gone/game.json >out 2>err
+status=$?
+[ "$status" = 1 ] || fail "no save written: exit status $status"
+grep -q 'no save of this game was written: .*gone/' err || fail "no save written: $(cat err)"
+
 # Bad files: refused with the file's name and what is wrong, status 1, nothing shown, the
 # file as it was.
 cp game.json good.json
