@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "season/fixtures.h"
 #include "state/game_state_fields.h"
 
 namespace rl {
@@ -87,6 +88,67 @@ void check_text(const std::string& text, const TextRule& rule, const Path& at) {
     if (u < 0x20 || u == 0x7F || c1) {
       fail(at, "holds a control character");
     }
+  }
+}
+
+// What the game's play keeps true between fields, checked by the writer and the reader
+// alike: a state that breaks it would take a field out of its range as the game goes on
+// (44 wins by match day 3 are 47 by match day 6).
+void check_consistency(const GameState& s) {
+  // The games every club has played this season: one a match day.
+  const double played = std::min(static_cast<double>(s.match_day), 45.0) - 1;
+  const auto at_most = [](double value, double limit, const std::string& what,
+                          const std::string& why) {
+    if (value > limit) {
+      throw SaveFormatError("state." + what + " is " + number_text(value) + ", more than " +
+                            number_text(limit) + why);
+    }
+  };
+  // The pairs of the day are those of the fixture table: a club twice in them would play two
+  // games in a day.
+  const FixtureDay& fixtures = kFixtures[static_cast<std::size_t>(s.cycle_day)];
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    if (s.day_pairs[pair] != fixtures[pair - 1]) {
+      throw SaveFormatError("state.day_pairs[" + std::to_string(pair) +
+                            "] is not the pair of the fixture table's day " +
+                            number_text(static_cast<double>(s.cycle_day)));
+    }
+  }
+  const std::string games_so_far =
+      ", the games of match day " + number_text(static_cast<double>(s.match_day));
+  for (const int series : {kLeague, kDivision}) {
+    const TeamTable& t = team_table(s, series);
+    const std::string table = series == kLeague ? "league" : "division";
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const auto at = static_cast<std::size_t>(slot);
+      const std::string index = "[" + std::to_string(slot) + "]";
+      const double games = static_cast<double>(t.wins[at]) + t.ties[at] + t.losses[at];
+      at_most(games, played, table + ".wins" + index + " + ties + losses", games_so_far);
+      // What a game can add to them, whatever the strengths.
+      at_most(t.goals_for[at], games * kMaxGoalsPerGame, table + ".goals_for" + index,
+              " for " + number_text(games) + " games");
+      at_most(t.goals_against[at], games * kMaxGoalsPerGame, table + ".goals_against" + index,
+              " for " + number_text(games) + " games");
+    }
+  }
+  // The own club plays one game a match day in each series at most (a job taken between the
+  // league's and the division's game of a day starts its streaks anew).
+  at_most(s.win_streak, played, "win_streak", games_so_far);
+  at_most(s.loss_streak, played, "loss_streak", games_so_far);
+  const double career = 44.0 * (static_cast<double>(s.season) - 1) + played;
+  const std::string career_so_far = ", the games of the seasons so far";
+  const std::pair<const char*, float> counts[] = {
+      {"career_league_games", s.career_league_games},
+      {"career_league_wins", s.career_league_wins},
+      {"career_league_ties", s.career_league_ties},
+      {"career_league_losses", s.career_league_losses},
+      {"career_division_games", s.career_division_games},
+      {"career_division_wins", s.career_division_wins},
+      {"career_division_ties", s.career_division_ties},
+      {"career_division_losses", s.career_division_losses},
+  };
+  for (const auto& [name, value] : counts) {
+    at_most(value, career, name, career_so_far);
   }
 }
 
@@ -445,6 +507,7 @@ void SaveWriter::prepare(const GameState& state, const SaveInfo& info) {
   doc["random"]["state"] = info.random_state;
   doc["random"]["seeded"] = info.random_seeded;
   put(doc["state"], state, NoRule{}, Path{&root, "state"});
+  check_consistency(state);
 }
 
 std::string write_save(const GameState& state, const SaveInfo& info) {
@@ -520,6 +583,7 @@ SavedGame read_checked(std::string_view text) {
     throw SaveFormatError(saved.info.finished ? "is marked finished but its season is not 101"
                                               : "is at season 101 but not marked finished");
   }
+  check_consistency(saved.state);
   return saved;
 }
 

@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "save/save_format.h"
+#include "season/fixtures.h"
 #include "state/game_state_fields.h"
 #include "support/member_count.h"
 
@@ -73,7 +74,7 @@ struct Filler {
         v = r.max;
       }
       x = static_cast<float>(v);
-    } else if (r.max < 1e6) {
+    } else if (r.max <= 1e6) {
       x = static_cast<float>(r.max - 0.1 * (n % 10) - 0.05);
     } else {
       x = (n % 2 == 0 ? -1.0f : 1.0f) * (static_cast<float>(n) * 1234.5f + 0.1f);
@@ -154,11 +155,37 @@ std::string first_difference(const GameState& a, const GameState& b) {
   return d ? d->substr(1) : std::string();
 }
 
+// The fields that must agree with one another made to (the day's pairs those of the fixture
+// table, no more games than the season has had), each value still of its own.
+void make_consistent(GameState& s) {
+  s.day_pairs[0] = {0, 0};
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s.day_pairs[pair] = kFixtures[static_cast<std::size_t>(s.cycle_day)][pair - 1];
+  }
+  s.match_day = 45;
+  for (TeamTable* t : {&s.league, &s.division}) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const auto at = static_cast<std::size_t>(slot);
+      t->wins[at] = static_cast<float>(slot + (t == &s.league ? 0 : 12));
+      t->ties[at] = static_cast<float>(slot % 5);
+      t->losses[at] = 44 - t->wins[at] - t->ties[at] - static_cast<float>(slot % 3);
+    }
+  }
+  float count = 11;
+  for (float* career : {&s.career_league_games, &s.career_league_wins, &s.career_league_ties,
+                        &s.career_league_losses, &s.career_division_games, &s.career_division_wins,
+                        &s.career_division_ties, &s.career_division_losses}) {
+    *career = count;
+    count += 7;
+  }
+}
+
 std::unique_ptr<GameState> filled_state() {
   auto s = std::make_unique<GameState>();
   Filler filler;
   visit_fields(*s, filler);
   s->season = 57;  // a season inside the game: not the finished one
+  make_consistent(*s);
   return s;
 }
 
@@ -210,6 +237,9 @@ std::unique_ptr<GameState> valid_state() {
   s->arena_level = 1;
   s->manager_name = "Matti";
   s->league.name[1] = "Kärpät  ";
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s->day_pairs[pair] = kFixtures[12][pair - 1];
+  }
   return s;
 }
 
@@ -219,13 +249,16 @@ TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
   s->own_slot = 12;
   s->match_day = 45;
   s->cycle_day = 22;
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s->day_pairs[pair] = kFixtures[22][pair - 1];
+  }
   s->season = 100;
   s->difficulty = 4;
   s->arena_level = 10;
   s->money = -9999999;
   s->training_form = 0.1f;
   s->gate_adjust = -0.0f;
-  s->champion_bet_odds[5] = 3.4028235e38f;
+  s->match.goals[5] = 3.4028235e38f;
   s->match.goal_divisor = 1.17549435e-38f;
   const std::string text = write_save(*s, {});
   EXPECT_NE(text.find("\"money\": -9999999,"), std::string::npos);
@@ -233,7 +266,7 @@ TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
   const SavedGame back = read_save(text);
   EXPECT_EQ(back.state.training_form, 0.1f);
   EXPECT_TRUE(std::signbit(back.state.gate_adjust));
-  EXPECT_EQ(back.state.champion_bet_odds[5], 3.4028235e38f);
+  EXPECT_EQ(back.state.match.goals[5], 3.4028235e38f);
   EXPECT_EQ(back.state.match.goal_divisor, 1.17549435e-38f);
 }
 
