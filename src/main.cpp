@@ -19,6 +19,7 @@
 #include "save/answer_log.h"
 #include "save/resume.h"
 #include "save/save_game.h"
+#include "save/save_on_signal.h"
 #include "shell/start_game.h"
 
 namespace {
@@ -115,8 +116,11 @@ int main(int argc, char** argv) {
   // A save is read before anything is shown: a bad one stops here, the terminal untouched.
   std::optional<rl::SaveFile> save_file;
   std::optional<rl::SavedGame> saved;
+  // Made before any thread starts, so that every thread leaves the ending signals to it.
+  std::optional<rl::SaveOnSignal> save_on_signal;
   if (save_path) {
     save_file.emplace(*save_path, random, &answers);
+    save_on_signal.emplace();
     try {
       saved = save_file->load();
     } catch (const rl::SaveFileError& e) {
@@ -130,6 +134,7 @@ int main(int argc, char** argv) {
     if (saved) {
       save_file->restore_random(*saved);
     }
+    save_on_signal->watch(*save_file);
   }
 
   std::unique_ptr<rl::FrontEnd> front_end;
@@ -145,6 +150,7 @@ int main(int argc, char** argv) {
     logging.emplace(*front_end, answers);
     // While the player thinks, the file holds the menu just shown, whatever ends the game.
     front_end->on_wait([&save_file] { save_file->catch_up(); });
+    logging->on_answer([&save_file] { save_file->answered(); });
   }
   rl::Console console(logging ? static_cast<rl::FrontEnd&>(*logging) : *front_end);
   rl::Game game(console, random, files);

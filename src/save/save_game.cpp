@@ -232,6 +232,9 @@ bool SaveFile::folder_takes_files() const {
 
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);
+  }
   if (!first_asked_) {
     first_asked_ = true;
     first_waits_ = !folder_takes_files();
@@ -246,7 +249,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // the middle of a match day) finds the newest menu on its way to the disk. With the log,
   // a menu the writer would not take yet is only counted; catch_up() plays it again.
   const bool copy = log_ == nullptr || replay_failed_ || wait || finished || waiting_for_copy_ ||
-                    !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus;
+                    !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus || closing_;
   if (!copy) {
     ++skipped_menus_;
     return failure_reason_;
@@ -256,9 +259,9 @@ std::string SaveFile::save(const Game& g, bool finished) {
   if (log_ != nullptr) {
     checkpoint_.update(g.s);
     checkpoint_info_ = info;
-    skipped_menus_ = 0;
     log_->clear();
   }
+  skipped_menus_ = 0;
   if (!writer_.joinable()) {
     start_writer();
   }
@@ -267,7 +270,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // The save that marks the game finished is written at once: what is left of the program
   // (the final statistics) goes on meanwhile, and the end waits for less.
   urgent_ = urgent_ || finished;
-  const bool wake = waiting_for_copy_ || finished;
+  const bool wake = waiting_for_copy_ || finished || closing_;
   lock.unlock();
   if (wake) {
     changed_.notify_all();
@@ -298,15 +301,37 @@ std::optional<SaveFile::Replayed> SaveFile::replay_to_last_menu() const {
 }
 
 void SaveFile::catch_up() {
+  catch_up_to_last_menu();
+  std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);  // about to wait for the player: nothing more is shown
+  }
+  at_wait_ = true;
+  if (closing_) {
+    changed_.notify_all();
+  }
+}
+
+void SaveFile::catch_up_to_last_menu() {
+  {
+    std::unique_lock lock(mutex_);
+    if (closed_) {
+      stop_here(lock);
+    }
+  }
   if (log_ == nullptr || skipped_menus_ == 0 || files_ == nullptr) {
     return;
   }
   std::optional<Replayed> last = replay_to_last_menu();
-  skipped_menus_ = 0;
   if (!last) {
     // Should never be: the newest copy stays on its way to the disk, and from here on every
     // menu is copied.
-    replay_failed_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      replay_failed_ = true;
+      skipped_menus_ = 0;
+    }
+    changed_.notify_all();
     log_->keep(false);
     log_->clear();
     return;
@@ -319,16 +344,50 @@ void SaveFile::catch_up() {
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    hand_over(last->game.state, last->game.info);
-    wake = waiting_for_copy_;
+    if (!closed_) {
+      hand_over(last->game.state, last->game.info);
+    }
+    skipped_menus_ = 0;
+    wake = waiting_for_copy_ || closing_;
   }
   if (wake) {
     changed_.notify_all();
   }
 }
 
+void SaveFile::answered() {
+  std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);
+  }
+  at_wait_ = false;
+}
+
+void SaveFile::save_before_exit() {
+  const auto deadline = std::chrono::steady_clock::now() + kSaveOnSignalBound;
+  std::unique_lock lock(mutex_);
+  // The menu last shown: handed over already unless the game is on its way between menus
+  // it did not copy; its next menu or wait then hands one over.
+  closing_ = true;
+  changed_.wait_until(lock, deadline, [this] { return skipped_menus_ == 0; });
+  closed_ = true;
+  ++flushing_;  // no rest before it
+  changed_.notify_all();
+  changed_.wait_until(lock, deadline, [this] { return !has_pending_ && !held_ && !busy_; });
+  --flushing_;
+  changed_.wait_until(lock, deadline, [this] { return stopped_ || at_wait_; });
+}
+
+void SaveFile::stop_here(std::unique_lock<std::mutex>& lock) {
+  stopped_ = true;
+  changed_.notify_all();
+  for (;;) {
+    changed_.wait(lock);
+  }
+}
+
 void SaveFile::flush() {
-  catch_up();
+  catch_up_to_last_menu();
   std::unique_lock lock(mutex_);
   ++flushing_;
   changed_.notify_all();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,9 @@ class SaveFileError : public std::runtime_error {
 // again. A save that fails where the folder looked fine (a full disk) is told under the
 // first menu after the writer found it.
 // One SaveFile saves one game: its copies rely on the season never going back.
+// How long the way out after a signal waits for the save at most.
+inline constexpr std::chrono::milliseconds kSaveOnSignalBound{1000};
+
 class SaveFile : public GameSaver {
  public:
   // log: the answers and clock readings of the game (its front end and its generator's
@@ -76,6 +80,14 @@ class SaveFile : public GameSaver {
   // calls it before it waits for the player, so that what is on the disk while the player
   // thinks is the menu just shown). On the game's thread.
   void catch_up();
+  // On the way out after a signal, on a thread of its own: waits until the menu last shown
+  // is on the disk, at most kSaveOnSignalBound. From then on the game's thread hands over
+  // nothing more and stops at its next menu or wait, so that it writes nothing more to the
+  // terminal either (the wait ends early once it has stopped there, or waits for the player:
+  // an answer then stops it before anything is drawn).
+  void save_before_exit();
+  // The game's thread has an answer (the log's front end calls it): it is no longer waiting.
+  void answered();
   // How often the game was played again to a menu that had not been copied, and whether a
   // replay ever failed to come to its menu (then every menu is copied from there on).
   int replays() const { return replays_; }
@@ -103,6 +115,9 @@ class SaveFile : public GameSaver {
     std::size_t readings;  // of the clock, likewise
   };
   std::optional<Replayed> replay_to_last_menu() const;
+  void catch_up_to_last_menu();  // catch_up, but not about to wait
+  // The game's thread after save_before_exit: it waits for the end of the program.
+  [[noreturn]] void stop_here(std::unique_lock<std::mutex>& lock);
 
   std::filesystem::path path_;
   ClassicRandom& random_;
@@ -111,7 +126,7 @@ class SaveFile : public GameSaver {
   // The game's own copy of the newest menu it copied, and the menus shown since.
   StateCopy checkpoint_;
   SaveInfo checkpoint_info_;
-  int skipped_menus_ = 0;
+  int skipped_menus_ = 0;  // written with mutex_ held
   int replays_ = 0;
   bool replay_failed_ = false;
 
@@ -131,6 +146,10 @@ class SaveFile : public GameSaver {
   bool any_saved_ = false;
   bool first_asked_ = false;
   bool first_waits_ = false;
+  bool closing_ = false;  // a signal came: every menu is copied
+  bool closed_ = false;   // the save on the way out is made: nothing more is handed over
+  bool stopped_ = false;  // the game's thread waits in stop_here
+  bool at_wait_ = false;  // the game's thread waits for the player
   std::string failure_reason_;
   std::string failure_message_;
   std::thread writer_;

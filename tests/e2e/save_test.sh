@@ -37,6 +37,36 @@ status=$?
 [ "$status" = 1 ] || fail "no save written: exit status $status"
 grep -q 'no save of this game was written: .*gone/' err || fail "no save written: $(cat err)"
 
+# Answers in a burst, then a signal as soon as the last menu is shown: the file holds that
+# menu (the writer's rest is cut short on the way out, within a second), and the status
+# names the signal. A fresh game signalled at its first menu has that menu in the file.
+burst() {  # burst SIGNAL STATUS CODES: CODES times the code that adds a million
+  rm -f burst.json feed
+  mkfifo feed
+  "$BIN" --seed 1 --save burst.json <feed >out 2>err &
+  local pid=$!
+  exec 3>feed
+  { printf '%s' "$START"; returns 1; yes pelti | head -n "$3"; } >&3
+  local deadline=$((SECONDS + 10))
+  until [ "$(grep -c '^Rahatilanteesi' out)" -ge $(($3 + 1)) ]; do
+    ((SECONDS < deadline)) || fail "$1 after $3 codes: the menus did not come"
+    sleep 0.005
+  done
+  local started=$(date +%s%N)
+  kill -s "$1" "$pid"
+  wait "$pid"
+  local status=$?
+  local took=$((($(date +%s%N) - started) / 1000000))
+  exec 3>&-
+  [ "$status" = "$2" ] || fail "$1 after $3 codes: exit status $status: $(cat err)"
+  ((took < 1500)) || fail "$1 after $3 codes: the game took $took ms to end"
+  grep -q "\"money\": $(($3 * 1000000))," burst.json ||
+    fail "$1 after $3 codes: the save holds $(grep -o '"money": [0-9-]*' burst.json)"
+}
+burst TERM 143 9
+burst HUP 129 9
+burst TERM 143 0
+
 # Bad files: refused with the file's name and what is wrong, status 1, nothing shown, the
 # file as it was.
 cp game.json good.json
