@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     save_file.emplace(*save_path, random, &answers);
     save_on_signal.emplace();
     try {
+      save_file->claim();
       saved = save_file->load();
     } catch (const rl::SaveFileError& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s\n", e.what());

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,7 +107,11 @@ class MenuCatcher : public GameSaver {
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random, AnswerLog* log)
-    : path_(std::move(path)), random_(random), log_(log) {
+    : path_(std::move(path)), target_(path_), random_(random), log_(log) {
+  try {
+    target_ = resolve_links(path_);
+  } catch (const FileWriteError&) {  // a loop of links: the first save says so
+  }
   if (log_ != nullptr) {
     log_->keep(true);
   }
@@ -122,6 +127,72 @@ SaveFile::~SaveFile() {
   if (writer_.joinable()) {
     writer_.join();
   }
+  release();
+}
+
+void SaveFile::claim() {
+  const std::string name = path_.string();
+  lock_path_ = folder_of(target_) / (temporary_prefix(target_) + "lock");
+  // The lock file found may be removed by the game that held it, as it ends: the lock
+  // counts only on the file that is still there.
+  for (int attempt = 0; attempt < 100 && lock_fd_ < 0; ++attempt) {
+    const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      break;  // a folder that takes no new file: no save will succeed, and each says so
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      char pid[32] = {};
+      const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
+      ::close(fd);
+      if (error != EWOULDBLOCK) {
+        break;
+      }
+      std::string other = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : "";
+      while (!other.empty() && (other.back() == '\n' || other.back() == ' ')) {
+        other.pop_back();
+      }
+      if (other.empty() || other.find_first_not_of("0123456789") != std::string::npos) {
+        other = "unknown";
+      }
+      throw SaveFileError(name + ": another game is being played in this file (process " + other +
+                          "; its lock is " + lock_path_.string() + ")");
+    }
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(fd, &held) != 0 || ::stat(lock_path_.c_str(), &there) != 0 ||
+        held.st_ino != there.st_ino || held.st_dev != there.st_dev) {
+      ::close(fd);
+      continue;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+      (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    lock_fd_ = fd;
+  }
+  if (lock_fd_ >= 0) {
+    (void)remove_temporaries(target_);
+  }
+  // A save that exists and cannot be written: each save would fail, so the game does not
+  // start (no write permission bit at all refuses it also for root).
+  struct stat info {};
+  if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      ((info.st_mode & 0222) == 0 ||
+       ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+    release();
+    throw SaveFileError(name + ": the file is read-only, so the game could not be saved in it");
+  }
+}
+
+void SaveFile::release() {
+  if (lock_fd_ < 0) {
+    return;
+  }
+  // Removed while it is held: a game that opened it meanwhile finds it gone and makes it anew.
+  ::unlink(lock_path_.c_str());
+  ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 std::optional<SavedGame> SaveFile::load() const {
@@ -227,7 +298,7 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
 }
 
 bool SaveFile::folder_takes_files() const {
-  return ::faccessat(AT_FDCWD, folder_of(path_).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return ::faccessat(AT_FDCWD, folder_of(target_).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::string SaveFile::save(const Game& g, bool finished) {

@@ -61,6 +61,13 @@ class SaveFile : public GameSaver {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
+  // Takes the file for this game, before load(): a lock beside it (".FILE.lock", removed at
+  // the end) that a second game on the same file finds taken, and is refused with the other
+  // game's process; the temporary files of a game that was killed while it wrote one are
+  // removed under it. A file that exists and cannot be written is refused here, before
+  // anything is played. A folder that takes no lock file leaves the game unlocked (its saves
+  // fail and say so). Throws SaveFileError.
+  void claim();
   // The saved game, or none when there is no such file (a new game starts). Throws
   // SaveFileError for a file that is there and not a good save; the file is not changed.
   std::optional<SavedGame> load() const;
@@ -119,7 +126,12 @@ class SaveFile : public GameSaver {
   // The game's thread after save_before_exit: it waits for the end of the program.
   [[noreturn]] void stop_here(std::unique_lock<std::mutex>& lock);
 
+  void release();  // the lock, at the end
+
   std::filesystem::path path_;
+  std::filesystem::path target_;  // where path_'s links lead
+  std::filesystem::path lock_path_;
+  int lock_fd_ = -1;
   ClassicRandom& random_;
   AnswerLog* log_;
   const FileLocator* files_ = nullptr;  // the game's, for a replay

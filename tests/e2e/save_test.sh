@@ -67,6 +67,31 @@ burst TERM 143 9
 burst HUP 129 9
 burst TERM 143 0
 
+# A second game on the same file is refused, naming the file and the first game's process;
+# once the first has ended, the file is free again.
+rm -f two.json feed
+mkfifo feed
+"$BIN" --seed 1 --save two.json <feed >out 2>err &
+first=$!
+exec 3>feed
+{ printf '%s' "$START"; returns 1; } >&3
+deadline=$((SECONDS + 10))
+until grep -q '^Rahatilanteesi' out; do
+  ((SECONDS < deadline)) || fail "the first game on two.json did not come to its menu"
+  sleep 0.01
+done
+returns 1 | "$BIN" --seed 2 --save two.json >out2 2>err2
+status=$?
+[ "$status" = 1 ] || fail "a second game on one file: exit status $status"
+grep -qF "two.json: another game is being played in this file (process $first;" err2 ||
+  fail "a second game on one file: $(cat err2)"
+[ ! -s out2 ] || fail "the second game started"
+echo 99 >&3
+exec 3>&-
+wait "$first" || fail "the first game on two.json: exit status $?: $(cat err)"
+[ ! -e .two.json.lock ] || fail "the lock stays after the game"
+echo 99 | "$BIN" --save two.json >out2 2>err2 || fail "two.json after the first game: $(cat err2)"
+
 # Bad files: refused with the file's name and what is wrong, status 1, nothing shown, the
 # file as it was.
 cp game.json good.json
