@@ -18,7 +18,7 @@ inline constexpr int kSaveFormatVersion = 1;
 inline constexpr std::string_view kSaveFormatName = "ravoliiga-save";
 
 // A save is refused before it is parsed when it is larger than this or nested deeper: the
-// largest save a game can write (every text at its longest) is some 2 MB and 4 levels deep.
+// largest save a game can write (every text at its longest) is some 1.6 MB and 4 levels deep.
 inline constexpr std::size_t kMaxSaveBytes = 8u << 20;
 inline constexpr int kMaxSaveDepth = 32;
 // A refusal quotes at most so many characters of what the file holds.

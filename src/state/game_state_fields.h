@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/files.h"
 #include "state/game_state.h"
 
 namespace rl {
@@ -49,9 +50,9 @@ inline constexpr NumberRule kFlag = whole(0, 1);
 inline constexpr NumberRule kCount = whole(0, 1e7);
 // A team slot, or 0 where none is set yet (entry 0 of every table exists).
 inline constexpr NumberRule kSlotOrNone = whole(0, kSlots);
-// An answer is at most 60 characters of up to 4 bytes each; names from the data files are
-// shorter still.
-inline constexpr TextRule kText{240};
+// A text of the data files is at most 255 characters (FieldReader::kMaxField) of up to 4
+// bytes each; an answer is at most 60 characters. Neither holds a control character.
+inline constexpr TextRule kText{4 * FieldReader::kMaxField};
 
 // Visits S = T or const T alike.
 template <typename S, typename T>

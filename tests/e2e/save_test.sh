@@ -117,8 +117,8 @@ sed 's/"own_slot": 1,/"own_slot": 13,/' good.json >game.json
 bad "slot 13" "state.own_slot is 13, outside 1..12"
 sed 's/"season": 1,/"season": -4,/' good.json >game.json
 bad "negative seasons" "state.season is -4, outside 1..101"
-sed "s/\"Matti\"/\"$(printf 'M%.0s' $(seq 300))\"/" good.json >game.json
-bad "overlong text" "state.manager_name is 300 bytes long"
+sed "s/\"Matti\"/\"$(printf 'M%.0s' $(seq 1100))\"/" good.json >game.json
+bad "overlong text" "state.manager_name is 1100 bytes long"
 chmod 000 game.json
 if ! cat game.json >/dev/null 2>&1; then  # root reads it anyway
   bad "unreadable" "cannot be read"

@@ -8,6 +8,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/files.h"
 #include "save/save_format.h"
 #include "season/fixtures.h"
 #include "state/game_state_fields.h"
@@ -375,8 +376,8 @@ std::vector<BadSave> bad_saves() {
       {"a fraction where a whole number belongs",
        replaced(good, "\"match_day\": 12,", "\"match_day\": 12.5,"),
        "state.match_day is 12.5, not a whole number"},
-      {"an overlong text", replaced(good, "\"Matti\"", "\"" + std::string(241, 'x') + "\""),
-       "state.manager_name is 241 bytes long, more than 240"},
+      {"an overlong text", replaced(good, "\"Matti\"", "\"" + std::string(1021, 'x') + "\""),
+       "state.manager_name is 1021 bytes long, more than 1020"},
       {"a control character", replaced(good, "\"Matti\"", "\"Ma\\u001b[2Jtti\""),
        "state.manager_name holds a control character"},
       {"malformed UTF-8", replaced(good, "\"Matti\"", "\"Ma\xff\xfetti\""),
@@ -431,6 +432,82 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWithWhatIsWrong) {
       EXPECT_NE(std::string(e.what()).find(bad.message), std::string::npos) << e.what();
     }
   }
+}
+
+// Whatever the data files hold that the game plays with, the save keeps: a club name of the
+// longest field, in letters of two and of four bytes, and what the reader made of control
+// characters.
+TEST(SaveFormat, TheLongestTextsOfTheDataFilesAreSavedAndReadBack) {
+  const std::string two = [] {
+    std::string t;
+    for (int i = 0; i < 255; ++i)
+      t += "ä";
+    return t;
+  }();
+  const std::string four = [] {
+    std::string t;
+    for (int i = 0; i < 255; ++i)
+      t += "\xF0\x9D\x84\x9E";
+    return t;
+  }();
+  FieldReader data("teams.lge", "\"" + two + "\",\"" + four + "\",\"Bell\x07\x1b\xc2\x85\"\n");
+  auto s = valid_state();
+  s->league.name[3] = data.next_text();
+  s->division.name[12] = data.next_text();
+  s->champion_by_season[2] = data.next_text();
+  EXPECT_EQ(s->league.name[3], two);
+  EXPECT_EQ(s->division.name[12], four);
+  EXPECT_EQ(s->champion_by_season[2], "Bell???");
+  const SavedGame back = read_save(write_save(*s, {}));
+  EXPECT_EQ(first_difference(back.state, *s), "");
+}
+
+// Every text of a record made the same.
+struct LongestTexts {
+  const std::string& text;
+  void fill(std::string& x, const TextRule&) { x = text; }
+  void fill(float&, const NumberRule&) {}
+  void fill(int&, const NumberRule&) {}
+  template <typename T, std::size_t N, typename R>
+  void fill(std::array<T, N>& a, const R& r) {
+    for (T& x : a) {
+      fill(x, r);
+    }
+  }
+  template <Record T>
+  void fill(T& record) {
+    visit_fields(record, *this);
+  }
+  template <typename T, std::size_t N>
+  requires Record<T>
+  void fill(std::array<T, N>& a) {
+    for (T& x : a) {
+      fill(x);
+    }
+  }
+  template <typename T, typename... R>
+  void operator()(std::string_view, T& field, const R&... rule) {
+    fill(field, rule...);
+  }
+};
+
+// The largest save a game can write (every text of the longest field in letters of four
+// bytes, or in quotes that the file doubles) is far below the reader's limit.
+TEST(SaveFormat, TheLargestSaveIsFarBelowTheLimit) {
+  auto s = filled_state();
+  std::size_t largest = 0;
+  for (const std::string letter : {"\xF0\x9D\x84\x9E", "\""}) {
+    std::string text;
+    for (int i = 0; i < 255; ++i) {
+      text += letter;
+    }
+    visit_fields(*s, LongestTexts{text});
+    EXPECT_EQ(s->season_record[100].outcome, text);
+    largest = std::max(largest, write_save(*s, {}).size());
+  }
+  RecordProperty("largest_save_bytes", static_cast<int>(largest));
+  EXPECT_LT(largest, kMaxSaveBytes / 4) << largest;
+  EXPECT_GT(largest, std::size_t{1} << 20) << "every text was made the longest";
 }
 
 // 32 levels (the document, the state and 30 lists) are within the limit: the refusal of 33
