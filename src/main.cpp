@@ -81,7 +81,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("ravoliiga %s (RAVOLIIGA'26 v0.99B)\n", RAVOLIIGA_VERSION);
+      std::printf(
+          "ravoliiga %s (RAVOLIIGA'26 v0.99B)\n"
+          "Copyright (C) 2026-2027 Ravoliiga developers\n"
+          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+          "This is free software: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n",
+          RAVOLIIGA_VERSION);
       return 0;
     }
     if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
