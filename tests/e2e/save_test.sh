@@ -219,4 +219,26 @@ wait_title
 "${TM[@]}" send-keys -t S x
 wait_for WRAPPER-DONE
 [ "$(cat "$WORK/status")" = 0 ] || fail "99 after the resume: exit status $(cat "$WORK/status")"
+
+# Ctrl-C at the menu at once after three codes typed together: the file holds that menu, and
+# the terminal is given back as it was, with the status of SIGINT.
+start_pane tmux-256color "$(wrapped "'$BIN' --save term.json")"
+wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+sleep 0.3
+money_before=$(screen_text | grep -o 'Rahatilanteesi\.*[ -][0-9]*')
+money_before=${money_before##*[. ]}
+"${TM[@]}" "${pelti[@]}" \; "${pelti[@]}" \; "${pelti[@]}"
+deadline=$((SECONDS + 10))
+until screen_text | grep -Eq "Rahatilanteesi\.*[ -]$((money_before + 3000000))( |\$)"; do
+  ((SECONDS < deadline)) || fail "no menu after the three codes"
+  sleep 0.01
+done
+"${TM[@]}" send-keys -t S C-c
+wait_for WRAPPER-DONE
+[ "$(cat "$WORK/status")" = 130 ] || fail "Ctrl-C with --save: exit status $(cat "$WORK/status")"
+cmp -s "$WORK/before" "$WORK/after" || fail "Ctrl-C with --save: the terminal modes changed"
+read -r alt cursor < <("${TM[@]}" display -p -t S '#{alternate_on} #{cursor_flag}')
+[ "$alt" = 0 ] && [ "$cursor" = 1 ] || fail "Ctrl-C with --save: alternate screen $alt, cursor $cursor"
+grep -q "\"money\": $((money_before + 3000000))," term.json ||
+  fail "Ctrl-C after three codes: the save holds $(grep -o '"money": [0-9-]*' term.json), not $((money_before + 3000000))"
 echo "ok"
