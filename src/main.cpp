@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 
@@ -133,7 +134,11 @@ int main(int argc, char** argv) {
     } catch (const rl::SaveFileError& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s\n", e.what());
       return 1;
-    } catch (const std::exception& e) {  // no memory for a huge file
+    } catch (const std::bad_alloc&) {  // a save of the largest size under a tight memory limit
+      std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: not enough memory to read it\n",
+                   save_path->c_str());
+      return 1;
+    } catch (const std::exception& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: %s\n", save_path->c_str(),
                    e.what());
       return 1;

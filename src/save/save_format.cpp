@@ -406,14 +406,16 @@ std::string printable(std::string_view text) {
   return out;
 }
 
-// The size, NUL bytes and depth, in one pass over the bytes before the parser sees them: a
-// document nested without end would take the parser's and the copy's stack.
+// The size, NUL bytes, depth and the number of values, in one pass over the bytes before the
+// parser sees them: a document nested without end would take the parser's and the copy's
+// stack, and millions of small values hundreds of megabytes.
 void check_shape(std::string_view text) {
   if (text.size() > kMaxSaveBytes) {
     throw SaveFormatError("is " + std::to_string(text.size()) + " bytes long, more than a save (" +
                           std::to_string(kMaxSaveBytes) + ")");
   }
   int depth = 0;
+  std::size_t values = 1;  // and one more after each comma and each opening bracket
   bool in_string = false;
   bool escaped = false;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -436,8 +438,15 @@ void check_shape(std::string_view text) {
         throw SaveFormatError("is nested more than " + std::to_string(kMaxSaveDepth) +
                               " levels deep (at byte " + std::to_string(i + 1) + ")");
       }
+      ++values;
     } else if (c == '}' || c == ']') {
       --depth;
+    } else if (c == ',') {
+      ++values;
+    }
+    if (values > kMaxSaveValues) {
+      throw SaveFormatError("holds more than " + std::to_string(kMaxSaveValues) +
+                            " values (at byte " + std::to_string(i + 1) + ")");
     }
   }
 }

@@ -411,6 +411,16 @@ std::vector<BadSave> bad_saves() {
       {"a NUL byte and more after a good save", good + std::string(1, '\0') + "garbage",
        "holds a NUL byte at byte"},
       {"bytes after the document", good + "{}", "is not a complete JSON document"},
+      {"a hundred thousand values",
+       replaced(good, "\"money\": 0,",
+                [] {
+                  std::string many = "\"money\": 0, \"a\": [";
+                  for (int i = 0; i < 100000; ++i) {
+                    many += "0,";
+                  }
+                  return many + "0],";
+                }()),
+       "holds more than 100000 values (at byte"},
       {"larger than any save", good + std::string(kMaxSaveBytes, ' '),
        "bytes long, more than a save (8388608)"},
       {"a key twice", replaced(good, "\"own_slot\": 1,", "\"own_slot\": 13, \"own_slot\": 1,"),
