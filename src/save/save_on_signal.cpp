@@ -31,6 +31,10 @@ SaveOnSignal::SaveOnSignal() {
   if (::pipe2(stop_fd_, O_CLOEXEC) != 0) {
     stop_fd_[0] = stop_fd_[1] = -1;
   }
+  if (signals_fd_ < 0 || stop_fd_[0] < 0) {
+    // No way to wait for them: they end the program at once, as without a save.
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+  }
 }
 
 SaveOnSignal::~SaveOnSignal() {
@@ -51,7 +55,7 @@ SaveOnSignal::~SaveOnSignal() {
 
 void SaveOnSignal::watch(SaveFile& file) {
   if (signals_fd_ < 0 || stop_fd_[0] < 0 || thread_.joinable()) {
-    return;  // no descriptor for the signals: they end the program at once, as without a save
+    return;
   }
   thread_ = std::thread([this, &file] { run(file); });
   (void)pthread_setname_np(thread_.native_handle(), "ravoliiga-sig");
