@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "save/answer_log.h"
 #include "save/resume.h"
 #include "save/save_game.h"
+#include "save/save_on_signal.h"
 #include "shell/main_loop.h"
 #include "shell/resume_question.h"
 #include "shell/start_game.h"
@@ -98,7 +100,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (arg == "--version") {
-      std::printf("ravoliiga %s (RAVOLIIGA'26 v0.99B)\n", RAVOLIIGA_VERSION);
+      std::printf(
+          "ravoliiga %s (RAVOLIIGA'26 v0.99B)\n"
+          "Copyright (C) 2026-2027 Ravoliiga developers\n"
+          "License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+          "This is free software: you are free to change and redistribute it.\n"
+          "There is NO WARRANTY, to the extent permitted by law.\n",
+          RAVOLIIGA_VERSION);
       return 0;
     }
     if (arg == "--seed" || arg.rfind("--seed=", 0) == 0) {
@@ -166,6 +174,8 @@ int main(int argc, char** argv) {
   // A save is read before anything is shown: a bad one stops here, the terminal untouched.
   std::optional<rl::SaveFile> save_file;
   std::optional<rl::SavedGame> saved;
+  // Made before any thread starts, so that every thread leaves the ending signals to it.
+  std::optional<rl::SaveOnSignal> save_on_signal;
   if (save_path) {
     try {
       if (choice.is_default) {
@@ -176,12 +186,18 @@ int main(int argc, char** argv) {
       return 1;
     }
     save_file.emplace(*save_path, random, &answers);
+    save_on_signal.emplace();
     try {
+      save_file->claim();
       saved = save_file->load();
     } catch (const rl::SaveFileError& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s\n", e.what());
       return 1;
-    } catch (const std::exception& e) {  // no memory for a huge file
+    } catch (const std::bad_alloc&) {  // a save of the largest size under a tight memory limit
+      std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: not enough memory to read it\n",
+                   save_path->c_str());
+      return 1;
+    } catch (const std::exception& e) {
       std::fprintf(stderr, "ravoliiga: cannot resume the game: %s: %s\n", save_path->c_str(),
                    e.what());
       return 1;
@@ -196,6 +212,7 @@ int main(int argc, char** argv) {
       }
       saved.reset();
     }
+    save_on_signal->watch(*save_file);
   }
 
   std::unique_ptr<rl::FrontEnd> front_end;
@@ -211,6 +228,7 @@ int main(int argc, char** argv) {
     logging.emplace(*front_end, answers);
     // While the player thinks, the file holds the menu just shown, whatever ends the game.
     front_end->on_wait([&save_file] { save_file->catch_up(); });
+    logging->on_answer([&save_file] { save_file->answered(); });
   }
   rl::Console console(logging ? static_cast<rl::FrontEnd&>(*logging) : *front_end);
   rl::Game game(console, random, files);
@@ -265,14 +283,18 @@ int main(int argc, char** argv) {
   }
   if (save_file) {
     save_file->flush();
+    // The game asked for is not in the file: said as it is, and the status tells it.
     const std::string failure = save_file->last_failure();
     if (!failure.empty()) {
-      // A file there is one of this game's saves (another game's was moved aside or resumed).
-      std::error_code error;
-      const bool earlier = std::filesystem::is_regular_file(*save_path, error);
-      std::fprintf(stderr, "ravoliiga: the last save failed, %s: %s\n",
-                   earlier ? "the file holds an earlier one" : "no save was written",
-                   failure.c_str());
+      status = 1;
+      if (saved || save_file->wrote_a_save()) {
+        std::fprintf(stderr, "ravoliiga: the last save failed, the file holds an earlier one: %s\n",
+                     failure.c_str());
+      } else {
+        std::fprintf(stderr,
+                     "ravoliiga: the last save failed, no save of this game was written: %s\n",
+                     failure.c_str());
+      }
     }
   }
   return status;

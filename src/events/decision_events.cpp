@@ -91,9 +91,10 @@ bool named_velto_anywhere(const GameState& s) {
   return false;
 }
 
-// A league club takes the sponsor's name; last season's title goes with it, so that the
-// statistics and the champions' tournament still find their champion.
-void rename_league_club(GameState& s, int slot, std::string_view new_name) {
+// The own club takes the sponsor's name, and last season's title goes with it, so that the
+// statistics and the champions' tournament still find their champion in it.
+void rename_own_club(GameState& s, std::string_view new_name) {
+  const int slot = own_slot_index(s);
   const std::string old_name = s.league.name[slot];
   const int last = season_index(s) - 1;
   if (last >= 0) {
@@ -162,13 +163,15 @@ void car_factory_offer(Game& g) {
     answer = "e";
   }
   if (answer == "k") {
-    rename_league_club(s, own_slot_index(s), kVelto);
+    rename_own_club(s, kVelto);
     s.money += 4000000;
     s.arena_name = "Velto Center";
     return;
   }
   say(g, {"Veltomobiles sponsoroi joukkuetta...", club_name(g, kLeague, slot)});
-  rename_league_club(s, slot, kVelto);
+  // Another club's new name leaves the history as it was: last season's champion keeps its
+  // old name there, and the champions' tournament finds no club of that name.
+  s.league.name[slot] = kVelto;
   s.league.strength[slot] += 40;
 }
 

@@ -1,10 +1,15 @@
 #include "platform/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace rl {
@@ -71,15 +76,90 @@ std::filesystem::path folder_of(const std::filesystem::path& path) {
   return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
-void replace_file_atomically(const std::filesystem::path& path,
+std::filesystem::path resolve_links(const std::filesystem::path& path) {
+  std::filesystem::path at = path;
+  // As many links as the system follows in one name.
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat info {};
+    if (::lstat(at.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+      return at;
+    }
+    std::string target(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1, '\0');
+    const ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+    if (n < 0) {
+      fail("cannot read the link " + at.string(), errno);
+    }
+    target.resize(static_cast<std::size_t>(n));
+    const std::filesystem::path next(target);
+    at = next.is_absolute() ? next : folder_of(at) / next;
+  }
+  fail("cannot follow the links of " + path.string(), ELOOP);
+}
+
+std::string temporary_prefix(const std::filesystem::path& path) {
+  const std::string name = path.filename().string();
+  // "." + name + "." + six characters within the 255 bytes of a file name.
+  constexpr std::size_t kNameMax = 255;
+  constexpr std::size_t kAdded = 8;
+  if (name.size() + kAdded <= kNameMax) {
+    return "." + name + ".";
+  }
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (const char c : name) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  }
+  char hex[9];
+  std::snprintf(hex, sizeof hex, "%08x", hash);
+  return "." + name.substr(0, kNameMax - kAdded - 9) + "~" + hex + ".";
+}
+
+int remove_temporaries(const std::filesystem::path& path) {
+  const std::string prefix = temporary_prefix(path);
+  const std::filesystem::path folder = folder_of(path);
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) {
+    return 0;
+  }
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() != prefix.size() + 6 || name.substr(0, prefix.size()) != prefix) {
+      continue;
+    }
+    // mkstemp's six letters and digits; the lock's name ends otherwise.
+    const std::string_view tail = name.substr(prefix.size());
+    if (!std::all_of(tail.begin(), tail.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+      continue;
+    }
+    struct stat info {};
+    const std::string full = (folder / std::string(name)).string();
+    if (::lstat(full.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::unlink(full.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+void replace_file_atomically(const std::filesystem::path& given,
                              std::string_view bytes,
                              const std::function<void()>& before_rename) {
-  const std::filesystem::path folder = folder_of(path);
-  TempFile temp((folder / ("." + path.filename().string() + ".XXXXXX")).string());
-
+  const std::filesystem::path path = resolve_links(given);
   struct stat old {};
-  if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+  const bool existed = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  if (existed && (old.st_mode & 0222) == 0) {
+    throw FileWriteError("cannot replace " + path.string(), "the file is read-only");
+  }
+  const std::filesystem::path folder = folder_of(path);
+  TempFile temp((folder / (temporary_prefix(path) + "XXXXXX")).string());
+  if (existed) {
     (void)::fchmod(temp.fd(), old.st_mode & 07777);
+    // The owner stays: a save of another user written by root is still that user's. Where
+    // the group cannot be kept (a group the owner is not in), the file takes the owner's.
+    if (::fchown(temp.fd(), old.st_uid, old.st_gid) != 0 && old.st_uid != ::geteuid()) {
+      fail("cannot keep the owner of " + path.string(), errno);
+    }
   }
   write_all(temp, bytes);
   if (::fsync(temp.fd()) != 0) {

@@ -197,6 +197,13 @@ std::string FieldReader::next_text() {
     }
   }
   end_field();
+  // A control character is kept as the screen shows it, as "?": the game's texts, and so its
+  // save, hold none.
+  for (char32_t& c : value) {
+    if (is_control_char(c)) {
+      c = U'?';
+    }
+  }
   return encode_utf8(value);
 }
 

@@ -28,7 +28,8 @@ class FileLocator {
 // commas or line ends (CR LF or LF); blanks and line ends before a field skipped; a text in
 // double quotes keeps blanks and commas; a number ends at a comma, a blank or a line end.
 // Text that is not valid UTF-8 is read as code page 437. A field longer than kMaxField
-// characters (no playable file has one) refuses the file.
+// characters (no playable file has one) refuses the file. A control character of a text
+// (C0, DEL, C1) is read as "?", as the screen shows it.
 class FieldReader {
  public:
   static constexpr size_t kMaxField = 255;

@@ -111,7 +111,9 @@ void champion_bet(Game& g) {
   do {
     g.con.print_line();
     stake = g.con.input_number("Panoksesi (miljoona maksimi, return: en osallistu)");
-  } while (stake > kMaxStake);
+    // Refused below minus a million as above a million: a negative stake adds its amount to
+    // the money, and two of -3.4e38 would make it infinite.
+  } while (stake > kMaxStake || stake < -kMaxStake);
   // No bet this season: last season's stake must not pay again on the same slot.
   s.champion_bet_stake = stake;
   if (stake == 0) {

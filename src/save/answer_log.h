@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -128,14 +129,20 @@ class LoggingFrontEnd : public FrontEnd {
  public:
   LoggingFrontEnd(FrontEnd& front_end, AnswerLog& log) : front_end_(front_end), log_(log) {}
 
+  // Called on the game's thread whenever an answer (or the end of the input) has come, before
+  // anything else is done with it.
+  void on_answer(std::function<void()> hook) { after_answer_ = std::move(hook); }
+
   std::optional<std::string> read_line(Screen& screen, int max_chars) override {
     std::optional<std::string> line = front_end_.read_line(screen, max_chars);
+    answered();
     last_answer_cut_ = front_end_.last_answer_cut();
     log_.add_line(line, last_answer_cut_);
     return line;
   }
   bool wait_key(Screen& screen) override {
     const bool given = front_end_.wait_key(screen);
+    answered();
     log_.add_key(given);
     return given;
   }
@@ -148,8 +155,14 @@ class LoggingFrontEnd : public FrontEnd {
   bool is_plain() const override { return front_end_.is_plain(); }
 
  private:
+  void answered() {
+    if (after_answer_) {
+      after_answer_();
+    }
+  }
   FrontEnd& front_end_;
   AnswerLog& log_;
+  std::function<void()> after_answer_;
 };
 
 }  // namespace rl

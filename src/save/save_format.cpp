@@ -5,8 +5,10 @@
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 #include <vector>
 
+#include "season/fixtures.h"
 #include "state/game_state_fields.h"
 
 namespace rl {
@@ -86,6 +88,67 @@ void check_text(const std::string& text, const TextRule& rule, const Path& at) {
     if (u < 0x20 || u == 0x7F || c1) {
       fail(at, "holds a control character");
     }
+  }
+}
+
+// What the game's play keeps true between fields, checked by the writer and the reader
+// alike: a state that breaks it would take a field out of its range as the game goes on
+// (44 wins by match day 3 are 47 by match day 6).
+void check_consistency(const GameState& s) {
+  // The games every club has played this season: one a match day.
+  const double played = std::min(static_cast<double>(s.match_day), 45.0) - 1;
+  const auto at_most = [](double value, double limit, const std::string& what,
+                          const std::string& why) {
+    if (value > limit) {
+      throw SaveFormatError("state." + what + " is " + number_text(value) + ", more than " +
+                            number_text(limit) + why);
+    }
+  };
+  // The pairs of the day are those of the fixture table: a club twice in them would play two
+  // games in a day.
+  const FixtureDay& fixtures = kFixtures[static_cast<std::size_t>(s.cycle_day)];
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    if (s.day_pairs[pair] != fixtures[pair - 1]) {
+      throw SaveFormatError("state.day_pairs[" + std::to_string(pair) +
+                            "] is not the pair of the fixture table's day " +
+                            number_text(static_cast<double>(s.cycle_day)));
+    }
+  }
+  const std::string games_so_far =
+      ", the games of match day " + number_text(static_cast<double>(s.match_day));
+  for (const int series : {kLeague, kDivision}) {
+    const TeamTable& t = team_table(s, series);
+    const std::string table = series == kLeague ? "league" : "division";
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const auto at = static_cast<std::size_t>(slot);
+      const std::string index = "[" + std::to_string(slot) + "]";
+      const double games = static_cast<double>(t.wins[at]) + t.ties[at] + t.losses[at];
+      at_most(games, played, table + ".wins" + index + " + ties + losses", games_so_far);
+      // What a game can add to them, whatever the strengths.
+      at_most(t.goals_for[at], games * kMaxGoalsPerGame, table + ".goals_for" + index,
+              " for " + number_text(games) + " games");
+      at_most(t.goals_against[at], games * kMaxGoalsPerGame, table + ".goals_against" + index,
+              " for " + number_text(games) + " games");
+    }
+  }
+  // The own club plays one game a match day in each series at most (a job taken between the
+  // league's and the division's game of a day starts its streaks anew).
+  at_most(s.win_streak, played, "win_streak", games_so_far);
+  at_most(s.loss_streak, played, "loss_streak", games_so_far);
+  const double career = 44.0 * (static_cast<double>(s.season) - 1) + played;
+  const std::string career_so_far = ", the games of the seasons so far";
+  const std::pair<const char*, float> counts[] = {
+      {"career_league_games", s.career_league_games},
+      {"career_league_wins", s.career_league_wins},
+      {"career_league_ties", s.career_league_ties},
+      {"career_league_losses", s.career_league_losses},
+      {"career_division_games", s.career_division_games},
+      {"career_division_wins", s.career_division_wins},
+      {"career_division_ties", s.career_division_ties},
+      {"career_division_losses", s.career_division_losses},
+  };
+  for (const auto& [name, value] : counts) {
+    at_most(value, career, name, career_so_far);
   }
 }
 
@@ -277,6 +340,149 @@ bool read_flag(const Json& j, const Path& at) {
   return j.get<bool>();
 }
 
+// ---- before the parser
+
+// What a refusal may quote of the file: a control character (C0, DEL, C1) or a byte that is
+// not UTF-8 as \xHH, and at most kMaxMessageChars characters, "..." marking that more
+// followed.
+std::string printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  std::size_t chars = 0;
+  std::size_t i = 0;
+  const auto escape = [&out](unsigned value) {
+    out += "\\x";
+    out += kHex[(value >> 4) & 0xF];
+    out += kHex[value & 0xF];
+  };
+  while (i < text.size()) {
+    if (chars == kMaxMessageChars) {
+      out += "...";
+      break;
+    }
+    ++chars;
+    const auto u = static_cast<unsigned char>(text[i]);
+    if (u < 0x80) {
+      if (u < 0x20 || u == 0x7F) {
+        escape(u);
+      } else {
+        out += static_cast<char>(u);
+      }
+      ++i;
+      continue;
+    }
+    // The length of a well-formed sequence starting here, or 0.
+    std::size_t n = 0;
+    char32_t c = 0;
+    if (u >= 0xC2 && u <= 0xDF) {
+      n = 2;
+      c = u & 0x1F;
+    } else if (u >= 0xE0 && u <= 0xEF) {
+      n = 3;
+      c = u & 0x0F;
+    } else if (u >= 0xF0 && u <= 0xF4) {
+      n = 4;
+      c = u & 0x07;
+    }
+    bool good = n != 0 && i + n <= text.size();
+    for (std::size_t k = 1; good && k < n; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      good = (next & 0xC0) == 0x80;
+      c = (c << 6) | (next & 0x3F);
+    }
+    good = good && !(n == 3 && (c < 0x800 || (c >= 0xD800 && c <= 0xDFFF))) &&
+           !(n == 4 && (c < 0x10000 || c > 0x10FFFF));
+    if (!good) {
+      escape(u);
+      ++i;
+    } else if (c < 0xA0) {  // a C1 control character
+      escape(static_cast<unsigned>(c));
+      i += n;
+    } else {
+      out.append(text.substr(i, n));
+      i += n;
+    }
+  }
+  return out;
+}
+
+// The size, NUL bytes, depth and the number of values, in one pass over the bytes before the
+// parser sees them: a document nested without end would take the parser's and the copy's
+// stack, and millions of small values hundreds of megabytes.
+void check_shape(std::string_view text) {
+  if (text.size() > kMaxSaveBytes) {
+    throw SaveFormatError("is " + std::to_string(text.size()) + " bytes long, more than a save (" +
+                          std::to_string(kMaxSaveBytes) + ")");
+  }
+  int depth = 0;
+  std::size_t values = 1;  // and one more after each comma and each opening bracket
+  bool in_string = false;
+  bool escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\0') {
+      throw SaveFormatError("holds a NUL byte at byte " + std::to_string(i + 1));
+    }
+    if (in_string) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxSaveDepth) {
+        throw SaveFormatError("is nested more than " + std::to_string(kMaxSaveDepth) +
+                              " levels deep (at byte " + std::to_string(i + 1) + ")");
+      }
+      ++values;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    } else if (c == ',') {
+      ++values;
+    }
+    if (values > kMaxSaveValues) {
+      throw SaveFormatError("holds more than " + std::to_string(kMaxSaveValues) +
+                            " values (at byte " + std::to_string(i + 1) + ")");
+    }
+  }
+}
+
+// Refuses a key that its object holds already: the parser would keep the last one alone.
+class DuplicateKeys {
+ public:
+  bool operator()(int, nlohmann::detail::parse_event_t event, Json& parsed) {
+    using Event = nlohmann::detail::parse_event_t;
+    switch (event) {
+      case Event::object_start:
+        keys_.emplace_back();
+        break;
+      case Event::array_start:
+        keys_.emplace_back();  // an array has no keys: a level all the same
+        break;
+      case Event::object_end:
+      case Event::array_end:
+        keys_.pop_back();
+        break;
+      case Event::key:
+        if (!keys_.back().insert(parsed.get<std::string>()).second) {
+          throw SaveFormatError("holds the key \"" + parsed.get<std::string>() +
+                                "\" twice in one object");
+        }
+        break;
+      case Event::value:
+        break;
+    }
+    return true;
+  }
+
+ private:
+  std::vector<std::unordered_set<std::string>> keys_;
+};
+
 }  // namespace
 
 struct SaveWriter::Document {
@@ -310,19 +516,23 @@ void SaveWriter::prepare(const GameState& state, const SaveInfo& info) {
   doc["random"]["state"] = info.random_state;
   doc["random"]["seeded"] = info.random_seeded;
   put(doc["state"], state, NoRule{}, Path{&root, "state"});
+  check_consistency(state);
 }
 
 std::string write_save(const GameState& state, const SaveInfo& info) {
   return SaveWriter().write(state, info);
 }
 
-SavedGame read_save(std::string_view text) {
+namespace {
+
+SavedGame read_checked(std::string_view text) {
   if (text.empty()) {
     throw SaveFormatError("the file is empty");
   }
+  check_shape(text);
   Json doc;
   try {
-    doc = Json::parse(text.begin(), text.end());
+    doc = Json::parse(text.begin(), text.end(), DuplicateKeys{});
   } catch (const Json::exception& e) {
     // A syntax error, or a number beyond every type ("1e2000"):
     // "[json.exception.parse_error.101] parse error at line 3, column 1: ..." without its tag.
@@ -382,7 +592,19 @@ SavedGame read_save(std::string_view text) {
     throw SaveFormatError(saved.info.finished ? "is marked finished but its season is not 101"
                                               : "is at season 101 but not marked finished");
   }
+  check_consistency(saved.state);
   return saved;
+}
+
+}  // namespace
+
+SavedGame read_save(std::string_view text) {
+  try {
+    return read_checked(text);
+  } catch (const SaveFormatError& e) {
+    // Keys and parts of the text come from the file: shown bounded and escaped.
+    throw SaveFormatError(printable(e.what()));
+  }
 }
 
 }  // namespace rl

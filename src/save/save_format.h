@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -15,6 +16,16 @@ namespace rl {
 // meaning or its range; a file of another version is refused.
 inline constexpr int kSaveFormatVersion = 1;
 inline constexpr std::string_view kSaveFormatName = "ravoliiga-save";
+
+// A save is refused before it is parsed when it is larger than this or nested deeper: the
+// largest save a game can write (every text at its longest) is some 1.6 MB and 4 levels deep.
+inline constexpr std::size_t kMaxSaveBytes = 8u << 20;
+inline constexpr int kMaxSaveDepth = 32;
+// Every save holds the same 3096 values (the format's fields): many more would only take
+// memory, some 100 bytes each in the parsed document.
+inline constexpr std::size_t kMaxSaveValues = 100000;
+// A refusal quotes at most so many characters of what the file holds.
+inline constexpr std::size_t kMaxMessageChars = 200;
 
 // What the file holds beside the game state.
 struct SaveInfo {
@@ -56,7 +67,11 @@ class SaveWriter {
   std::unique_ptr<Document> document_;
 };
 // Checks every value; the first one that is missing, of the wrong type or out of its range
-// is named in the SaveFormatError.
+// is named in the SaveFormatError. A file beyond kMaxSaveBytes, kMaxSaveDepth or
+// kMaxSaveValues, one holding
+// a NUL byte or bytes after its document, and an object with a key twice are refused too.
+// The message shows a control character or a byte that is not UTF-8 as \xHH and is at most
+// some kMaxMessageChars characters long.
 SavedGame read_save(std::string_view text);
 
 }  // namespace rl

@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <chrono>
@@ -104,7 +107,11 @@ class MenuCatcher : public GameSaver {
 }  // namespace
 
 SaveFile::SaveFile(std::filesystem::path path, ClassicRandom& random, AnswerLog* log)
-    : path_(std::move(path)), random_(random), log_(log) {
+    : path_(std::move(path)), target_(path_), random_(random), log_(log) {
+  try {
+    target_ = resolve_links(path_);
+  } catch (const FileWriteError&) {  // a loop of links: the first save says so
+  }
   if (log_ != nullptr) {
     log_->keep(true);
   }
@@ -120,6 +127,72 @@ SaveFile::~SaveFile() {
   if (writer_.joinable()) {
     writer_.join();
   }
+  release();
+}
+
+void SaveFile::claim() {
+  const std::string name = path_.string();
+  lock_path_ = folder_of(target_) / (temporary_prefix(target_) + "lock");
+  // The lock file found may be removed by the game that held it, as it ends: the lock
+  // counts only on the file that is still there.
+  for (int attempt = 0; attempt < 100 && lock_fd_ < 0; ++attempt) {
+    const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+      break;  // a folder that takes no new file: no save will succeed, and each says so
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      const int error = errno;
+      char pid[32] = {};
+      const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
+      ::close(fd);
+      if (error != EWOULDBLOCK) {
+        break;
+      }
+      std::string other = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : "";
+      while (!other.empty() && (other.back() == '\n' || other.back() == ' ')) {
+        other.pop_back();
+      }
+      if (other.empty() || other.find_first_not_of("0123456789") != std::string::npos) {
+        other = "unknown";
+      }
+      throw SaveFileError(name + ": another game is being played in this file (process " + other +
+                          "; its lock is " + lock_path_.string() + ")");
+    }
+    struct stat held {};
+    struct stat there {};
+    if (::fstat(fd, &held) != 0 || ::stat(lock_path_.c_str(), &there) != 0 ||
+        held.st_ino != there.st_ino || held.st_dev != there.st_dev) {
+      ::close(fd);
+      continue;
+    }
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::ftruncate(fd, 0) == 0) {
+      (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+    }
+    lock_fd_ = fd;
+  }
+  if (lock_fd_ >= 0) {
+    (void)remove_temporaries(target_);
+  }
+  // A save that exists and cannot be written: each save would fail, so the game does not
+  // start (no write permission bit at all refuses it also for root).
+  struct stat info {};
+  if (::stat(target_.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+      ((info.st_mode & 0222) == 0 ||
+       ::faccessat(AT_FDCWD, target_.c_str(), W_OK, AT_EACCESS) != 0)) {
+    release();
+    throw SaveFileError(name + ": the file is read-only, so the game could not be saved in it");
+  }
+}
+
+void SaveFile::release() {
+  if (lock_fd_ < 0) {
+    return;
+  }
+  // Removed while it is held: a game that opened it meanwhile finds it gone and makes it anew.
+  ::unlink(lock_path_.c_str());
+  ::close(lock_fd_);
+  lock_fd_ = -1;
 }
 
 std::optional<SavedGame> SaveFile::load() const {
@@ -135,17 +208,48 @@ std::optional<SavedGame> SaveFile::load() const {
   if (status.type() != std::filesystem::file_type::regular) {
     throw SaveFileError(name + ": not a regular file");
   }
-  std::ifstream in(path_, std::ios::binary);
-  if (!in) {
+  const int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
     throw SaveFileError(name + ": cannot be read: " + std::strerror(errno));
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) {
-    throw SaveFileError(name + ": cannot be read");
+  // Its size first: a file far larger than any save is refused without reading it, and no
+  // more than one byte beyond the limit is read of one that grows meanwhile.
+  std::string bytes;
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && static_cast<std::uintmax_t>(info.st_size) > kMaxSaveBytes) {
+    ::close(fd);
+    throw SaveFileError(name + ": is " + std::to_string(info.st_size) +
+                        " bytes long, more than a save (" + std::to_string(kMaxSaveBytes) + ")");
   }
+  bytes.resize(std::min<std::size_t>(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)),
+                                     kMaxSaveBytes) +
+               1);
+  std::size_t got = 0;
+  for (;;) {
+    if (got == bytes.size()) {
+      if (bytes.size() > kMaxSaveBytes) {
+        break;  // the reader refuses it
+      }
+      bytes.resize(std::min(2 * bytes.size(), kMaxSaveBytes + 1));
+    }
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n < 0) {
+      const int error = errno;
+      ::close(fd);
+      throw SaveFileError(name + ": cannot be read: " + std::strerror(error));
+    }
+    if (n == 0) {
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(got);
   try {
-    return read_save(bytes.str());
+    return read_save(bytes);
   } catch (const SaveFormatError& e) {
     throw SaveFileError(name + ": " + e.what());
   }
@@ -168,6 +272,7 @@ void SaveFile::write(const Copy& copy) {
     message = path_.string() + ": " + e.what();
   }
   std::lock_guard lock(mutex_);
+  any_saved_ = any_saved_ || reason.empty();
   failure_reason_ = std::move(reason);
   failure_message_ = std::move(message);
   any_written_ = true;
@@ -193,11 +298,14 @@ void SaveFile::hand_over(const GameState& state, const SaveInfo& info) {
 }
 
 bool SaveFile::folder_takes_files() const {
-  return ::faccessat(AT_FDCWD, folder_of(path_).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+  return ::faccessat(AT_FDCWD, folder_of(target_).c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 std::string SaveFile::save(const Game& g, bool finished) {
   std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);
+  }
   if (!first_asked_) {
     first_asked_ = true;
     first_waits_ = !folder_takes_files();
@@ -212,7 +320,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // the middle of a match day) finds the newest menu on its way to the disk. With the log,
   // a menu the writer would not take yet is only counted; catch_up() plays it again.
   const bool copy = log_ == nullptr || replay_failed_ || wait || finished || waiting_for_copy_ ||
-                    !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus;
+                    !writer_.joinable() || skipped_menus_ >= kMostSkippedMenus || closing_;
   if (!copy) {
     ++skipped_menus_;
     return failure_reason_;
@@ -222,9 +330,9 @@ std::string SaveFile::save(const Game& g, bool finished) {
   if (log_ != nullptr) {
     checkpoint_.update(g.s);
     checkpoint_info_ = info;
-    skipped_menus_ = 0;
     log_->clear();
   }
+  skipped_menus_ = 0;
   if (!writer_.joinable()) {
     start_writer();
   }
@@ -233,7 +341,7 @@ std::string SaveFile::save(const Game& g, bool finished) {
   // The save that marks the game finished is written at once: what is left of the program
   // (the final statistics) goes on meanwhile, and the end waits for less.
   urgent_ = urgent_ || finished;
-  const bool wake = waiting_for_copy_ || finished;
+  const bool wake = waiting_for_copy_ || finished || closing_;
   lock.unlock();
   if (wake) {
     changed_.notify_all();
@@ -264,15 +372,37 @@ std::optional<SaveFile::Replayed> SaveFile::replay_to_last_menu() const {
 }
 
 void SaveFile::catch_up() {
+  catch_up_to_last_menu();
+  std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);  // about to wait for the player: nothing more is shown
+  }
+  at_wait_ = true;
+  if (closing_) {
+    changed_.notify_all();
+  }
+}
+
+void SaveFile::catch_up_to_last_menu() {
+  {
+    std::unique_lock lock(mutex_);
+    if (closed_) {
+      stop_here(lock);
+    }
+  }
   if (log_ == nullptr || skipped_menus_ == 0 || files_ == nullptr) {
     return;
   }
   std::optional<Replayed> last = replay_to_last_menu();
-  skipped_menus_ = 0;
   if (!last) {
     // Should never be: the newest copy stays on its way to the disk, and from here on every
     // menu is copied.
-    replay_failed_ = true;
+    {
+      std::lock_guard lock(mutex_);
+      replay_failed_ = true;
+      skipped_menus_ = 0;
+    }
+    changed_.notify_all();
     log_->keep(false);
     log_->clear();
     return;
@@ -285,16 +415,50 @@ void SaveFile::catch_up() {
   bool wake = false;
   {
     std::lock_guard lock(mutex_);
-    hand_over(last->game.state, last->game.info);
-    wake = waiting_for_copy_;
+    if (!closed_) {
+      hand_over(last->game.state, last->game.info);
+    }
+    skipped_menus_ = 0;
+    wake = waiting_for_copy_ || closing_;
   }
   if (wake) {
     changed_.notify_all();
   }
 }
 
+void SaveFile::answered() {
+  std::unique_lock lock(mutex_);
+  if (closed_) {
+    stop_here(lock);
+  }
+  at_wait_ = false;
+}
+
+void SaveFile::save_before_exit() {
+  const auto deadline = std::chrono::steady_clock::now() + kSaveOnSignalBound;
+  std::unique_lock lock(mutex_);
+  // The menu last shown: handed over already unless the game is on its way between menus
+  // it did not copy; its next menu or wait then hands one over.
+  closing_ = true;
+  changed_.wait_until(lock, deadline, [this] { return skipped_menus_ == 0; });
+  closed_ = true;
+  ++flushing_;  // no rest before it
+  changed_.notify_all();
+  changed_.wait_until(lock, deadline, [this] { return !has_pending_ && !held_ && !busy_; });
+  --flushing_;
+  changed_.wait_until(lock, deadline, [this] { return stopped_ || at_wait_; });
+}
+
+void SaveFile::stop_here(std::unique_lock<std::mutex>& lock) {
+  stopped_ = true;
+  changed_.notify_all();
+  for (;;) {
+    changed_.wait(lock);
+  }
+}
+
 void SaveFile::flush() {
-  catch_up();
+  catch_up_to_last_menu();
   std::unique_lock lock(mutex_);
   ++flushing_;
   changed_.notify_all();
@@ -305,6 +469,11 @@ void SaveFile::flush() {
 std::string SaveFile::last_failure() {
   std::lock_guard lock(mutex_);
   return failure_message_;
+}
+
+bool SaveFile::wrote_a_save() {
+  std::lock_guard lock(mutex_);
+  return any_saved_;
 }
 
 void SaveFile::run_writer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <filesystem>
 #include <memory>
@@ -48,6 +49,9 @@ class SaveFileError : public std::runtime_error {
 // again. A save that fails where the folder looked fine (a full disk) is told under the
 // first menu after the writer found it.
 // One SaveFile saves one game: its copies rely on the season never going back.
+// How long the way out after a signal waits for the save at most.
+inline constexpr std::chrono::milliseconds kSaveOnSignalBound{1000};
+
 class SaveFile : public GameSaver {
  public:
   // log: the answers and clock readings of the game (its front end and its generator's
@@ -57,6 +61,13 @@ class SaveFile : public GameSaver {
   SaveFile(const SaveFile&) = delete;
   SaveFile& operator=(const SaveFile&) = delete;
 
+  // Takes the file for this game, before load(): a lock beside it (".FILE.lock", removed at
+  // the end) that a second game on the same file finds taken, and is refused with the other
+  // game's process; the temporary files of a game that was killed while it wrote one are
+  // removed under it. A file that exists and cannot be written is refused here, before
+  // anything is played. A folder that takes no lock file leaves the game unlocked (its saves
+  // fail and say so). Throws SaveFileError.
+  void claim();
   // The saved game, or none when there is no such file (a new game starts). Throws
   // SaveFileError for a file that is there and not a good save; the file is not changed.
   std::optional<SavedGame> load() const;
@@ -70,10 +81,20 @@ class SaveFile : public GameSaver {
   void flush();
   // The whole message of the last write that failed, or empty when it went well.
   std::string last_failure();
+  // A save of this game reached the file at least once.
+  bool wrote_a_save();
   // Brings the save to the last menu when menus came after the newest copy (the front end
   // calls it before it waits for the player, so that what is on the disk while the player
   // thinks is the menu just shown). On the game's thread.
   void catch_up();
+  // On the way out after a signal, on a thread of its own: waits until the menu last shown
+  // is on the disk, at most kSaveOnSignalBound. From then on the game's thread hands over
+  // nothing more and stops at its next menu or wait, so that it writes nothing more to the
+  // terminal either (the wait ends early once it has stopped there, or waits for the player:
+  // an answer then stops it before anything is drawn).
+  void save_before_exit();
+  // The game's thread has an answer (the log's front end calls it): it is no longer waiting.
+  void answered();
   // How often the game was played again to a menu that had not been copied, and whether a
   // replay ever failed to come to its menu (then every menu is copied from there on).
   int replays() const { return replays_; }
@@ -101,15 +122,23 @@ class SaveFile : public GameSaver {
     std::size_t readings;  // of the clock, likewise
   };
   std::optional<Replayed> replay_to_last_menu() const;
+  void catch_up_to_last_menu();  // catch_up, but not about to wait
+  // The game's thread after save_before_exit: it waits for the end of the program.
+  [[noreturn]] void stop_here(std::unique_lock<std::mutex>& lock);
+
+  void release();  // the lock, at the end
 
   std::filesystem::path path_;
+  std::filesystem::path target_;  // where path_'s links lead
+  std::filesystem::path lock_path_;
+  int lock_fd_ = -1;
   ClassicRandom& random_;
   AnswerLog* log_;
   const FileLocator* files_ = nullptr;  // the game's, for a replay
   // The game's own copy of the newest menu it copied, and the menus shown since.
   StateCopy checkpoint_;
   SaveInfo checkpoint_info_;
-  int skipped_menus_ = 0;
+  int skipped_menus_ = 0;  // written with mutex_ held
   int replays_ = 0;
   bool replay_failed_ = false;
 
@@ -125,9 +154,14 @@ class SaveFile : public GameSaver {
   bool urgent_ = false;  // the copy that waits is written without a rest
   bool stop_ = false;
   int flushing_ = 0;
-  bool any_written_ = false;
+  bool any_written_ = false;  // tried, well or not
+  bool any_saved_ = false;
   bool first_asked_ = false;
   bool first_waits_ = false;
+  bool closing_ = false;  // a signal came: every menu is copied
+  bool closed_ = false;   // the save on the way out is made: nothing more is handed over
+  bool stopped_ = false;  // the game's thread waits in stop_here
+  bool at_wait_ = false;  // the game's thread waits for the player
   std::string failure_reason_;
   std::string failure_message_;
   std::thread writer_;

@@ -11,7 +11,7 @@ namespace rl {
 //
 // Within one game the history is written only at the current season's entry (the
 // post-season's results and marks, the own season's record) and at the season before it
-// (a league club's new name goes with last season's title), and the season never goes back.
+// (the own club's new name goes with last season's title), and the season never goes back.
 // So between two updates at seasons a and b (a <= b) only entries a - 1 .. b can differ;
 // everything else of the copy is assigned whole. An update at a season before the last
 // one, and the first update, copy the whole history.

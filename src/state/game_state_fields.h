@@ -13,6 +13,7 @@
 #include <string>
 #include <type_traits>
 
+#include "platform/files.h"
 #include "state/game_state.h"
 
 namespace rl {
@@ -32,13 +33,26 @@ inline constexpr NumberRule kAnyNumber{-3.4028234663852886e38, 3.402823466385288
 constexpr NumberRule whole(double min, double max) {
   return {min, max, true};
 }
+// A club's strength or modifier, or the money: at most 2^100 either way, far beyond any
+// game. What the game adds to such a value (players, prizes, events: all far below 2^75)
+// rounds back to 2^100 at most, and a sum of a few of them, as a match performance is, stays
+// finite.
+inline constexpr double kMaxLevel = 1267650600228229401496703205376.0;  // 2^100
+inline constexpr NumberRule kLevel{-kMaxLevel, kMaxLevel, false};
+// What is added to a level on top of it (form, penalties, bonuses): at most 2^90 either way.
+inline constexpr NumberRule kEffect{-kMaxLevel / 1024, kMaxLevel / 1024, false};
+// A club's goals in one game stay below 2^99 whatever the levels and effects are (a
+// performance of two levels and four effects, over a divisor of at least 10).
+inline constexpr double kMaxGoalsPerGame = kMaxLevel / 2;
+// A season's goals of one club: 44 games at most.
+inline constexpr NumberRule kSeasonGoals = whole(0, 44 * kMaxGoalsPerGame);
 inline constexpr NumberRule kFlag = whole(0, 1);
 inline constexpr NumberRule kCount = whole(0, 1e7);
 // A team slot, or 0 where none is set yet (entry 0 of every table exists).
 inline constexpr NumberRule kSlotOrNone = whole(0, kSlots);
-// An answer is at most 60 characters of up to 4 bytes each; names from the data files are
-// shorter still.
-inline constexpr TextRule kText{240};
+// A text of the data files is at most 255 characters (FieldReader::kMaxField) of up to 4
+// bytes each; an answer is at most 60 characters. Neither holds a control character.
+inline constexpr TextRule kText{4 * FieldReader::kMaxField};
 
 // Visits S = T or const T alike.
 template <typename S, typename T>
@@ -47,15 +61,16 @@ concept StateOf = std::is_same_v<std::remove_const_t<S>, T>;
 template <StateOf<TeamTable> S, typename V>
 void visit_fields(S& t, V&& v) {
   v("name", t.name, kText);
-  v("strength", t.strength, kAnyNumber);
+  v("strength", t.strength, kLevel);
   v("wins", t.wins, whole(0, 44));
   v("ties", t.ties, whole(0, 44));
   v("losses", t.losses, whole(0, 44));
-  v("goals_for", t.goals_for, kCount);
-  v("goals_against", t.goals_against, kCount);
+  v("goals_for", t.goals_for, kSeasonGoals);
+  v("goals_against", t.goals_against, kSeasonGoals);
   v("points", t.points, kAnyNumber);
   v("position", t.position, kSlotOrNone);
-  v("temp_modifier", t.temp_modifier, kAnyNumber);
+  // A third of a strength at most (an event's), or a fixed amount.
+  v("temp_modifier", t.temp_modifier, kLevel);
   v("temp_modifier_days", t.temp_modifier_days, kCount);
 }
 
@@ -66,11 +81,11 @@ void visit_fields(S& r, V&& v) {
   v("wins", r.wins, whole(0, 44));
   v("ties", r.ties, whole(0, 44));
   v("losses", r.losses, whole(0, 44));
-  v("goals_for", r.goals_for, kCount);
-  v("goals_against", r.goals_against, kCount);
+  v("goals_for", r.goals_for, kSeasonGoals);
+  v("goals_against", r.goals_against, kSeasonGoals);
   v("points", r.points, kAnyNumber);
   v("position", r.position, kSlotOrNone);
-  v("strength", r.strength, kAnyNumber);
+  v("strength", r.strength, kLevel);
   v("outcome", r.outcome, kText);
 }
 
@@ -93,7 +108,8 @@ template <typename S, typename V>
 requires kIsBracket<std::remove_const_t<S>>
 void visit_fields(S& b, V&& v) {
   v("name", b.name, kText);
-  v("strength", b.strength, kAnyNumber);
+  // A club's strength, the own club's with its form and morale on top.
+  v("strength", b.strength, NumberRule{-2 * kMaxLevel, 2 * kMaxLevel, false});
   v("wins", b.wins, kCount);
 }
 
@@ -126,7 +142,7 @@ void visit_fields(S& p, V&& v) {
 template <StateOf<ChampionsTournamentTables> S, typename V>
 void visit_fields(S& c, V&& v) {
   v("name", c.name, kText);
-  v("strength", c.strength, kAnyNumber);
+  v("strength", c.strength, kLevel);
   v("points", c.points, kCount);
   v("placing", c.placing, whole(0, 6));
   v("own_takes_part", c.own_takes_part, kFlag);
@@ -141,7 +157,7 @@ void visit_fields(S& s, V&& v) {
   v("match_day", s.match_day, whole(1, 45));
   v("cycle_day", s.cycle_day, whole(1, 22));
   v("season", s.season, whole(1, kSeasons + 1));
-  v("money", s.money, kAnyNumber);
+  v("money", s.money, kLevel);
   // Clamped before every menu: -18..12, or pinned at 15 or 33 by a hockey boom.
   v("morale", s.morale, NumberRule{-18, 33, false});
   v("difficulty", s.difficulty, whole(1, 4));
@@ -159,7 +175,8 @@ void visit_fields(S& s, V&& v) {
   v("crisis_morale_bonus", s.crisis_morale_bonus, whole(-1, 1));
   v("events_easy", s.events_easy, kFlag);
   v("events_easiest", s.events_easiest, kFlag);
-  v("gate_adjust", s.gate_adjust, kAnyNumber);
+  // Added to the money at home games: a fixed amount of a few thousands.
+  v("gate_adjust", s.gate_adjust, NumberRule{-1e9, 1e9, false});
   v("opening_done", s.opening_done, kFlag);
   v("christmas_cup", s.christmas_cup, whole(0, 2));
   v("career_league_games", s.career_league_games, kCount);
@@ -178,13 +195,13 @@ void visit_fields(S& s, V&& v) {
 
   v("loss_streak", s.loss_streak, whole(0, 44));
   v("win_streak", s.win_streak, whole(0, 44));
-  v("training_form", s.training_form, kAnyNumber);
+  v("training_form", s.training_form, kEffect);
   v("strategy_peak", s.strategy_peak, kFlag);
   v("strategy_all_in", s.strategy_all_in, kFlag);
-  v("day_penalty", s.day_penalty, kAnyNumber);
-  v("lasting_penalty", s.lasting_penalty, kAnyNumber);
+  v("day_penalty", s.day_penalty, kEffect);
+  v("lasting_penalty", s.lasting_penalty, kEffect);
   v("lasting_penalty_days", s.lasting_penalty_days, kCount);
-  v("opponent_bonus", s.opponent_bonus, kAnyNumber);
+  v("opponent_bonus", s.opponent_bonus, kEffect);
   v("opponent_bonus_days", s.opponent_bonus_days, kCount);
   v("boom_division", s.boom_division, kFlag);
   v("boom_league", s.boom_league, kFlag);
@@ -199,10 +216,12 @@ void visit_fields(S& s, V&& v) {
   v("bet_row", s.bet_row, kAnyNumber);
   v("bet_pending", s.bet_pending, kFlag);
   v("correct_row", s.correct_row, whole(0, 3));
-  v("champion_bet_stake", s.champion_bet_stake, kAnyNumber);
+  // As the summer's question takes it: a million at most either way.
+  v("champion_bet_stake", s.champion_bet_stake, NumberRule{-1e6, 1e6, false});
   // The slot as typed: 1..12, a fraction rounded where it is used; 0 before any bet.
   v("champion_bet_team", s.champion_bet_team, NumberRule{0, kSlots, false});
-  v("champion_bet_odds", s.champion_bet_odds, kAnyNumber);
+  // From the odds table: 1.1 .. 300, 0 before the first summer.
+  v("champion_bet_odds", s.champion_bet_odds, NumberRule{0, 300, false});
 
   v("match", s.match);
   v("post", s.post);

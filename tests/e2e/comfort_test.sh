@@ -25,7 +25,7 @@ grep -q 'end of input' err || fail "the example ended otherwise: $(cat err)"
 # A save that never could be written is told so at the end, with no word of an earlier one.
 printf 'Matti\nHalli\n3\n0\n0\n0\n0\n0\n0\n1\n0\n3\n\n99\n' |
   "$BIN" --seed 1 --save "$WORK/missing/game.json" >out 2>err
-grep -q 'the last save failed, no save was written: ' err || fail "the end says: $(cat err)"
+grep -q 'the last save failed, no save of this game was written: ' err || fail "the end says: $(cat err)"
 grep -q 'earlier' err && fail "the end tells of an earlier save: $(cat err)"
 grep -q '^TALLENNUS EPÄONNISTUI: kansiota ei ole\. Peli jatkuu\.$' out ||
   fail "the menu does not tell of the failed save in Finnish"

@@ -6,6 +6,7 @@ cd "$WORK"
 
 out=$("$BIN" --version) || fail "--version fails"
 echo "$out" | grep -Eq '^ravoliiga [0-9]' || fail "--version says: $out"
+echo "$out" | grep -q '^License GPLv3+: GNU GPL version 3 or later' || fail "--version has no licence: $out"
 
 for args in "--bogus" "extra" "--seed" "--seed abc" "--seed 4294967296"; do
   # shellcheck disable=SC2086

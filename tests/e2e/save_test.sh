@@ -28,6 +28,70 @@ for label in 'Tämänhetkinen kausi' 'Rahatilanteesi' 'Joukkueen voima' 'Joukkue
 done
 [ "$(grep -c 'TEE VALINTASI' resumed)" = 1 ] || fail "the resumed game did not stop at its menu"
 
+# No save of the game could be written (its folder went away before the first menu): "99"
+# ends with status 1 and says so, and so does the end of a game whose last save failed.
+mkdir gone
+{ sleep 1; rm -rf gone; printf "%s" "$START"; returns 1; echo 99; } |
+  "$BIN" --seed 1 --save gone/game.json >out 2>err
+status=$?
+[ "$status" = 1 ] || fail "no save written: exit status $status"
+grep -q 'no save of this game was written: .*gone/' err || fail "no save written: $(cat err)"
+
+# Answers in a burst, then a signal as soon as the last menu is shown: the file holds that
+# menu (the writer's rest is cut short on the way out, within a second), and the status
+# names the signal. A fresh game signalled at its first menu has that menu in the file.
+burst() {  # burst SIGNAL STATUS CODES: CODES times the code that adds a million
+  rm -f burst.json feed
+  mkfifo feed
+  "$BIN" --seed 1 --save burst.json <feed >out 2>err &
+  local pid=$!
+  exec 3>feed
+  { printf '%s' "$START"; returns 1; yes pelti | head -n "$3"; } >&3
+  local deadline=$((SECONDS + 10))
+  until [ "$(grep -c '^Rahatilanteesi' out)" -ge $(($3 + 1)) ]; do
+    ((SECONDS < deadline)) || fail "$1 after $3 codes: the menus did not come"
+    sleep 0.005
+  done
+  local started=$(date +%s%N)
+  kill -s "$1" "$pid"
+  wait "$pid"
+  local status=$?
+  local took=$((($(date +%s%N) - started) / 1000000))
+  exec 3>&-
+  [ "$status" = "$2" ] || fail "$1 after $3 codes: exit status $status: $(cat err)"
+  ((took < 1500)) || fail "$1 after $3 codes: the game took $took ms to end"
+  grep -q "\"money\": $(($3 * 1000000))," burst.json ||
+    fail "$1 after $3 codes: the save holds $(grep -o '"money": [0-9-]*' burst.json)"
+}
+burst TERM 143 9
+burst HUP 129 9
+burst TERM 143 0
+
+# A second game on the same file is refused, naming the file and the first game's process;
+# once the first has ended, the file is free again.
+rm -f two.json feed
+mkfifo feed
+"$BIN" --seed 1 --save two.json <feed >out 2>err &
+first=$!
+exec 3>feed
+{ printf '%s' "$START"; returns 1; } >&3
+deadline=$((SECONDS + 10))
+until grep -q '^Rahatilanteesi' out; do
+  ((SECONDS < deadline)) || fail "the first game on two.json did not come to its menu"
+  sleep 0.01
+done
+returns 1 | "$BIN" --seed 2 --save two.json >out2 2>err2
+status=$?
+[ "$status" = 1 ] || fail "a second game on one file: exit status $status"
+grep -qF "two.json: another game is being played in this file (process $first;" err2 ||
+  fail "a second game on one file: $(cat err2)"
+[ ! -s out2 ] || fail "the second game started"
+echo 99 >&3
+exec 3>&-
+wait "$first" || fail "the first game on two.json: exit status $?: $(cat err)"
+[ ! -e .two.json.lock ] || fail "the lock stays after the game"
+echo 99 | "$BIN" --save two.json >out2 2>err2 || fail "two.json after the first game: $(cat err2)"
+
 # Bad files: refused with the file's name and what is wrong, status 1, nothing shown, the
 # file as it was.
 cp game.json good.json
@@ -53,8 +117,8 @@ sed 's/"own_slot": 1,/"own_slot": 13,/' good.json >game.json
 bad "slot 13" "state.own_slot is 13, outside 1..12"
 sed 's/"season": 1,/"season": -4,/' good.json >game.json
 bad "negative seasons" "state.season is -4, outside 1..101"
-sed "s/\"Matti\"/\"$(printf 'M%.0s' $(seq 300))\"/" good.json >game.json
-bad "overlong text" "state.manager_name is 300 bytes long"
+sed "s/\"Matti\"/\"$(printf 'M%.0s' $(seq 1100))\"/" good.json >game.json
+bad "overlong text" "state.manager_name is 1100 bytes long"
 chmod 000 game.json
 if ! cat game.json >/dev/null 2>&1; then  # root reads it anyway
   bad "unreadable" "cannot be read"
@@ -155,4 +219,26 @@ wait_title
 "${TM[@]}" send-keys -t S x
 wait_for WRAPPER-DONE
 [ "$(cat "$WORK/status")" = 0 ] || fail "99 after the resume: exit status $(cat "$WORK/status")"
+
+# Ctrl-C at the menu at once after three codes typed together: the file holds that menu, and
+# the terminal is given back as it was, with the status of SIGINT.
+start_pane tmux-256color "$(wrapped "'$BIN' --save term.json")"
+wait_for 'TEE VALINTASI, MANAGERI\.\.\.'
+sleep 0.3
+money_before=$(screen_text | grep -o 'Rahatilanteesi\.*[ -][0-9]*')
+money_before=${money_before##*[. ]}
+"${TM[@]}" "${pelti[@]}" \; "${pelti[@]}" \; "${pelti[@]}"
+deadline=$((SECONDS + 10))
+until screen_text | grep -Eq "Rahatilanteesi\.*[ -]$((money_before + 3000000))( |\$)"; do
+  ((SECONDS < deadline)) || fail "no menu after the three codes"
+  sleep 0.01
+done
+"${TM[@]}" send-keys -t S C-c
+wait_for WRAPPER-DONE
+[ "$(cat "$WORK/status")" = 130 ] || fail "Ctrl-C with --save: exit status $(cat "$WORK/status")"
+cmp -s "$WORK/before" "$WORK/after" || fail "Ctrl-C with --save: the terminal modes changed"
+read -r alt cursor < <("${TM[@]}" display -p -t S '#{alternate_on} #{cursor_flag}')
+[ "$alt" = 0 ] && [ "$cursor" = 1 ] || fail "Ctrl-C with --save: alternate screen $alt, cursor $cursor"
+grep -q "\"money\": $((money_before + 3000000))," term.json ||
+  fail "Ctrl-C after three codes: the save holds $(grep -o '"money": [0-9-]*' term.json), not $((money_before + 3000000))"
 echo "ok"

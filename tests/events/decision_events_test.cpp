@@ -159,14 +159,17 @@ TEST(DecisionEvents, CarFactoryRenamesTheOwnClubOrTheDrawnOne) {
                    EXPECT_EQ(a.league.name[5], "Salamat ");
                    EXPECT_EQ(a.league.strength, b.league.strength);
                  }},
-                {"the refused sponsor's club takes its title along",
+                // Only the own club's new name goes into the history: the title of the club
+                // that takes the refused offer stays under its old name.
+                {"the refused sponsor's club leaves its title as it was",
                  [](GameState& s) { s.champion_by_season[1] = "Salamat "; },
                  {slot_rnd(5)},
                  {"e"},
                  join({kCarStory, {"? e", "Veltomobiles sponsoroi joukkuetta...Salamat"}}),
-                 [](const GameState&, const GameState& a) {
-                   EXPECT_EQ(a.champion_by_season[1], "Velto HT");
-                   EXPECT_EQ(a.own_champion_mark[1], "");
+                 [](const GameState& b, const GameState& a) {
+                   EXPECT_EQ(a.league.name[5], "Velto HT");
+                   EXPECT_EQ(a.champion_by_season, b.champion_by_season);
+                   EXPECT_EQ(a.own_champion_mark, b.own_champion_mark);
                  }},
                 {"another season's title stays",
                  [](GameState& s) {

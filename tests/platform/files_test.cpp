@@ -115,6 +115,22 @@ TEST(FieldReader, AFieldPastTheLengthLimitRefusesTheFile) {
   }
 }
 
+// A control character of a text is kept as the screen shows it: the game's texts, and its
+// save, hold none. The line ends and blanks that delimit fields are not part of a text.
+TEST(FieldReader, AControlCharacterInATextIsReadAsAQuestionMark) {
+  FieldReader r("teams.lge",
+                "\"Es\x1b[2Jc\", B\x07"
+                "el\x7f, \"N\xc2\x85L\", \"tab\tbed\"\n\"\xc2\xa0ok\"\n");
+  EXPECT_EQ(r.next_text(), "Es?[2Jc");
+  EXPECT_EQ(r.next_text(), "B?el?");
+  EXPECT_EQ(r.next_text(), "N?L");
+  EXPECT_EQ(r.next_text(), "tab?bed");
+  EXPECT_EQ(r.next_text(), "\xc2\xa0ok") << "a no-break space is no control character";
+  // Code page 437 has no control characters above 0x7F: a C1 byte there is a letter.
+  FieldReader old("teams.lge", "\"\x84\x1b\"\n");
+  EXPECT_EQ(old.next_text(), "ä?");
+}
+
 TEST(FieldReader, OldCodePageTextStillShowsUmlauts) {
   // "Kärpät" and "Ässät" as code page 437 bytes.
   FieldReader r("teams.div", std::string("\"K\x84rp\x84t  \"\r\n\"\x8Ess\x84t   \"\r\n\x1A"));

@@ -141,6 +141,9 @@ TEST(SeasonOpening, StakeAndSlotQuestions) {
       {{"1000001", "1000000", "3", ""}, 1000000, 3, -950000, 5},
       // A negative stake adds money; the slot is asked until it is 1..12.
       {{"-500", "0", "13", "12.5", "12", ""}, -500, 12, 50500, 7},
+      // Below minus a million asked again, as above a million: two such stakes would make
+      // the money infinite. Minus a million itself is taken.
+      {{"-3.4e38", "-1e39", "1e39", "-1000001", "-1000000", "5", ""}, -1000000, 5, 1050000, 8},
       {{"20000", "2.5", ""}, 20000, 2.5f, 30000, 4},
   };
   for (const Case& c : cases) {

@@ -8,7 +8,9 @@
 #include <string>
 #include <typeinfo>
 
+#include "platform/files.h"
 #include "save/save_format.h"
+#include "season/fixtures.h"
 #include "state/game_state_fields.h"
 #include "support/member_count.h"
 
@@ -73,7 +75,7 @@ struct Filler {
         v = r.max;
       }
       x = static_cast<float>(v);
-    } else if (r.max < 1e6) {
+    } else if (r.max <= 1e6) {
       x = static_cast<float>(r.max - 0.1 * (n % 10) - 0.05);
     } else {
       x = (n % 2 == 0 ? -1.0f : 1.0f) * (static_cast<float>(n) * 1234.5f + 0.1f);
@@ -154,11 +156,37 @@ std::string first_difference(const GameState& a, const GameState& b) {
   return d ? d->substr(1) : std::string();
 }
 
+// The fields that must agree with one another made to (the day's pairs those of the fixture
+// table, no more games than the season has had), each value still of its own.
+void make_consistent(GameState& s) {
+  s.day_pairs[0] = {0, 0};
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s.day_pairs[pair] = kFixtures[static_cast<std::size_t>(s.cycle_day)][pair - 1];
+  }
+  s.match_day = 45;
+  for (TeamTable* t : {&s.league, &s.division}) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const auto at = static_cast<std::size_t>(slot);
+      t->wins[at] = static_cast<float>(slot + (t == &s.league ? 0 : 12));
+      t->ties[at] = static_cast<float>(slot % 5);
+      t->losses[at] = 44 - t->wins[at] - t->ties[at] - static_cast<float>(slot % 3);
+    }
+  }
+  float count = 11;
+  for (float* career : {&s.career_league_games, &s.career_league_wins, &s.career_league_ties,
+                        &s.career_league_losses, &s.career_division_games, &s.career_division_wins,
+                        &s.career_division_ties, &s.career_division_losses}) {
+    *career = count;
+    count += 7;
+  }
+}
+
 std::unique_ptr<GameState> filled_state() {
   auto s = std::make_unique<GameState>();
   Filler filler;
   visit_fields(*s, filler);
   s->season = 57;  // a season inside the game: not the finished one
+  make_consistent(*s);
   return s;
 }
 
@@ -210,6 +238,9 @@ std::unique_ptr<GameState> valid_state() {
   s->arena_level = 1;
   s->manager_name = "Matti";
   s->league.name[1] = "Kärpät  ";
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s->day_pairs[pair] = kFixtures[12][pair - 1];
+  }
   return s;
 }
 
@@ -219,13 +250,16 @@ TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
   s->own_slot = 12;
   s->match_day = 45;
   s->cycle_day = 22;
+  for (std::size_t pair = 1; pair <= 6; ++pair) {
+    s->day_pairs[pair] = kFixtures[22][pair - 1];
+  }
   s->season = 100;
   s->difficulty = 4;
   s->arena_level = 10;
   s->money = -9999999;
   s->training_form = 0.1f;
   s->gate_adjust = -0.0f;
-  s->champion_bet_odds[5] = 3.4028235e38f;
+  s->match.goals[5] = 3.4028235e38f;
   s->match.goal_divisor = 1.17549435e-38f;
   const std::string text = write_save(*s, {});
   EXPECT_NE(text.find("\"money\": -9999999,"), std::string::npos);
@@ -233,7 +267,7 @@ TEST(SaveFormat, NumbersKeepEverySingleBitAndWholeNumbersReadAsWholeNumbers) {
   const SavedGame back = read_save(text);
   EXPECT_EQ(back.state.training_form, 0.1f);
   EXPECT_TRUE(std::signbit(back.state.gate_adjust));
-  EXPECT_EQ(back.state.champion_bet_odds[5], 3.4028235e38f);
+  EXPECT_EQ(back.state.match.goals[5], 3.4028235e38f);
   EXPECT_EQ(back.state.match.goal_divisor, 1.17549435e-38f);
 }
 
@@ -342,8 +376,8 @@ std::vector<BadSave> bad_saves() {
       {"a fraction where a whole number belongs",
        replaced(good, "\"match_day\": 12,", "\"match_day\": 12.5,"),
        "state.match_day is 12.5, not a whole number"},
-      {"an overlong text", replaced(good, "\"Matti\"", "\"" + std::string(241, 'x') + "\""),
-       "state.manager_name is 241 bytes long, more than 240"},
+      {"an overlong text", replaced(good, "\"Matti\"", "\"" + std::string(1021, 'x') + "\""),
+       "state.manager_name is 1021 bytes long, more than 1020"},
       {"a control character", replaced(good, "\"Matti\"", "\"Ma\\u001b[2Jtti\""),
        "state.manager_name holds a control character"},
       {"malformed UTF-8", replaced(good, "\"Matti\"", "\"Ma\xff\xfetti\""),
@@ -364,6 +398,36 @@ std::vector<BadSave> bad_saves() {
        "state.money is 1e+39, outside"},
       {"a number beyond every type", replaced(good, "\"money\": 0,", "\"money\": 121e2000,"),
        "is not a complete JSON document (number overflow parsing '121e2000')"},
+      // Refused before the parser sees them: nested without end, a NUL byte and whatever
+      // follows it, a file larger than any save, a key twice (the parser keeps the last).
+      {"a value nested 50000 deep",
+       replaced(good, "\"money\": 0,",
+                "\"money\": 0, \"a\": " + std::string(50000, '[') + std::string(50000, ']') + ","),
+       "is nested more than 32 levels deep (at byte"},
+      {"33 levels",
+       replaced(good, "\"money\": 0,",
+                "\"money\": " + std::string(31, '[') + "0" + std::string(31, ']') + ","),
+       "is nested more than 32 levels deep"},
+      {"a NUL byte and more after a good save", good + std::string(1, '\0') + "garbage",
+       "holds a NUL byte at byte"},
+      {"bytes after the document", good + "{}", "is not a complete JSON document"},
+      {"a hundred thousand values",
+       replaced(good, "\"money\": 0,",
+                [] {
+                  std::string many = "\"money\": 0, \"a\": [";
+                  for (int i = 0; i < 100000; ++i) {
+                    many += "0,";
+                  }
+                  return many + "0],";
+                }()),
+       "holds more than 100000 values (at byte"},
+      {"larger than any save", good + std::string(kMaxSaveBytes, ' '),
+       "bytes long, more than a save (8388608)"},
+      {"a key twice", replaced(good, "\"own_slot\": 1,", "\"own_slot\": 13, \"own_slot\": 1,"),
+       "holds the key \"own_slot\" twice in one object"},
+      {"a key twice in a nested object",
+       replaced(good, "\"state\": 123,", "\"state\": 123, \"state\": 5,"),
+       "holds the key \"state\" twice in one object"},
   };
 }
 
@@ -376,6 +440,138 @@ TEST(SaveFormat, EveryKindOfBadFileIsRefusedWithWhatIsWrong) {
       ADD_FAILURE() << "accepted";
     } catch (const SaveFormatError& e) {
       EXPECT_NE(std::string(e.what()).find(bad.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+// Whatever the data files hold that the game plays with, the save keeps: a club name of the
+// longest field, in letters of two and of four bytes, and what the reader made of control
+// characters.
+TEST(SaveFormat, TheLongestTextsOfTheDataFilesAreSavedAndReadBack) {
+  const std::string two = [] {
+    std::string t;
+    for (int i = 0; i < 255; ++i)
+      t += "ä";
+    return t;
+  }();
+  const std::string four = [] {
+    std::string t;
+    for (int i = 0; i < 255; ++i)
+      t += "\xF0\x9D\x84\x9E";
+    return t;
+  }();
+  FieldReader data("teams.lge", "\"" + two + "\",\"" + four + "\",\"Bell\x07\x1b\xc2\x85\"\n");
+  auto s = valid_state();
+  s->league.name[3] = data.next_text();
+  s->division.name[12] = data.next_text();
+  s->champion_by_season[2] = data.next_text();
+  EXPECT_EQ(s->league.name[3], two);
+  EXPECT_EQ(s->division.name[12], four);
+  EXPECT_EQ(s->champion_by_season[2], "Bell???");
+  const SavedGame back = read_save(write_save(*s, {}));
+  EXPECT_EQ(first_difference(back.state, *s), "");
+}
+
+// Every text of a record made the same.
+struct LongestTexts {
+  const std::string& text;
+  void fill(std::string& x, const TextRule&) { x = text; }
+  void fill(float&, const NumberRule&) {}
+  void fill(int&, const NumberRule&) {}
+  template <typename T, std::size_t N, typename R>
+  void fill(std::array<T, N>& a, const R& r) {
+    for (T& x : a) {
+      fill(x, r);
+    }
+  }
+  template <Record T>
+  void fill(T& record) {
+    visit_fields(record, *this);
+  }
+  template <typename T, std::size_t N>
+  requires Record<T>
+  void fill(std::array<T, N>& a) {
+    for (T& x : a) {
+      fill(x);
+    }
+  }
+  template <typename T, typename... R>
+  void operator()(std::string_view, T& field, const R&... rule) {
+    fill(field, rule...);
+  }
+};
+
+// The largest save a game can write (every text of the longest field in letters of four
+// bytes, or in quotes that the file doubles) is far below the reader's limit.
+TEST(SaveFormat, TheLargestSaveIsFarBelowTheLimit) {
+  auto s = filled_state();
+  std::size_t largest = 0;
+  for (const std::string letter : {"\xF0\x9D\x84\x9E", "\""}) {
+    std::string text;
+    for (int i = 0; i < 255; ++i) {
+      text += letter;
+    }
+    visit_fields(*s, LongestTexts{text});
+    EXPECT_EQ(s->season_record[100].outcome, text);
+    largest = std::max(largest, write_save(*s, {}).size());
+  }
+  RecordProperty("largest_save_bytes", static_cast<int>(largest));
+  EXPECT_LT(largest, kMaxSaveBytes / 4) << largest;
+  EXPECT_GT(largest, std::size_t{1} << 20) << "every text was made the longest";
+}
+
+// 32 levels (the document, the state and 30 lists) are within the limit: the refusal of 33
+// above is the limit's and not the reader's.
+TEST(SaveFormat, ThirtyTwoLevelsReachTheReader) {
+  const std::string deep =
+      replaced(good_save(), "\"money\": 0,",
+               "\"money\": " + std::string(30, '[') + "0" + std::string(30, ']') + ",");
+  try {
+    (void)read_save(deep);
+    ADD_FAILURE() << "accepted";
+  } catch (const SaveFormatError& e) {
+    EXPECT_STREQ(e.what(), "state.money is not a number");
+  }
+}
+
+// What a refusal quotes of the file is bounded and shows no control character and no byte
+// that is not UTF-8: the message goes to a terminal.
+TEST(SaveFormat, ARefusalQuotesTheFileBoundedAndEscaped) {
+  const std::string good = good_save();
+  const auto with_key = [&good](const std::string& key) {
+    return replaced(good, "\"money\": 0,", "\"money\": 0, \"" + key + "\": 0,");
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* shown;  // in the message
+  };
+  const Case cases[] = {
+      {"an unterminated text of 5 MB",
+       replaced(good, "\"Matti\"", "\"Ma" + std::string(5u << 20, 'x')), "..."},
+      {"a C1 control character in a key",
+       with_key("\xC2\x9B"
+                "2J"),
+       "state.\\x9B2J is not a field"},
+      {"a byte that is not UTF-8 in a key", with_key("m\xFF"), "\\xFF"},
+      {"an escape character in a key", with_key("m\\u001b[2J"), "state.m\\x1B[2J is not a field"},
+      {"a long key", with_key(std::string(100000, 'k')), "state.kkk"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    try {
+      (void)read_save(c.text);
+      ADD_FAILURE() << "accepted";
+    } catch (const SaveFormatError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(c.shown), std::string::npos) << message.substr(0, 300);
+      EXPECT_LE(message.size(), 4 * kMaxMessageChars + 3);
+      for (std::size_t i = 0; i < message.size(); ++i) {
+        const auto u = static_cast<unsigned char>(message[i]);
+        const auto next = i + 1 < message.size() ? static_cast<unsigned char>(message[i + 1]) : 0;
+        const bool c1 = u == 0xC2 && next >= 0x80 && next < 0xA0;
+        EXPECT_TRUE(u >= 0x20 && u != 0x7F && u < 0xF5 && !c1) << "byte " << i;
+      }
     }
   }
 }

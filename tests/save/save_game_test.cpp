@@ -697,9 +697,88 @@ TEST_F(SaveGameTest, ABadFileIsRefusedNamingTheFileAndIsLeftAsItWas) {
     EXPECT_EQ(read_all(file), c.bytes);
   }
 
+  // A sparse file of 3 GB: refused by its size at once, without reading it.
+  {
+    const fs::path huge = dir_ / "huge.json";
+    write_all(huge, "{");
+    fs::resize_file(huge, std::uintmax_t{3} << 30);
+    const auto started = std::chrono::steady_clock::now();
+    try {
+      (void)SaveFile(huge, random).load();
+      ADD_FAILURE() << "a file of 3 GB accepted";
+    } catch (const SaveFileError& e) {
+      EXPECT_NE(std::string(e.what()).find(": is 3221225472 bytes long, more than a save"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  }
+
   fs::create_directory(dir_ / "folder");
   EXPECT_THROW((void)SaveFile(dir_ / "folder", random).load(), SaveFileError);
   EXPECT_FALSE(SaveFile(dir_ / "new.json", random).load().has_value()) << "a new game starts";
+}
+
+// One game to a file: a second one is refused naming the file and the first game's process,
+// and takes the file once the first has ended. The lock goes with the game.
+TEST_F(SaveGameTest, ASecondGameOnTheSameFileIsRefusedUntilTheFirstEnds) {
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  const fs::path file = dir_ / "game.json";
+  fs::create_symlink("game.json", dir_ / "link.json");
+  {
+    SaveFile first(file, random);
+    first.claim();
+    EXPECT_TRUE(fs::exists(dir_ / ".game.json.lock"));
+    for (const fs::path& again : {file, dir_ / "link.json"}) {
+      SCOPED_TRACE(again);
+      SaveFile second(again, random);
+      try {
+        second.claim();
+        ADD_FAILURE() << "a second game on the file";
+      } catch (const SaveFileError& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind(again.string() + ": another game is being played in this file", 0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find("(process " + std::to_string(getpid()) + ";"), std::string::npos)
+            << message;
+      }
+    }
+  }
+  EXPECT_FALSE(fs::exists(dir_ / ".game.json.lock")) << "the lock is removed with its game";
+  SaveFile later(file, random);
+  EXPECT_NO_THROW(later.claim());
+}
+
+// A game killed while it wrote a save leaves its temporary file: the next game on the file
+// removes it (it holds the lock, so no live game writes one). A save that cannot be written
+// is refused before the game starts.
+TEST_F(SaveGameTest, TheNextGameRemovesStaleTemporariesAndRefusesAReadOnlySave) {
+  SystemClock clock;
+  ClassicRandom random(clock, 1u);
+  const fs::path file = dir_ / "game.json";
+  write_all(dir_ / ".game.json.Xy12Zw", "half a save");
+  write_all(dir_ / ".other.json.Xy12Zw", "another game's");
+  write_all(dir_ / ".game.json.lock", "999999\n");  // the lock of a game that was killed
+  {
+    SaveFile next(file, random);
+    EXPECT_NO_THROW(next.claim());
+    EXPECT_FALSE(fs::exists(dir_ / ".game.json.Xy12Zw"));
+    EXPECT_TRUE(fs::exists(dir_ / ".other.json.Xy12Zw"));
+  }
+  write_all(file, "{}");
+  ASSERT_EQ(chmod(file.c_str(), 0444), 0);
+  SaveFile read_only(file, random);
+  try {
+    read_only.claim();
+    ADD_FAILURE() << "a read-only save taken";
+  } catch (const SaveFileError& e) {
+    EXPECT_STREQ(e.what(), (file.string() + ": the file is read-only, so the game could not be "
+                                            "saved in it")
+                               .c_str());
+  }
+  EXPECT_EQ(read_all(file), "{}");
 }
 
 }  // namespace
