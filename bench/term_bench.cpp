@@ -235,8 +235,8 @@ void BM_PresentFullyChangedScreenThenTypedCharacter(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
   state.counters["writes_per_step"] =
       benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
-  state.counters["row_updates_per_step"] =
-      benchmark::Counter(static_cast<double>(pty.fe().row_updates()) / static_cast<double>(n));
+  state.counters["writer_updates_per_step"] =
+      benchmark::Counter(static_cast<double>(pty.fe().writer_updates()) / static_cast<double>(n));
 }
 BENCHMARK(BM_PresentFullyChangedScreenThenTypedCharacter)->Unit(benchmark::kMicrosecond);
 

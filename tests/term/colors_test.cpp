@@ -14,15 +14,15 @@ TEST(TermColors, PaletteOrderBecomesTerminalOrder) {
   const Case cases[] = {
       // 16 colours or more: the bright colours directly, never bold.
       {0, {256, true}, {0, false, false}},
-      {1, {256, true}, {4, false, false}},   // blue
-      {3, {256, true}, {6, false, false}},   // cyan
-      {4, {256, true}, {1, false, false}},   // red
-      {6, {256, true}, {3, false, false}},   // brown is the terminal's yellow
+      {1, {256, true}, {4, false, false}},  // blue
+      {3, {256, true}, {6, false, false}},  // cyan
+      {4, {256, true}, {1, false, false}},  // red
+      {6, {256, true}, {3, false, false}},  // brown is the terminal's yellow
       {7, {16, false}, {7, false, false}},
-      {8, {16, false}, {8, false, false}},   // dark grey
-      {9, {16, false}, {12, false, false}},  // light blue
-      {12, {256, true}, {9, false, false}},  // light red
-      {14, {16, false}, {11, false, false}}, // yellow
+      {8, {16, false}, {8, false, false}},    // dark grey
+      {9, {16, false}, {12, false, false}},   // light blue
+      {12, {256, true}, {9, false, false}},   // light red
+      {14, {16, false}, {11, false, false}},  // yellow
       {15, {256, true}, {15, false, false}},
       // 8 colours: bright is the base colour in bold.
       {9, {8, true}, {4, true, false}},
@@ -52,12 +52,14 @@ TEST(TermColors, NoColourNumberBeyondTheTerminalsAndAllSixteenApart) {
         EXPECT_GE(s.fg, 0);
         EXPECT_LT(s.fg, colors) << "palette " << p;
         if (p != 0) {
-          EXPECT_FALSE(s.fg == 0 && !s.bold && !s.dim) << "palette " << p << " would be black on black";
+          EXPECT_FALSE(s.fg == 0 && !s.bold && !s.dim)
+              << "palette " << p << " would be black on black";
         }
         for (int q = 0; q < p; ++q) {
           // With 16 colours every palette colour is its own; with 8 only grey may share.
           if (colors >= 16 || !(q == 7 && p == 8 && !dim)) {
-            EXPECT_FALSE(style_for(q, caps) == s) << "palette " << q << " and " << p << " look alike";
+            EXPECT_FALSE(style_for(q, caps) == s)
+                << "palette " << q << " and " << p << " look alike";
           }
         }
       }

@@ -21,6 +21,7 @@
 
 #include "platform/errors.h"
 #include "platform/picture.h"
+#include "virtual_terminal.h"
 
 namespace rl::term {
 namespace {
@@ -31,6 +32,9 @@ class PtyFrontEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     std::setlocale(LC_ALL, "C.UTF-8");
+    // The colours are the terminal's business alone here, not that of where the tests run.
+    ::unsetenv("COLORTERM");
+    ::unsetenv("NO_COLOR");
     struct winsize ws {};
     ws.ws_row = 25;
     ws.ws_col = 80;
@@ -41,13 +45,17 @@ class PtyFrontEnd : public ::testing::Test {
     reader_ = std::thread([this] { drain(); });
   }
 
-  void start(const char* term = "xterm-256color", PictureSetup pictures = {}) {
+  void start(const char* term = "xterm-256color",
+             PictureSetup pictures = {},
+             bool own_writer = true) {
     CursesFrontEnd::Options options;
     options.in = in_;
     options.out = out_;
     options.term = term;
     options.pictures = pictures;
     options.handle_signals = false;
+    options.own_writer = own_writer;
+    shown_ = testing::VirtualTerminal{};
     fe_ = std::make_unique<CursesFrontEnd>(options);
   }
 
@@ -79,11 +87,18 @@ class PtyFrontEnd : public ::testing::Test {
     }
   }
 
-  // Everything sent since the last call, once the terminal side has gone quiet.
+  // Everything sent since the last call, once the terminal side has gone quiet; the
+  // virtual terminal shown_ is fed with it.
   std::string take_sent() {
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(sent_, {});
+    std::string sent = std::exchange(sent_, {});
+    shown_.feed(sent);
+    return sent;
+  }
+  // Row r (0-based) from column col, n characters, as the terminal shows them.
+  std::u32string shown_text(int r, int col, int n) {
+    return shown_.text(r).substr(static_cast<size_t>(col), static_cast<size_t>(n));
   }
 
   void type(const std::string& keys) {
@@ -114,19 +129,6 @@ class PtyFrontEnd : public ::testing::Test {
     }
     return out;
   }
-  static short curses_fg(int row, int col) {
-    cchar_t cc;
-    mvwin_wch(stdscr, row, col, &cc);
-    wchar_t wch[CCHARW_MAX + 1];
-    attr_t attrs;
-    short pair;
-    getcchar(&cc, wch, &attrs, &pair, nullptr);
-    short fg = -1, bg = -1;
-    pair_content(pair, &fg, &bg);
-    EXPECT_EQ(bg, COLOR_BLACK);
-    return fg;
-  }
-
   int master_ = -1;
   int slave_ = -1;
   std::FILE* in_ = nullptr;
@@ -137,6 +139,7 @@ class PtyFrontEnd : public ::testing::Test {
   std::mutex mutex_;
   std::string sent_;
   std::unique_ptr<CursesFrontEnd> fe_;
+  testing::VirtualTerminal shown_;
 };
 
 Screen full_screen(int colour_shift) {
@@ -159,28 +162,32 @@ TEST_F(PtyFrontEnd, DrawsTheScreenAndAfterwardsOnlyWhatChanged) {
   fe_->present(s);
   const size_t full = take_sent().size();
   EXPECT_GT(full, 1975u);
-  int y = 0, x = 0;
-  getyx(stdscr, y, x);
-  EXPECT_EQ(y, 9);
-  EXPECT_EQ(x, 19);
-  EXPECT_EQ(curses_text(2, 0, 6), L"ÄäliöD");
-  EXPECT_EQ(curses_fg(2, 0), 11);  // palette yellow is the terminal's bright yellow
-  EXPECT_EQ(curses_fg(0, 0), 2);   // row 1 is in palette 2, green
-  EXPECT_EQ(curses_fg(2, 10), 1);  // row 3 is in palette 4, red
+  EXPECT_EQ(shown_.row(), 9);
+  EXPECT_EQ(shown_.col(), 19);
+  EXPECT_EQ(shown_text(2, 0, 6), U"ÄäliöD");
+  // A 256-colour terminal gets the cube's entries nearest the VGA colours, on the cube's
+  // black.
+  EXPECT_EQ(shown_.cell(2, 0).pen.fg, "227");   // palette yellow, #FFFF55
+  EXPECT_EQ(shown_.cell(0, 0).pen.fg, "34");    // row 1 is in palette 2, green #00AA00
+  EXPECT_EQ(shown_.cell(2, 10).pen.fg, "124");  // row 3 is in palette 4, red #AA0000
+  EXPECT_EQ(shown_.cell(2, 10).pen.bg, "16");
+  EXPECT_EQ(shown_.cell(24, 79).pen.bg, "16");
 
   s.locate(20, 40);
   s.print("x");
   fe_->present(s);
   const std::string small = take_sent();
-  EXPECT_LT(small.size(), 64u) << "one changed cell cost " << small.size() << " bytes";
-  EXPECT_NE(small.find('x'), std::string::npos);
+  EXPECT_LT(small.size(), 24u) << "one changed cell cost " << small.size() << " bytes";
+  EXPECT_EQ(shown_text(19, 39, 1), U"x");
+  EXPECT_EQ(shown_.row(), 19);
+  EXPECT_EQ(shown_.col(), 40);
 
   fe_->present(s);
-  EXPECT_LT(take_sent().size(), 12u);  // nothing changed: at most a cursor move
+  EXPECT_EQ(take_sent(), "");  // nothing changed, the cursor in place: nothing sent
 }
 
-// In tmux a row's blank end goes out as one erase with black set, and a gap between two
-// texts in one colour as blanks in that colour, with no colour sequence between.
+// In tmux a row's blank end goes out as an erase in black, and a gap between two texts in
+// one colour as a move, with no colour sequence between.
 TEST_F(PtyFrontEnd, TmuxErasesRowEndsInBlackAndGapsNeedNoColourChange) {
   start("tmux-256color");
   Screen s;
@@ -201,10 +208,10 @@ TEST_F(PtyFrontEnd, TmuxErasesRowEndsInBlackAndGapsNeedNoColourChange) {
   s.print("x");
   fe_->present(s);
   const std::string second = take_sent();
-  EXPECT_NE(second.find("\x1b[40m\x1b[K"), std::string::npos) << second;
-  EXPECT_EQ(second.find("     "), std::string::npos) << "blanks written out: " << second;
-  EXPECT_EQ(curses_text(0, 0, 4), L"x   ");
-  EXPECT_EQ(curses_fg(0, 40), 0);  // the blanks a clear left, black on black
+  EXPECT_TRUE(std::regex_search(second, std::regex("\\x1b\\[(2J|K)"))) << second;
+  EXPECT_EQ(second.find("   "), std::string::npos) << "blanks written out: " << second;
+  EXPECT_EQ(shown_text(0, 0, 4), U"x   ");
+  EXPECT_EQ(shown_.cell(0, 40).pen.bg, "16");  // the erased cells are black
 }
 
 TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
@@ -221,18 +228,20 @@ TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   // 8 colours: no SGR 90..97 and no 256-colour forms.
   EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*(9[0-7]|38;5;[0-9]+)[;m]")));
   for (int c = 0; c < 16; ++c) {
-    EXPECT_LT(curses_fg(c, 0), 8);
+    ASSERT_EQ(shown_.cell(c, 0).ch, U'#');
+    EXPECT_LT(std::stoi(shown_.cell(c, 0).pen.fg), 8);
+    EXPECT_EQ(shown_.cell(c, 0).pen.bg, "0");
+    EXPECT_EQ(shown_.cell(c, 0).pen.bold, c >= 9) << "colour " << c;
   }
-  cchar_t cc;
-  mvwin_wch(stdscr, 14, 0, &cc);  // yellow
-  EXPECT_NE(cc.attr & A_BOLD, 0u);
-  EXPECT_EQ(curses_fg(14, 0), COLOR_YELLOW);
-  EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
+  EXPECT_EQ(shown_.cell(14, 0).pen.fg, "3");  // yellow: bold brown
+  EXPECT_EQ(shown_.cell(8, 0).pen.fg, "7");   // dark grey stays visible: dim light grey
+  EXPECT_TRUE(shown_.cell(8, 0).pen.dim);
+  EXPECT_FALSE(shown_.cell(7, 0).pen.dim);
 }
 
-// A row of ASCII and a row with other letters reach curses by different calls; each colour
-// of the palette must come out the same in both, on every kind of terminal, also when a row
-// turns from one kind into the other.
+// Where curses draws, a row of ASCII and a row with other letters reach it by different
+// calls; each colour of the palette must come out the same in both, on every kind of
+// terminal, also when a row turns from one kind into the other.
 TEST_F(PtyFrontEnd, AsciiRowsAndRowsWithOtherLettersGetTheSameCells) {
   struct Held {
     wchar_t ch;
@@ -250,7 +259,7 @@ TEST_F(PtyFrontEnd, AsciiRowsAndRowsWithOtherLettersGetTheSameCells) {
   };
   for (const char* term : {"xterm-256color", "xterm", "vt100"}) {
     SCOPED_TRACE(term);
-    start(term);
+    start(term, {}, false);
     Screen s;
     for (int row = 1; row <= 2; ++row) {
       for (int c = 0; c < 16; ++c) {
@@ -347,7 +356,8 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
     EXPECT_EQ(*got, c.answer);
     EXPECT_EQ(s.row_text(1), c.answer.empty() ? "KYSYMYS?" : "KYSYMYS? " + c.answer);
     (void)take_sent();
-    EXPECT_EQ(curses_text(0, 0, 9), L"KYSYMYS? ");
+    EXPECT_EQ(shown_text(0, 0, 9), U"KYSYMYS? ");
+    EXPECT_EQ(shown_text(0, 9, decode_utf8(c.answer).size()), decode_utf8(c.answer));
   }
 }
 
@@ -422,14 +432,16 @@ TEST_F(PtyFrontEnd, TooSmallTerminalShowsAMessageAndKeepsTheAnswer) {
   EXPECT_EQ(*got, "abc");
   EXPECT_EQ(LINES, 25);
   EXPECT_EQ(COLS, 80);
-  EXPECT_EQ(curses_text(0, 0, 9), L"NIMI? abc");
+  (void)take_sent();
+  EXPECT_EQ(shown_text(0, 0, 10), U"NIMI? abc ");
+  EXPECT_EQ(shown_text(12, 0, 80), std::u32string(80, U' ')) << "the message stays";
 
   resize(70, 25);
   type("k");
   std::thread after([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string sent = take_sent();
-    EXPECT_NE(sent.find("Ikkuna on liian pieni"), std::string::npos);
+    EXPECT_NE(sent.find("Ikkuna on liian pieni"), std::string::npos) << sent;
     resize(80, 25);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     type("k");
@@ -489,9 +501,11 @@ TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
   EXPECT_EQ(take_sent(), "");
   fe_->present(s);
   const std::string text = take_sent();
-  const size_t clear = text.find("\033[J");
+  const size_t clear = text.find("\033[2J");
   ASSERT_NE(clear, std::string::npos);
   EXPECT_NE(text.find("TEKSTI", clear), std::string::npos);
+  EXPECT_EQ(shown_text(0, 0, 7), U"TEKSTI ");
+  EXPECT_EQ(shown_.cell(10, 10).pen.bg, "16");
 }
 
 // A pixel picture is deleted with the update that brings the text back, right before it.
@@ -535,21 +549,21 @@ TEST_F(PtyFrontEnd, ATerminalThatCannotBeWrittenStopsTheGame) {
   fe_->finish(s);  // quiet now
 }
 
-// A screen whose every cell changes goes out as whole rows only where that gives what
-// curses gives: 16 colours or more and UTF-8, and never as the first update (which takes
-// the terminal). A row of a few changed cells always goes through curses.
-TEST_F(PtyFrontEnd, WholeRowsOnlyWithSixteenColoursAndUtf8AndNotFirst) {
+// The own writer draws only where it is sure to give what curses gives: an ANSI terminal
+// (8 colours and more, or none by choice) and UTF-8; elsewhere curses draws every update.
+TEST_F(PtyFrontEnd, OwnWriterOnlyOnAnsiTerminalsInUtf8) {
   struct Case {
     const char* term;
     const char* locale;
-    long row_updates;
+    long writer_updates;
   };
   const Case cases[] = {
-      {"xterm-256color", "C.UTF-8", 2},
-      {"screen-256color", "C.UTF-8", 2},  // no background colour erase: blanks written out
-      {"xterm-256color", "C", 0},         // curses would send another character set
-      {"xterm", "C.UTF-8", 0},            // 8 colours
-      {"vt100", "C.UTF-8", 0},
+      {"xterm-256color", "C.UTF-8", 3},
+      {"screen-256color", "C.UTF-8", 3},  // no background colour erase: blanks written out
+      {"xterm", "C.UTF-8", 3},            // 8 colours
+      {"linux", "C.UTF-8", 3},
+      {"xterm-256color", "C", 0},  // curses would send another character set
+      {"vt100", "C.UTF-8", 0},     // no colours: bold for the bright ones, as curses does it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.term) + " " + c.locale);
@@ -557,34 +571,31 @@ TEST_F(PtyFrontEnd, WholeRowsOnlyWithSixteenColoursAndUtf8AndNotFirst) {
     start(c.term);
     Screen a = full_screen(0);
     fe_->present(a);
-    EXPECT_EQ(fe_->row_updates(), 0);
     fe_->present(full_screen(4));
-    a.locate(5, 5);
-    a.print("pieni");  // from full_screen(4): a full change again
-    fe_->present(a);
     a.locate(6, 5);
     a.print("muutos");
     fe_->present(a);
-    EXPECT_EQ(fe_->row_updates(), c.row_updates);
-    (void)take_sent();
+    EXPECT_EQ(fe_->writer_updates(), c.writer_updates);
+    const std::string sent = take_sent();
+    EXPECT_NE(sent.find("muutos"), std::string::npos);
     fe_.reset();
   }
   std::setlocale(LC_ALL, "C.UTF-8");
 }
 
-// A failed write of whole rows ends the game as a failed write through curses does.
-TEST_F(PtyFrontEnd, WholeRowsThatCannotBeWrittenStopTheGame) {
+// A failed write of the own writer ends the game as a failed write through curses does.
+TEST_F(PtyFrontEnd, WriterUpdatesThatCannotBeWrittenStopTheGame) {
   start();
   fe_->present(full_screen(0));
   fe_->present(full_screen(3));
-  ASSERT_EQ(fe_->row_updates(), 1);
+  ASSERT_EQ(fe_->writer_updates(), 2);
   stop_ = true;
   reader_.join();
   ::close(master_);
   master_ = -1;
   EXPECT_THROW(fe_->present(full_screen(6)), OutputFailed);
   EXPECT_EQ(fe_->output_error(), "write error: Input/output error");
-  EXPECT_EQ(fe_->row_updates(), 1);
+  EXPECT_EQ(fe_->writer_updates(), 2);
 }
 
 }  // namespace

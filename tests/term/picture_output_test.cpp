@@ -43,7 +43,8 @@ TEST(TermPictures, ModeFollowsTheTerminalAndCanBeForced) {
       {{"TERM=xterm-kitty", "RAVOLIIGA_PICTURES=best"}, PictureMode::kitty},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(mode_name(setup_for(c.env).mode), std::string(mode_name(c.mode))) << c.env[0] << " " << c.env.back();
+    EXPECT_EQ(mode_name(setup_for(c.env).mode), std::string(mode_name(c.mode)))
+        << c.env[0] << " " << c.env.back();
   }
   EXPECT_EQ(setup_for({"TERM=xterm-256color"}).colors, SymbolColors::truecolor);
   EXPECT_EQ(setup_for({"TERM=tmux-256color", "TMUX=x"}).colors, SymbolColors::indexed240);
@@ -56,12 +57,10 @@ TEST(TermPictures, FitsTheLargestAreaOfThePicturesShapeCentred) {
     int top, left, out_cols, out_rows;
   };
   const Case cases[] = {
-      {80, 25, 8, 16, 0, 0, 80, 25},
-      {120, 25, 8, 16, 0, 20, 80, 25},  // wide: centred across
-      {80, 45, 8, 16, 10, 0, 80, 25},   // tall: centred down
-      {160, 50, 8, 16, 0, 0, 160, 50},
-      {80, 24, 8, 16, 0, 2, 76, 24},
-      {80, 25, 0, 0, 0, 0, 80, 25},     // no pixel size known: 8 x 16
+      {80, 25, 8, 16, 0, 0, 80, 25},   {120, 25, 8, 16, 0, 20, 80, 25},  // wide: centred across
+      {80, 45, 8, 16, 10, 0, 80, 25},                                    // tall: centred down
+      {160, 50, 8, 16, 0, 0, 160, 50}, {80, 24, 8, 16, 0, 2, 76, 24},
+      {80, 25, 0, 0, 0, 0, 80, 25},  // no pixel size known: 8 x 16
   };
   for (const Case& c : cases) {
     const PictureArea a = fit_picture(c.cols, c.rows, c.cell_w, c.cell_h);
@@ -81,22 +80,27 @@ TEST(TermPictures, SymbolRowsArePlacedOneByOneWithoutNewlines) {
     picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
   }
   PictureArea area = fit_picture(100, 30, 8, 16);
-  for (SymbolColors colors : {SymbolColors::truecolor, SymbolColors::indexed240, SymbolColors::indexed16}) {
+  for (SymbolColors colors :
+       {SymbolColors::truecolor, SymbolColors::indexed240, SymbolColors::indexed16}) {
     const std::string out = render_picture(picture, {PictureMode::symbols, colors}, area);
     EXPECT_EQ(out.find('\n'), std::string::npos);
     for (int r = 0; r < area.rows; ++r) {
-      const std::string place = "\033[" + std::to_string(area.top + r + 1) + ";" + std::to_string(area.left + 1) + "H";
+      const std::string place =
+          "\033[" + std::to_string(area.top + r + 1) + ";" + std::to_string(area.left + 1) + "H";
       EXPECT_NE(out.find(place), std::string::npos) << "row " << r;
     }
-    EXPECT_EQ(out.find("\033[" + std::to_string(area.top + area.rows + 1) + ";"), std::string::npos);
+    EXPECT_EQ(out.find("\033[" + std::to_string(area.top + area.rows + 1) + ";"),
+              std::string::npos);
     EXPECT_EQ(out.substr(out.size() - 4), "\033[0m");
   }
   // The pixel protocols are placed once, at the area's corner; kitty is asked not to answer.
   area = fit_picture(80, 24, 10, 20);
-  const std::string kitty = render_picture(picture, {PictureMode::kitty, SymbolColors::truecolor}, area);
+  const std::string kitty =
+      render_picture(picture, {PictureMode::kitty, SymbolColors::truecolor}, area);
   EXPECT_EQ(kitty.rfind("\033[1;3H", 0), 0u);
   EXPECT_NE(kitty.find("\033_Ga=T,q=2,"), std::string::npos);
-  const std::string sixels = render_picture(picture, {PictureMode::sixels, SymbolColors::truecolor}, area);
+  const std::string sixels =
+      render_picture(picture, {PictureMode::sixels, SymbolColors::truecolor}, area);
   EXPECT_NE(sixels.find("\033P"), std::string::npos);
 }
 

@@ -288,18 +288,18 @@ int main(int argc, char** argv) {
   const char* step_file = argv[argc - 1];
   rl::term::CursesFrontEnd::Options options;
   options.handle_signals = false;
-  options.write_rows = !curses_only;
+  options.own_writer = !curses_only;
   rl::term::CursesFrontEnd fe(options);
   std::vector<Screen> screens = steps();
   for (size_t i = 0; i < screens.size(); ++i) {
     fe.present(screens[i]);
-    tell(step_file, std::to_string(i) + ' ' + std::to_string(fe.row_updates()));
+    tell(step_file, std::to_string(i) + ' ' + std::to_string(fe.writer_updates()));
     // A key read past curses, which would bring the terminal up to date once more.
     char key = 0;
     if (::read(STDIN_FILENO, &key, 1) != 1) {
       return 1;
     }
   }
-  tell(step_file, "done " + std::to_string(fe.row_updates()));
+  tell(step_file, "done " + std::to_string(fe.writer_updates()));
   return 0;
 }

@@ -69,7 +69,9 @@ TEST(TerminalGuard, SecondSignalWaitsUntilTheTerminalIsGivenBack) {
   std::string sent;
   // Whatever the terminal holds; false once nothing more comes for a while.
   auto drain = [&] {
-    struct pollfd p {master, POLLIN, 0};
+    struct pollfd p {
+      master, POLLIN, 0
+    };
     char buf[4096];
     if (poll(&p, 1, 20) > 0 && (p.revents & POLLIN) != 0) {
       const ssize_t n = read(master, buf, sizeof buf);
