@@ -8,11 +8,18 @@
 //   term_screen_sequence --cells
 //     reads a pane captured with its colours (tmux capture-pane -e -N) and writes one line
 //     per cell of 80 x 25: row, column, character, and the foreground (not for a blank,
-//     which shows none of it), background and attributes as the terminal holds them.
+//     which shows none of it), background and attributes as the terminal holds them; a cell
+//     erased and not written since as "[ ] - erased".
+//   term_screen_sequence --expect N DEPTH COLORS
+//     writes the cells of screen N as --cells gives them where the terminal shows the
+//     screen as it should: each colour as style_for gives it with DEPTH (own, cube, direct
+//     or none) on a terminal of COLORS colours, every cell on the black.
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,7 +28,9 @@
 #include <vector>
 
 #include "platform/screen.h"
+#include "platform/term/colors.h"
 #include "platform/term/curses_front_end.h"
+#include "platform/term/screen_writer.h"
 #include "platform/text.h"
 
 namespace {
@@ -230,9 +239,10 @@ void apply_sgr(Pen& pen, const std::string& params) {
 int print_cells() {
   std::string line;
   int row = 0;
+  // capture-pane sets attributes only where they change, also from one line to the next.
+  Pen pen;
   while (std::getline(std::cin, line)) {
     ++row;
-    Pen pen;
     const std::u32string text = rl::decode_utf8(line);
     int col = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -252,17 +262,64 @@ int print_cells() {
       ++col;
       std::string ch;
       rl::append_utf8(ch, text[i]);
-      std::cout << row << ' ' << col << " [" << ch << "] "
-                << (text[i] == U' ' ? std::string("-") : pen.fg) << ' ' << pen.bg
-                << (pen.bold ? " bold" : "") << (pen.dim ? " dim" : "")
-                << (pen.reverse ? " reverse" : "") << (pen.underline ? " underline" : "") << '\n';
+      // A blank shows neither its foreground nor bold or dim.
+      const bool blank = text[i] == U' ';
+      std::cout << row << ' ' << col << " [" << ch << "] " << (blank ? std::string("-") : pen.fg)
+                << ' ' << pen.bg << (pen.bold && !blank ? " bold" : "")
+                << (pen.dim && !blank ? " dim" : "") << (pen.reverse ? " reverse" : "")
+                << (pen.underline ? " underline" : "") << '\n';
     }
     // tmux leaves out the cells that were erased and not written since, whatever their
     // background: erased cells are told apart from written blanks, not by colour.
     for (++col; col <= rl::Screen::kCols; ++col) {
-      std::cout << row << ' ' << col << " erased\n";
+      std::cout << row << ' ' << col << " [ ] - erased\n";
     }
   }
+  return 0;
+}
+
+// A colour as print_cells names it.
+std::string colour_name(const rl::term::CellStyle& style) {
+  if (style.fg < 0) {
+    return "default";
+  }
+  if (style.direct) {
+    return "rgb" + std::to_string(style.rgb >> 16 & 0xFF) + "," +
+           std::to_string(style.rgb >> 8 & 0xFF) + "," + std::to_string(style.rgb & 0xFF);
+  }
+  return std::to_string(style.fg);
+}
+
+int print_expected(int step, const char* depth_name, int colors) {
+  using rl::term::ColorDepth;
+  const std::vector<Screen> screens = steps();
+  if (step < 0 || static_cast<size_t>(step) >= screens.size()) {
+    return 2;
+  }
+  rl::term::ColorCaps caps;
+  caps.colors = colors;
+  caps.has_dim = true;
+  const std::string d = depth_name;
+  caps.depth = d == "cube"     ? ColorDepth::cube
+               : d == "direct" ? ColorDepth::direct
+               : d == "none"   ? ColorDepth::none
+                               : ColorDepth::own;
+  const std::string black = colour_name(rl::term::background_for(caps));
+  const Screen& s = screens[static_cast<size_t>(step)];
+  for (int r = 1; r <= Screen::kRows; ++r) {
+    for (int c = 1; c <= Screen::kCols; ++c) {
+      const Screen::Cell cell = s.cell(r, c);
+      const char32_t ch = rl::term::shown_character(cell.ch);
+      std::string text;
+      rl::append_utf8(text, ch);
+      const rl::term::CellStyle style = rl::term::style_for(cell.color, caps);
+      std::cout << r << ' ' << c << " [" << text << "] "
+                << (ch == U' ' ? std::string("-") : colour_name(style)) << ' ' << black
+                << (ch != U' ' && style.bold ? " bold" : "")
+                << (ch != U' ' && style.dim ? " dim" : "") << '\n';
+    }
+  }
+  std::cout << "cursor " << std::min(s.col(), Screen::kCols) - 1 << ' ' << s.row() - 1 << '\n';
   return 0;
 }
 
@@ -280,9 +337,14 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--cells") == 0) {
     return print_cells();
   }
+  if (argc == 5 && std::strcmp(argv[1], "--expect") == 0) {
+    return print_expected(std::atoi(argv[2]), argv[3], std::atoi(argv[4]));
+  }
   const bool curses_only = argc == 3 && std::strcmp(argv[1], "--curses-only") == 0;
   if (argc != 2 && !curses_only) {
-    std::fprintf(stderr, "usage: %s [--curses-only] STEP_FILE | --cells\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--curses-only] STEP_FILE | --cells | --expect N DEPTH COLORS\n",
+                 argv[0]);
     return 2;
   }
   const char* step_file = argv[argc - 1];
