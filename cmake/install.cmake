@@ -1,6 +1,6 @@
 # The installed layout is that of a Debian game, under any prefix:
 #   <prefix>/games/ravoliiga                        the program
-#   <prefix>/lib/.../ravoliiga/ravoliiga-terminal.so its terminal front end (curses, chafa)
+#   <prefix>/lib/games/ravoliiga/ravoliiga-terminal.so  its terminal front end (curses, chafa)
 #   <prefix>/share/games/ravoliiga/                 the data files and pictures
 #   <prefix>/share/man/man6/ravoliiga.6.gz          the manual page
 #   <prefix>/share/applications/ravoliiga.desktop   the desktop entry

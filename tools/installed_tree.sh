@@ -8,7 +8,7 @@
 # Every file an installation must have, relative to the prefix.
 INSTALLED_FILES=(
   games/ravoliiga
-  lib/ravoliiga/ravoliiga-terminal.so
+  lib/games/ravoliiga/ravoliiga-terminal.so
   share/games/ravoliiga/teams.lge
   share/games/ravoliiga/teams.div
   share/games/ravoliiga/strenght.lge
@@ -48,7 +48,7 @@ check_installed_tree() {
   [ -x "$bin" ] || tree_problem "games/ravoliiga is not executable"
   # The terminal front end, loaded by the game when it takes a terminal: every library it
   # needs is there.
-  local module=$root/lib/ravoliiga/ravoliiga-terminal.so
+  local module=$root/lib/games/ravoliiga/ravoliiga-terminal.so
   if ldd "$module" 2>&1 | grep -q 'not found'; then
     tree_problem "the terminal front end lacks libraries: $(ldd "$module" | grep 'not found' | head -n 3)"
   fi

@@ -14,7 +14,7 @@
 #define RAVOLIIGA_TERMINAL_MODULE "ravoliiga-terminal.so"
 #endif
 #ifndef RAVOLIIGA_TERMINAL_MODULE_FROM_BINARY
-#define RAVOLIIGA_TERMINAL_MODULE_FROM_BINARY "../lib/ravoliiga/" RAVOLIIGA_TERMINAL_MODULE
+#define RAVOLIIGA_TERMINAL_MODULE_FROM_BINARY "../lib/games/ravoliiga/" RAVOLIIGA_TERMINAL_MODULE
 #endif
 
 namespace rl {
@@ -22,7 +22,7 @@ namespace rl {
 namespace {
 
 // Beside the binary (the build tree), then where an installation keeps it relative to
-// the binary (<prefix>/games/ravoliiga and <prefix>/lib/.../ravoliiga/), whatever the prefix
+// the binary (<prefix>/games/ravoliiga and <prefix>/lib/games/ravoliiga/), whatever the prefix
 // and wherever the tree is unpacked.
 std::vector<std::filesystem::path> module_candidates() {
   std::vector<std::filesystem::path> out;
