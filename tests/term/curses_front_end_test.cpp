@@ -89,8 +89,17 @@ class PtyFrontEnd : public ::testing::Test {
 
   // Everything sent since the last call, once the terminal side has gone quiet; the
   // virtual terminal shown_ is fed with it.
-  std::string take_sent() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  std::string take_sent(int quiet_ms = 60) {
+    // Quiet: nothing more for quiet_ms (the pty passes bytes on at once).
+    size_t seen = static_cast<size_t>(-1);
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(quiet_ms));
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (sent_.size() == seen) {
+        break;
+      }
+      seen = sent_.size();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
     std::string sent = std::exchange(sent_, {});
     shown_.feed(sent);
@@ -596,6 +605,254 @@ TEST_F(PtyFrontEnd, WriterUpdatesThatCannotBeWrittenStopTheGame) {
   EXPECT_THROW(fe_->present(full_screen(6)), OutputFailed);
   EXPECT_EQ(fe_->output_error(), "write error: Input/output error");
   EXPECT_EQ(fe_->writer_updates(), 2);
+}
+
+}  // namespace
+}  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// One kind of terminal as the front end meets it: its TERM and the environment's say.
+struct Kind {
+  const char* term;
+  const char* colorterm;  // nullptr: unset
+  const char* no_color;
+  // Palette colour 8 and the black as the terminal then holds them (VirtualTerminal's names).
+  const char* grey;
+  const char* black;
+  bool grey_dim;
+  bool yellow_bold;
+};
+
+const Kind kKinds[] = {
+    {"xterm-256color", "truecolor", nullptr, "rgb85,85,85", "rgb0,0,0", false, false},
+    {"tmux-256color", nullptr, nullptr, "240", "16", false, false},
+    {"xterm-256color", nullptr, nullptr, "240", "16", false, false},
+    {"xterm", nullptr, nullptr, "7", "0", true, true},
+    {"linux", nullptr, nullptr, "7", "0", true, true},
+    {"xterm-256color", "truecolor", "1", "default", "default", false, false},
+};
+
+std::string describe(const Kind& k) {
+  return std::string(k.term) + (k.colorterm ? std::string(" COLORTERM=") + k.colorterm : "") +
+         (k.no_color ? std::string(" NO_COLOR=") + k.no_color : "");
+}
+
+class PtyKinds : public PtyFrontEnd {
+ protected:
+  void start_kind(const Kind& k) {
+    fe_.reset();
+    (void)take_sent(20);
+    if (k.colorterm != nullptr) {
+      ::setenv("COLORTERM", k.colorterm, 1);
+    } else {
+      ::unsetenv("COLORTERM");
+    }
+    if (k.no_color != nullptr) {
+      ::setenv("NO_COLOR", k.no_color, 1);
+    } else {
+      ::unsetenv("NO_COLOR");
+    }
+    start(k.term);
+    ::unsetenv("COLORTERM");
+    ::unsetenv("NO_COLOR");
+  }
+
+  // The terminal shows the screen: every character, every colour as the kind draws it, the
+  // cursor in place.
+  void expect_shown(const Screen& s, const Kind& k, const std::string& when) {
+    const CellStyle yellow = style_for(14, fe_->caps());
+    int wrong = 0;
+    for (int r = 0; r < Screen::kRows && wrong < 5; ++r) {
+      for (int c = 0; c < Screen::kCols && wrong < 5; ++c) {
+        const Screen::Cell want = s.cell(r + 1, c + 1);
+        const testing::TermCell& got = shown_.cell(r, c);
+        const char32_t ch = shown_character(want.ch);
+        bool same = got.ch == ch && got.pen.bg == k.black;
+        if (same && ch != U' ') {
+          const CellStyle style = style_for(want.color, fe_->caps());
+          const std::string fg = style.fg < 0   ? "default"
+                                 : style.direct ? "rgb" + std::to_string(style.rgb >> 16) + "," +
+                                                      std::to_string(style.rgb >> 8 & 0xFF) + "," +
+                                                      std::to_string(style.rgb & 0xFF)
+                                                : std::to_string(style.fg);
+          same = got.pen.fg == fg && got.pen.bold == style.bold && got.pen.dim == style.dim;
+        }
+        if (!same) {
+          ++wrong;
+          ADD_FAILURE() << describe(k) << ", " << when << ": cell " << r + 1 << "," << c + 1
+                        << " shows U+" << std::hex << static_cast<unsigned>(got.ch) << std::dec
+                        << " fg " << got.pen.fg << " bg " << got.pen.bg
+                        << (got.pen.bold ? " bold" : "") << (got.pen.dim ? " dim" : "")
+                        << ", wanted U+" << std::hex << static_cast<unsigned>(ch) << std::dec
+                        << " in colour " << int(want.color);
+        }
+      }
+    }
+    EXPECT_EQ(shown_.row(), s.row() - 1) << describe(k) << ", " << when;
+    EXPECT_EQ(shown_.col(), std::min(s.col(), Screen::kCols) - 1) << describe(k) << ", " << when;
+    EXPECT_EQ(yellow.bold, k.yellow_bold) << describe(k);
+  }
+};
+
+// Screens one after the other, random and of the game's kinds (clears, short lines, a
+// scroll, typed characters, a colour changed under unchanged text, letters past ASCII):
+// after each update the terminal shows the screen, on every kind of terminal.
+TEST_F(PtyKinds, EveryUpdateLeavesTheTerminalShowingTheScreen) {
+  const char32_t kLetters[] = {U'a', U'Z', U'7', U' ',  U' ',      U' ', U'ä',
+                               U'Ö', U'€', U'─', U'漢', U'\u0301', U'.', U'-'};
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    Screen s;
+    for (int step = 0; step < 30; ++step) {
+      switch (next(6)) {
+        case 0:  // a new screen of short lines
+          s.clear();
+          for (int r = 1; r <= Screen::kRows; r += 1 + static_cast<int>(next(3))) {
+            s.locate(r, 1 + static_cast<int>(next(30)));
+            s.set_color(static_cast<int>(next(16)));
+            s.print("Rivi " + std::to_string(r) + (next(2) ? " äö" : " ---"));
+          }
+          break;
+        case 1:  // random cells
+          for (int i = 0; i < 40; ++i) {
+            s.locate(1 + static_cast<int>(next(25)), 1 + static_cast<int>(next(80)));
+            s.set_color(static_cast<int>(next(16)));
+            s.put_char(kLetters[next(sizeof kLetters / sizeof kLetters[0])]);
+          }
+          break;
+        case 2:  // a line printed at the bottom: the screen scrolls
+          s.locate(25, 1);
+          s.set_color(static_cast<int>(next(16)));
+          s.print("Alarivi " + std::to_string(step) + "\n");
+          break;
+        case 3: {  // the same text in another colour
+          const int r = 1 + static_cast<int>(next(25));
+          const std::string text = s.row_text(r);
+          s.locate(r, 1);
+          s.set_color(static_cast<int>(next(16)));
+          s.print(text);
+          break;
+        }
+        case 4:  // typed characters at the cursor
+          s.set_color(7);
+          for (int i = 0; i < 3; ++i) {
+            s.put_char(U'k');
+          }
+          break;
+        default:  // a whole screen, a colour a cell, the bottom right cell included
+          for (int r = 1; r <= Screen::kRows; ++r) {
+            for (int c = 1; c <= Screen::kCols; ++c) {
+              s.locate(r, c);
+              s.set_color((r * 3 + c + step) % 16);
+              s.put_char(static_cast<char32_t>(U'A' + (r + c + step) % 26));
+            }
+          }
+          break;
+      }
+      s.locate(1 + static_cast<int>(next(25)), 1 + static_cast<int>(next(80)));
+      fe_->present(s);
+      (void)take_sent(15);
+      expect_shown(s, k, "step " + std::to_string(step));
+    }
+  }
+}
+
+// The colours of all 16 palette entries on each kind of terminal, from the bytes sent: the
+// VGA values where the terminal takes 256 or 24-bit colours (dark grey #555555 whatever its
+// theme), the terminal's own with 8, none at all under NO_COLOR.
+TEST_F(PtyKinds, PaletteOnEveryKindOfTerminal) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    Screen s;
+    for (int c = 0; c < 16; ++c) {
+      s.set_color(c);
+      s.locate(c + 1, 1);
+      s.print("#");
+    }
+    fe_->present(s);
+    const std::string sent = take_sent();
+    expect_shown(s, k, "the palette");
+    EXPECT_EQ(shown_.cell(8, 0).pen.fg, k.grey);
+    EXPECT_EQ(shown_.cell(8, 0).pen.dim, k.grey_dim);
+    if (k.no_color != nullptr) {
+      EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[[0-9;]*[34][0-9;]*m"))) << sent;
+    }
+  }
+}
+
+// Colours go out only where they change: text changed in the colour in use, or text in one
+// colour on many rows, takes no colour sequence or one; the long 24-bit ones too.
+TEST_F(PtyKinds, ColoursOnlyOnChange) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    Screen s;
+    fe_->present(s);  // the first update takes the terminal, with curses' own colours
+    (void)take_sent();
+    s.set_color(8);
+    for (int r = 1; r <= 20; ++r) {
+      s.locate(r, 5);
+      s.print("Sama väri " + std::to_string(r));
+    }
+    s.locate(22, 1);
+    fe_->present(s);
+    const std::string first = take_sent();
+    const auto sgr_count = [](const std::string& bytes) {
+      const std::regex sgr("\033\\[[0-9;]*m");
+      return std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), sgr),
+                           std::sregex_iterator());
+    };
+    EXPECT_LE(sgr_count(first), 1) << first;  // the grey, and the black once
+    s.locate(7, 5);
+    s.print("Toinen");
+    s.locate(22, 1);
+    fe_->present(s);
+    const std::string second = take_sent();
+    EXPECT_EQ(sgr_count(second), 0) << second;
+    EXPECT_NE(second.find("Toinen"), std::string::npos);
+    expect_shown(s, k, "after the change");
+  }
+}
+
+// The cursor: a character typed where the cursor stands goes out alone; a cell two columns
+// on in the same colour goes out by writing the cell between again, which is shorter than a
+// move; a far one by the shortest move.
+TEST_F(PtyKinds, CursorMovesAreTheShortest) {
+  const Kind& k = kKinds[1];  // tmux-256color
+  start_kind(k);
+  Screen s;
+  s.set_color(7);
+  s.print("KYSYMYS? ");
+  fe_->present(s);
+  (void)take_sent();
+  s.put_char(U'a');
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "a");
+  s.locate(1, 12);
+  s.put_char(U'c');  // column 11 is a blank between: written again
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), " c");
+  s.locate(1, 70);
+  s.put_char(U'x');
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "\033[57Cx");
+  s.locate(2, 1);
+  fe_->present(s);
+  const std::string down = take_sent();  // curses leaves line feeds plain (no ONLCR)
+  EXPECT_TRUE(down == "\r\n" || down == "\n\r") << down;
+  s.locate(20, 1);
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "\033[20H");
+  expect_shown(s, k, "after the moves");
 }
 
 }  // namespace

@@ -129,6 +129,9 @@ class VirtualTerminal {
       }
       return j + 1;
     }
+    if (kind == ']' && i + 2 < s.size() && s[i + 2] == 'R') {
+      return i + 3;  // the Linux console's palette reset
+    }
     if (kind == '_' || kind == ']' || kind == 'P') {
       // A string up to ST (ESC \) or BEL.
       size_t j = i + 2;

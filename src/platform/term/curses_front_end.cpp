@@ -381,7 +381,11 @@ void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int curs
     werase(stdscr);
     wmove(stdscr, 0, 0);
     refresh_terminal();
-    writer_->cleared(curses_row_, curses_col_);
+    // The blanks curses cleared are the writer's black unless the writer's black is a 24-bit
+    // colour (curses' is the cube's): then the writer clears again.
+    if (background_for(curses_caps_) == background_for(caps_)) {
+      writer_->cleared(curses_row_, curses_col_);
+    }
   }
   begin_output();
   const std::string_view bytes = writer_->update(screen, cursor_row, cursor_col, writer_may_clear_);
