@@ -51,10 +51,11 @@ echo "== start-up to the first question in plain mode, against a C hello world"
 # first question and stops at the end of its input (hyperfine gives it none: standard input
 # is /dev/null; the exit status is 1 by design). No shell for either (-N).
 hyperfine -N --warmup 5 --runs 200 -i -n plain "$BIN --seed 1" -n hello "$BUILD/bench/hello"
-# What the dynamic loader does for it: the objects it loads and its relocations.
-LD_DEBUG=statistics "$BIN" --seed 1 </dev/null 2>&1 >/dev/null |
+# What the dynamic loader does for it: the objects it loads and its relocations (the
+# game's own exit status, 1 at the end of its input, is no failure here).
+{ LD_DEBUG=statistics "$BIN" --seed 1 </dev/null 2>&1 >/dev/null || true; } |
   grep -E 'total startup time|number of relocations:|relative relocations' | sed 's/^ *[0-9]*: *//'
-echo "shared objects loaded: $(LD_DEBUG=files "$BIN" --seed 1 </dev/null 2>&1 >/dev/null |
+echo "shared objects loaded: $({ LD_DEBUG=files "$BIN" --seed 1 </dev/null 2>&1 >/dev/null || true; } |
   grep -c 'file=.*\[0\];  generating link map')"
 
 echo "== start-up to the title picture in a tmux pane, against chafa drawing the same picture"
