@@ -784,7 +784,19 @@ TEST_F(PtyKinds, PaletteOnEveryKindOfTerminal) {
     EXPECT_EQ(shown_.cell(8, 0).pen.fg, k.grey);
     EXPECT_EQ(shown_.cell(8, 0).pen.dim, k.grey_dim);
     if (k.no_color != nullptr) {
-      EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[[0-9;]*[34][0-9;]*m"))) << sent;
+      // No colour in the text, nor in a picture.
+      Picture picture;
+      for (int i = 0; i < 768; ++i) {
+        picture.palette[i] = static_cast<std::uint8_t>((i * 7) % 64);
+      }
+      for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+      }
+      fe_->show_picture(picture);
+      const std::string with_picture = sent + take_sent();
+      const std::regex colour("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]");
+      EXPECT_FALSE(std::regex_search(with_picture, colour)) << with_picture;
+      EXPECT_TRUE(std::regex_search(with_picture, std::regex("\xe2\x96[\x80-\x9f]")));
     }
   }
 }
