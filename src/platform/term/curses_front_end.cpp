@@ -610,10 +610,11 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
       return after_continue();
     }
     // A resize that came before the wait: curses notices one only when a read is
-    // interrupted or when it draws, and the own writer does not draw through it.
+    // interrupted or when it draws, and the own writer does not draw through it. (resize_term,
+    // not resizeterm: that one would queue a second KEY_RESIZE, and a second redraw.)
     if (struct winsize ws{}; writer_ && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 &&
                              ws.ws_col > 0 && (ws.ws_row != LINES || ws.ws_col != COLS)) {
-      resizeterm(ws.ws_row, ws.ws_col);
+      resize_term(ws.ws_row, ws.ws_col);
       return RawKey{Key::resize, KEY_RESIZE};
     }
     wtimeout(keys_, wait_here ? 0 : timeout_ms);
