@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "expected_cells.h"
 #include "platform/screen.h"
 #include "platform/term/colors.h"
 #include "platform/term/curses_front_end.h"
@@ -278,48 +279,13 @@ int print_cells() {
   return 0;
 }
 
-// A colour as print_cells names it.
-std::string colour_name(const rl::term::CellStyle& style) {
-  if (style.fg < 0) {
-    return "default";
-  }
-  if (style.direct) {
-    return "rgb" + std::to_string(style.rgb >> 16 & 0xFF) + "," +
-           std::to_string(style.rgb >> 8 & 0xFF) + "," + std::to_string(style.rgb & 0xFF);
-  }
-  return std::to_string(style.fg);
-}
-
 int print_expected(int step, const char* depth_name, int colors) {
-  using rl::term::ColorDepth;
   const std::vector<Screen> screens = steps();
   if (step < 0 || static_cast<size_t>(step) >= screens.size()) {
     return 2;
   }
-  rl::term::ColorCaps caps;
-  caps.colors = colors;
-  caps.has_dim = true;
-  const std::string d = depth_name;
-  caps.depth = d == "cube"     ? ColorDepth::cube
-               : d == "direct" ? ColorDepth::direct
-               : d == "none"   ? ColorDepth::none
-                               : ColorDepth::own;
-  const std::string black = colour_name(rl::term::background_for(caps));
-  const Screen& s = screens[static_cast<size_t>(step)];
-  for (int r = 1; r <= Screen::kRows; ++r) {
-    for (int c = 1; c <= Screen::kCols; ++c) {
-      const Screen::Cell cell = s.cell(r, c);
-      const char32_t ch = rl::term::shown_character(cell.ch);
-      std::string text;
-      rl::append_utf8(text, ch);
-      const rl::term::CellStyle style = rl::term::style_for(cell.color, caps);
-      std::cout << r << ' ' << c << " [" << text << "] "
-                << (ch == U' ' ? std::string("-") : colour_name(style)) << ' ' << black
-                << (ch != U' ' && style.bold ? " bold" : "")
-                << (ch != U' ' && style.dim ? " dim" : "") << '\n';
-    }
-  }
-  std::cout << "cursor " << std::min(s.col(), Screen::kCols) - 1 << ' ' << s.row() - 1 << '\n';
+  rl::term::testing::print_expected_cells(std::cout, screens[static_cast<size_t>(step)],
+                                          rl::term::testing::caps_named(depth_name, colors));
   return 0;
 }
 
