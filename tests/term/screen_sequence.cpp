@@ -1,10 +1,13 @@
 // Drives the curses front end on its own terminal through a fixed sequence of screens, for
-// a test that compares what a terminal emulator shows with and without whole rows.
+// a test that compares what a terminal emulator shows with the screens themselves and with
+// what curses alone makes it show. (The screens were first made to try the whole rows of
+// an earlier writer; they are as hard on the own writer: every cell changed, ragged row
+// ends, scrolls, the bottom right cell, a row put back as it was two screens before.)
 //
 //   term_screen_sequence [--curses-only] STEP_FILE
-//     shows screen 0, writes "0 ROWS" to STEP_FILE (ROWS: updates sent as whole rows so
-//     far), waits for a key, shows screen 1, and so on; "done" after the last. Each screen
-//     is presented once: what the pane shows is what that one update left.
+//     shows screen 0, writes "0 N" to STEP_FILE (N: updates the own writer drew so far),
+//     waits for a key, shows screen 1, and so on; "done" after the last. Each screen is
+//     presented once: what the pane shows is what that one update left.
 //   term_screen_sequence --cells
 //     reads a pane captured with its colours (tmux capture-pane -e -N) and writes one line
 //     per cell of 80 x 25: row, column, character, and the foreground (not for a blank,

@@ -86,8 +86,8 @@ class CursesFrontEnd : public FrontEnd {
   void forget_terminal_contents();
   // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
   void refresh_terminal();
-  // Around every update: the first takes the terminal; after it, whether curses is in step,
-  // and the end of the game if the write failed (errno of the update, or 0).
+  // Around every update: the first takes the terminal; after it, the end of the game if the
+  // write failed (errno of the update, or 0).
   void begin_output();
   void end_output(int error);
   using Row = std::array<Screen::Cell, Screen::kCols>;
