@@ -590,7 +590,8 @@ CursesFrontEnd::RawKey CursesFrontEnd::after_continue() {
   struct winsize ws {};
   if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
       (ws.ws_row != LINES || ws.ws_col != COLS)) {
-    resizeterm(ws.ws_row, ws.ws_col);
+    // resize_term, which queues no KEY_RESIZE of its own: the one returned here redraws.
+    resize_term(ws.ws_row, ws.ws_col);
   }
   return RawKey{Key::resize, KEY_RESIZE};
 }
