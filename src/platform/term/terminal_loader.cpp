@@ -44,7 +44,9 @@ std::unique_ptr<FrontEnd> make_terminal_front_end() {
     if (!std::filesystem::exists(path, ec)) {
       continue;
     }
-    void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    // Lazily bound: of the functions of curses, chafa and glib, those called are looked up
+    // when first called, not all at the start.
+    void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
     if (module == nullptr) {
       errors += std::string(errors.empty() ? "" : "; ") + ::dlerror();
       continue;
