@@ -11,7 +11,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
                  nlohmann-json3-dev
 TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
-BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
+BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace chafa
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
 PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file

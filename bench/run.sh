@@ -34,18 +34,41 @@ hyperfine -N --warmup 3 --runs 40 -n memory "$BUILD/tests/returns_game 1" \
 echo "== a match day in a terminal"
 bash "$HERE/match_day_tmux.sh" "$BIN"
 
-echo "== a regular season with the standings in a terminal, against its plain transcript"
-bash "$HERE/season_tmux.sh" "$BIN" "$BUILD/tests/returns_game"
+echo "== idle: processor time while the game waits in a terminal"
+bash "$HERE/idle_tmux.sh" "$BIN"
 
-echo "== start-up to the first key wait"
-# Plain mode: the game reads the title picture and the six data files, writes the
-# transcript up to the first question and stops at the end of its (empty) input. The
-# exit status is 1 by design.
-hyperfine --warmup 3 --runs 30 -i "$BIN --seed 1 < /dev/null > /dev/null"
-# In a terminal: a private tmux server starts, the game starts in an 80 x 25 pane and the
-# clock stops when the title picture fills the pane (polled every 5 ms). Starting the tmux
-# server and pane is part of the figure.
-hyperfine --warmup 2 --runs 15 "bash '$HERE/startup_tmux.sh' '$BIN'"
+echo "== a regular season with the standings in a terminal, against the shortest stream of the"
+echo "   same screens (bench/minimal_stream) and against its plain transcript"
+# Three kinds of terminal, each against its own shortest stream: 256 colours in tmux (the
+# VGA colours as the cube's entries), 24-bit colours, and 8 colours (bold for the bright).
+bash "$HERE/season_tmux.sh" "$BIN" "$BUILD/tests/returns_game" "$BUILD/bench/minimal_stream" tmux-256color
+bash "$HERE/season_tmux.sh" "$BIN" "$BUILD/tests/returns_game" "$BUILD/bench/minimal_stream" \
+  xterm-256color truecolor
+bash "$HERE/season_tmux.sh" "$BIN" "$BUILD/tests/returns_game" "$BUILD/bench/minimal_stream" xterm
+
+echo "== start-up to the first question in plain mode, against a C hello world"
+# The game reads the title picture and the six data files, writes the transcript up to the
+# first question and stops at the end of its input (hyperfine gives it none: standard input
+# is /dev/null; the exit status is 1 by design). No shell for either (-N).
+hyperfine -N --warmup 5 --runs 200 -i -n plain "$BIN --seed 1" -n hello "$BUILD/bench/hello"
+# What the dynamic loader does for it: the objects it loads and its relocations (the
+# game's own exit status, 1 at the end of its input, is no failure here).
+{ LD_DEBUG=statistics "$BIN" --seed 1 </dev/null 2>&1 >/dev/null || true; } |
+  grep -E 'total startup time|number of relocations:|relative relocations' | sed 's/^ *[0-9]*: *//'
+echo "shared objects loaded: $({ LD_DEBUG=files "$BIN" --seed 1 </dev/null 2>&1 >/dev/null || true; } |
+  grep -c 'file=.*\[0\];  generating link map')"
+
+echo "== start-up to the title picture in a tmux pane, against chafa drawing the same picture"
+# Each run starts a private tmux server and an 80 x 25 pane (TERM=tmux-256color) and stops
+# the clock when block symbols fill 23 rows of the pane (polled every 5 ms): the game at its
+# title picture; chafa drawing the same picture (a PNG of it) as the game does in tmux (80 x
+# 25 cells, block symbols, 240 colours); and cat of chafa's output, the floor that tmux and
+# the polling set. The server and pane's start are part of every figure.
+"$BUILD/bench/title_png" "$BUILD/data" title.png
+chafa --size 80x25 --symbols block+space --colors 240 title.png >title.txt
+hyperfine --warmup 3 --runs 30 -n game "bash '$HERE/startup_tmux.sh' '$BIN --no-save'" \
+  -n chafa "bash '$HERE/startup_tmux.sh' 'chafa --size 80x25 --symbols block+space --colors 240 $WORK/title.png; sleep 30'" \
+  -n "cat (floor)" "bash '$HERE/startup_tmux.sh' 'cat $WORK/title.txt; sleep 30'"
 
 echo "== a save after 100 seasons"
 # A cautious player on RETURNs, with the answers the same seeded game gave in memory.

@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Bytes that a regular season with the standings after every match day sends to a terminal,
-# against the plain transcript of the same answers. $1 is the game, $2 the returns_game of
-# the tests. The answers: RETURN to everything but steady training, no to the events'
-# offers and yes to the standings (--seed 1). The game runs in an 80 x 25 tmux pane
-# (TERM=tmux-256color) whose every byte pipe-pane records; each answer is typed when the
-# game waits for it (/proc/PID/syscall: read on file descriptor 0, or a poll). Counted: from the first
-# main menu to the question that ends the regular season.
+# against the plain transcript of the same answers and against the shortest stream of the
+# same screens (bench/minimal_stream). $1 is the game, $2 the returns_game of the tests, $3
+# the minimal_stream tool, $4 the pane's TERM (tmux-256color unless given) and $5 the
+# pane's COLORTERM (none unless given). The answers: RETURN to everything but steady
+# training, no to the events' offers and yes to the standings (--seed 1). The game runs in
+# an 80 x 25 tmux pane whose every byte pipe-pane records; each answer is typed when the
+# game waits for it (/proc/PID/syscall: read on file descriptor 0, or a poll), and the
+# screen and the cursor are captured then. Counted: from the first main menu to the
+# question that ends the regular season.
 set -u
 BIN=$(readlink -f "$1")
 RETURNS=$(readlink -f "$2")
+MINIMAL=$(readlink -f "$3")
+KIND=${4:-tmux-256color}
+COLORTERM_VALUE=${5:-}
 WORK=$(mktemp -d)
 SOCK="ravoliiga-bench-season-$$"
 TM=(tmux -L "$SOCK" -f /dev/null)
@@ -24,8 +30,9 @@ head -n "$K" answers | "$BIN" --seed 1 >plain_season 2>/dev/null
 plain=$(($(wc -c <plain_season) - $(wc -c <plain_start)))
 
 : >bytes
-"${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "sleep 0.3; cd '$WORK' && exec '$BIN' --seed 1 --no-save" \; \
+"${TM[@]}" start-server \; set-option -g default-terminal "$KIND" \; \
+  new-session -d -s S -x 80 -y 25 \
+  "sleep 0.3; cd '$WORK' && exec env -u NO_COLOR ${COLORTERM_VALUE:+COLORTERM=$COLORTERM_VALUE} '$BIN' --seed 1 --no-save" \; \
   pipe-pane -o -t S "cat >> '$WORK/bytes'"
 pid=$("${TM[@]}" display -p -t S '#{pane_pid}')
 waiting() { # the game reads its terminal and every byte has reached the file
@@ -49,15 +56,28 @@ type_answer() {
   [ -n "$1" ] && "${TM[@]}" send-keys -t S -l "$1"
   "${TM[@]}" send-keys -t S Enter
 }
+mkdir screens
+capture() {
+  "${TM[@]}" capture-pane -t S -p -e >"screens/$1.screen"
+  "${TM[@]}" display -p -t S '#{cursor_x} #{cursor_y}' >"screens/$1.cursor"
+}
 waiting
 "${TM[@]}" send-keys -t S Space # the title picture
 for ((i = 0; i < K; i++)); do
   waiting
   [ "$i" -eq "$S" ] && start=$(stat -c %s bytes)
+  [ "$i" -ge "$S" ] && capture "$i"
   type_answer "${ANSWERS[$i]}"
 done
 waiting
+capture "$K"
 season=$(($(stat -c %s bytes) - start))
+minimal=$("$MINIMAL" "$KIND" screens "$S" "$K")
 [ -n "${KEEP:-}" ] && cp bytes "$KEEP"
 "${TM[@]}" capture-pane -t S -p | grep -q "Returnia" || echo "the season did not end where expected" >&2
-echo "regular season with the standings ($((K - S)) answers): terminal $season bytes, plain transcript $plain bytes, ratio $(awk "BEGIN { printf \"%.2f\", $season / $plain }")"
+[ -n "${KEEP_SCREENS:-}" ] && cp -r screens "$KEEP_SCREENS"
+least=${minimal%% *}
+echo "regular season with the standings ($((K - S)) answers), TERM=$KIND${COLORTERM_VALUE:+ COLORTERM=$COLORTERM_VALUE}:" \
+  "terminal $season bytes; shortest stream of the same screens $minimal;" \
+  "ratio $(awk "BEGIN { printf \"%.3f\", $season / $least }"); plain transcript $plain bytes," \
+  "ratio $(awk "BEGIN { printf \"%.3f\", $season / $plain }")"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# One start of the game in a fresh 80 x 25 tmux pane, until the title picture fills the
-# screen (the first key wait); then the pane is closed. Used by run.sh through hyperfine.
+# One start in a fresh 80 x 25 tmux pane (TERM=tmux-256color) of the command given, until a
+# picture of block symbols fills the screen (23 rows or more); then the pane is closed. Used
+# by run.sh through hyperfine, for the game (its title picture, at its first key wait) and
+# for chafa drawing the same picture. The command is run by the pane's shell.
 set -u
-BIN=$1
 SOCK="ravoliiga-bench-$$"
 TM=(tmux -L "$SOCK" -f /dev/null)
 trap '"${TM[@]}" kill-server >/dev/null 2>&1' EXIT
 "${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "$BIN --no-save" || exit 1
+  new-session -d -s S -x 80 -y 25 "$1" || exit 1
 deadline=$((SECONDS + 10))
 while ((SECONDS < deadline)); do
   rows=$("${TM[@]}" capture-pane -t S -p | LC_ALL=C grep -c $'\xe2\x96[\x80-\x9f]')

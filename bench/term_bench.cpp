@@ -211,8 +211,7 @@ BENCHMARK(BM_WriteFullyChangedScreenBytes)
     ->Unit(benchmark::kMicrosecond);
 
 // A screen whose every cell changed (one colour a row), then a character typed on it, in
-// one timed step: the typed character goes through curses, which by then must know what
-// the whole rows drew, and the cursor moves both times.
+// one timed step; the cursor moves both times.
 void BM_PresentFullyChangedScreenThenTypedCharacter(benchmark::State& state) {
   Pty pty;
   const rl::Screen whole[2] = {filled(0, false), filled(5, false)};
@@ -235,8 +234,8 @@ void BM_PresentFullyChangedScreenThenTypedCharacter(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(pty.bytes() - start) / static_cast<double>(n));
   state.counters["writes_per_step"] =
       benchmark::Counter(static_cast<double>(g_writes - writes) / static_cast<double>(n));
-  state.counters["row_updates_per_step"] =
-      benchmark::Counter(static_cast<double>(pty.fe().row_updates()) / static_cast<double>(n));
+  state.counters["writer_updates_per_step"] =
+      benchmark::Counter(static_cast<double>(pty.fe().writer_updates()) / static_cast<double>(n));
 }
 BENCHMARK(BM_PresentFullyChangedScreenThenTypedCharacter)->Unit(benchmark::kMicrosecond);
 

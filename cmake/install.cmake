@@ -1,5 +1,6 @@
 # The installed layout is that of a Debian game, under any prefix:
 #   <prefix>/games/ravoliiga                        the program
+#   <prefix>/lib/games/ravoliiga/ravoliiga-terminal.so  its terminal front end (curses, chafa)
 #   <prefix>/share/games/ravoliiga/                 the data files and pictures
 #   <prefix>/share/man/man6/ravoliiga.6.gz          the manual page
 #   <prefix>/share/applications/ravoliiga.desktop   the desktop entry
@@ -48,6 +49,7 @@ add_custom_target(install_files ALL DEPENDS ${RAVOLIIGA_DOC_OUTPUTS} ${RAVOLIIGA
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS ravoliiga RUNTIME DESTINATION games)
+install(TARGETS ravoliiga_terminal LIBRARY DESTINATION ${RAVOLIIGA_MODULE_DIR})
 install(FILES ${PICTURE_FILES} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})
 foreach(f ${DATA_TEXT_FILES})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${f} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})

@@ -8,6 +8,7 @@
 # Every file an installation must have, relative to the prefix.
 INSTALLED_FILES=(
   games/ravoliiga
+  lib/games/ravoliiga/ravoliiga-terminal.so
   share/games/ravoliiga/teams.lge
   share/games/ravoliiga/teams.div
   share/games/ravoliiga/strenght.lge
@@ -45,6 +46,12 @@ check_installed_tree() {
   ((TREE_OK)) || return 1
   bin=$root/games/ravoliiga
   [ -x "$bin" ] || tree_problem "games/ravoliiga is not executable"
+  # The terminal front end, loaded by the game when it takes a terminal: every library it
+  # needs is there.
+  local module=$root/lib/games/ravoliiga/ravoliiga-terminal.so
+  if ldd "$module" 2>&1 | grep -q 'not found'; then
+    tree_problem "the terminal front end lacks libraries: $(ldd "$module" | grep 'not found' | head -n 3)"
+  fi
 
   # The manual page: clean for groff, and every option of --help described in it.
   page=$(gzip -dc "$root/share/man/man6/ravoliiga.6.gz") || tree_problem "the manual page is not gzip"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a terminal that curses cannot drive (no TERM, an unknown one, one without cursor
 # addressing) the game still runs, as a plain transcript, and leaves the terminal alone. A
-# window resize there is no end of input: the game goes on.
+# window resize there is no end of input: the game goes on. So does a game whose terminal
+# front end (its module) is not there, and it says why.
 source "$(dirname "$0")/lib.sh" "$1"
 
 for term_setting in "-u TERM" "TERM=dumb" "TERM=no-such-terminal"; do
@@ -23,4 +24,15 @@ for term_setting in "-u TERM" "TERM=dumb" "TERM=no-such-terminal"; do
   cmp -s "$WORK/before" "$WORK/after" || fail "$term_setting: terminal modes changed"
   rm -f "$WORK/status"
 done
+# The binary alone, without ravoliiga-terminal.so beside it or in a tree around it.
+mkdir -p "$WORK/alone"
+cp "$BIN" "$WORK/alone/ravoliiga"
+start_pane tmux-256color "$(wrapped "'$WORK/alone/ravoliiga' 2>'$WORK/alone/err'")"
+wait_for "$PROMPT_RE"
+[ "$("${TM[@]}" display -p -t S '#{alternate_on}')" = 0 ] || fail "without the module: curses took the terminal"
+grep -q 'the terminal front end cannot be loaded.*plain mode' "$WORK/alone/err" ||
+  fail "without the module: no word of it ($(cat "$WORK/alone/err"))"
+"${TM[@]}" send-keys -t S C-d
+wait_for WRAPPER-DONE
+cmp -s "$WORK/before" "$WORK/after" || fail "without the module: terminal modes changed"
 echo "ok"

@@ -9,6 +9,16 @@ cmake --install "$(dirname "$BIN")" --prefix "$WORK/prefix" >"$WORK/install.log"
   fail "cmake --install failed: $(tail -n 5 "$WORK/install.log")"
 check_installed_tree "$WORK/prefix" || fail "the installed tree is not complete"
 
+# In a terminal the installed game loads its terminal front end from the tree, not from the
+# build tree beside the built game: the title picture shows.
+start_pane tmux-256color "cd '$WORK' && '$WORK/prefix/games/ravoliiga' 2>'$WORK/stderr'; sleep 600"
+deadline=$((SECONDS + 15))
+until (($(picture_rows) >= 20)); do
+  ((SECONDS < deadline)) || fail "no title picture from the installed game: $(cat "$WORK/stderr")"
+  sleep 0.05
+done
+"${TM[@]}" kill-server
+
 for missing in share/man/man6/ravoliiga.6.gz share/games/ravoliiga/zadazu.kuv; do
   rm -rf "$WORK/broken"
   cp -a "$WORK/prefix" "$WORK/broken"

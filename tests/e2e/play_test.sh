@@ -44,12 +44,13 @@ menu=$(screen_text)
 grep -q "^RAVOLIIGA'26 v0.99B" <<<"$menu" || fail "no title line"
 grep -q '^Rahatilanteesi........ 9.9E+07' <<<"$menu" || fail "the name's money is not shown as 9.9E+07"
 grep -q 'RETURN: Pelipäivä' <<<"$menu" || fail "no match-day line"
-# Colour 14 (bright yellow) for the title, 12 (light red) for the values, 15 for RETURN.
+# Colour 14 (yellow, #FFFF55) for the title, 12 (light red, #FF5555) for the values, 15
+# (white) for RETURN: on a 256-colour terminal the cube's entries 227, 203 and 231.
 colours=$(screen_escapes)
 sgr=$'(\e\\[[0-9;]*m)*'
-grep -Eq $'\e\\[93m'"$sgr"'RAVOLIIGA' <<<"$colours" || fail "title line not in colour 14"
-grep -Eq $'\e\\[91m'"$sgr"'Rahatilanteesi' <<<"$colours" || fail "value lines not in colour 12"
-grep -Eq $'\e\\[97m'"$sgr"'RETURN: Pelip' <<<"$colours" || fail "RETURN line not in colour 15"
+grep -Eq $'\e\\[38;5;227m'"$sgr"'RAVOLIIGA' <<<"$colours" || fail "title line not in colour 14"
+grep -Eq $'\e\\[38;5;203m'"$sgr"'Rahatilanteesi' <<<"$colours" || fail "value lines not in colour 12"
+grep -Eq $'\e\\[38;5;231m'"$sgr"'RETURN: Pelip' <<<"$colours" || fail "RETURN line not in colour 15"
 
 answer ''
 wait_for 'OTTELUT 1\. DIVISIOONASSA OVAT:'

@@ -41,12 +41,13 @@ while :; do
     else
       key=$(event_answer)
       if [ -n "$key" ]; then
-        # The story and its question stand in yellow under the match day's output.
+        # The story and its question stand in yellow (the cube's 227) under the match day's
+        # output.
         y=$("${TM[@]}" display -p -t S '#{cursor_y}')
         # capture-pane sets a colour only where it changes: the colour of the question row is
         # the last one set before its first character, on it or on a row above.
         [ "$(screen_escapes | head -n "$y" | sed -E "${y}s/^(( |\x1b\[[0-9;]*m)*).*/\1/" |
-          grep -oE $'\e\\[(3[0-9]|9[0-7])m' | tail -n 1)" = $'\e[93m' ] ||
+          grep -oE $'\e\\[(3[0-9]|9[0-7]|38;5;[0-9]+)m' | tail -n 1)" = $'\e[38;5;227m' ] ||
           fail "the event's question is not in colour 14: $(screen_text | sed -n "${y}p")"
         questions=$((questions + 1))
         "${TM[@]}" send-keys -t S -l "$key"

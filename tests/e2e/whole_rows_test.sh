@@ -1,26 +1,27 @@
 #!/usr/bin/env bash
-# Updates that change most of the screen go out as whole rows of the terminal's own strings;
-# the terminal must then show, cell for cell and in colour, what curses alone makes it show,
-# and so must every later update. The front end runs through a fixed sequence of screens
-# (term_screen_sequence) in a tmux pane twice, with whole rows and with curses alone, and
-# each screen is compared cell by cell (the character, the colours, the attributes) with the
-# cursor. A terminal without background colour erase gets the blanks written out, one with
-# 8 colours gets curses alone.
+# Every update of the text screen in a real terminal, in every colour mode: the front end
+# runs through a fixed sequence of screens (term_screen_sequence) in a tmux pane, and each
+# screen as the pane shows it, cell for cell (the character, the colours, the attributes)
+# and with the cursor, must be the screen as the game drew it (term_screen_sequence
+# --expect) and, where curses can draw the same colours, what curses alone makes the pane
+# show. A blank shows only its background; a cell erased shows as a blank on the black.
 source "$(dirname "$0")/lib.sh" "$1"
 SEQ=${RAVOLIIGA_SCREEN_SEQUENCE:?the path of term_screen_sequence}
 
-# run_sequence TERM OUT [--curses-only]: every screen of the sequence as the pane shows it
-# (OUT/N.cells), the cursor (OUT/N.cursor) and the count of updates sent as rows (OUT/N.rows).
+# run_sequence TERM ENV OUT [--curses-only]: every screen of the sequence as the pane shows it
+# (OUT/N.cells, the cursor last) and the count of updates the own writer drew (OUT/N.rows).
+# ENV: variables for the front end ("-" for none).
 run_sequence() {
-  local term=$1 out=$2 i=0 state deadline a b
-  shift 2
+  local term=$1 envs=$2 out=$3 i=0 state deadline a b
+  shift 3
+  [ "$envs" = - ] && envs=
   mkdir -p "$out"
   rm -f "$WORK/step"
-  start_pane "$term" "'$SEQ' $* '$WORK/step'; sleep 600"
+  start_pane "$term" "env $envs '$SEQ' $* '$WORK/step'; sleep 600"
   while :; do
     deadline=$((SECONDS + 15))
     until state=$(cat "$WORK/step" 2>/dev/null) && [[ $state == "$i "* || $state == done* ]]; do
-      ((SECONDS < deadline)) || fail "$term: screen $i did not come (step file: ${state:-none})"
+      ((SECONDS < deadline)) || fail "$term $envs: screen $i did not come (step file: ${state:-none})"
       sleep 0.02
     done
     [[ $state == done* ]] && break
@@ -30,12 +31,12 @@ run_sequence() {
     while :; do
       a=$("${TM[@]}" capture-pane -t S -p -e -N; "${TM[@]}" display -p -t S '#{cursor_x} #{cursor_y}')
       [ "$a" = "$b" ] && break
-      ((SECONDS < deadline)) || fail "$term: screen $i does not settle"
+      ((SECONDS < deadline)) || fail "$term $envs: screen $i does not settle"
       b=$a
       sleep 0.05
     done
-    "${TM[@]}" capture-pane -t S -p -e -N | "$SEQ" --cells >"$out/$i.cells"
-    "${TM[@]}" display -p -t S '#{cursor_x} #{cursor_y}' >"$out/$i.cursor"
+    { "${TM[@]}" capture-pane -t S -p -e -N | "$SEQ" --cells | sed "s/ - erased\$/ - $BLACK/"
+      "${TM[@]}" display -p -t S 'cursor #{cursor_x} #{cursor_y}'; } >"$out/$i.cells"
     echo "${state#* }" >"$out/$i.rows"
     "${TM[@]}" send-keys -t S x
     i=$((i + 1))
@@ -43,54 +44,52 @@ run_sequence() {
   echo "$i" >"$out/count"
 }
 
-# compare TERM: the two runs show the same; ROWS gets the counts of updates sent as rows.
-compare() {
-  local term=$1 n i
-  run_sequence "$term" "$WORK/$term/rows"
-  run_sequence "$term" "$WORK/$term/curses" --curses-only
-  n=$(cat "$WORK/$term/rows/count")
-  [ "$n" -ge 20 ] || fail "$term: only $n screens"
-  [ "$(cat "$WORK/$term/curses/count")" = "$n" ] || fail "$term: the runs differ in length"
+# check TERM ENV DEPTH COLORS [curses]: the own writer's screens against the game's, and
+# against curses alone's where asked.
+check() {
+  local term=$1 envs=$2 depth=$3 colors=$4 n i dir
+  case $depth in
+  own) BLACK=0 ;;
+  cube) BLACK=16 ;;
+  direct) BLACK=rgb0,0,0 ;;
+  none) BLACK=default ;;
+  esac
+  dir="$WORK/$term${envs//[^A-Za-z0-9]/_}"
+  run_sequence "$term" "$envs" "$dir/own"
+  n=$(cat "$dir/own/count")
+  [ "$n" -ge 20 ] || fail "$term $envs: only $n screens"
   for ((i = 0; i < n; ++i)); do
-    [ "$(wc -l <"$WORK/$term/rows/$i.cells")" = 2000 ] || fail "$term: screen $i is not 80 x 25"
-    if ! cmp -s "$WORK/$term/rows/$i.cells" "$WORK/$term/curses/$i.cells"; then
-      diff "$WORK/$term/curses/$i.cells" "$WORK/$term/rows/$i.cells" | head -20 >&2
-      fail "$term: screen $i differs (< curses alone, > with whole rows)"
+    [ "$(wc -l <"$dir/own/$i.cells")" = 2001 ] || fail "$term $envs: screen $i is not 80 x 25"
+    "$SEQ" --expect "$i" "$depth" "$colors" >"$dir/$i.expected"
+    if ! cmp -s "$dir/$i.expected" "$dir/own/$i.cells"; then
+      diff "$dir/$i.expected" "$dir/own/$i.cells" | head -20 >&2
+      fail "$term $envs: screen $i is not the game's (< the game's, > the terminal's)"
     fi
-    cmp -s "$WORK/$term/rows/$i.cursor" "$WORK/$term/curses/$i.cursor" ||
-      fail "$term: the cursor of screen $i: $(cat "$WORK/$term/rows/$i.cursor") against $(cat "$WORK/$term/curses/$i.cursor")"
-    [ "$(cat "$WORK/$term/curses/$i.rows")" = 0 ] || fail "$term: rows sent with curses alone"
+    [ "$(cat "$dir/own/$i.rows")" = $((i + 1)) ] ||
+      fail "$term $envs: screen $i was not drawn by the own writer"
   done
-  ROWS=
+  [ "${5:-}" = curses ] || return 0
+  run_sequence "$term" "$envs" "$dir/curses" --curses-only
+  [ "$(cat "$dir/curses/count")" = "$n" ] || fail "$term $envs: the runs differ in length"
   for ((i = 0; i < n; ++i)); do
-    ROWS+="$(cat "$WORK/$term/rows/$i.rows") "
+    if ! cmp -s "$dir/curses/$i.cells" "$dir/own/$i.cells"; then
+      diff "$dir/curses/$i.cells" "$dir/own/$i.cells" | head -20 >&2
+      fail "$term $envs: screen $i differs (< curses alone, > the own writer)"
+    fi
+    [ "$(cat "$dir/curses/$i.rows")" = 0 ] || fail "$term $envs: the own writer drew with curses alone"
   done
 }
 
-# The screens that change (nearly) every cell go out as rows: 1, 6, 7, 10 to 12, 14, 15, 17
-# and 18;
-# the first update, a few cells, a scroll of short lines and a typed character go through
-# curses.
-check_rows_taken() {
-  local term=$1 step
-  local -a rows
-  read -r -a rows <<<"$2"
-  for step in 1 6 7 10 11 12 14 15 17 18; do
-    ((rows[step] == rows[step - 1] + 1)) || fail "$term: screen $step did not go out as rows (${rows[*]})"
-  done
-  for step in 0 2 8 9 13 16 19; do
-    ((rows[step] == (step > 0 ? rows[step - 1] : 0))) ||
-      fail "$term: screen $step went out as rows (${rows[*]})"
-  done
-}
-
-# tmux-256color is given the entry with background colour erase: row ends are erased.
-compare tmux-256color
-check_rows_taken tmux-256color "$ROWS"
-# Without it the blanks at a row's end are written out.
-compare screen-256color
-check_rows_taken screen-256color "$ROWS"
-# 8 colours: curses alone.
-compare screen
-[[ $ROWS =~ ^(0 )+$ ]] || fail "screen (8 colours): rows sent ($ROWS)"
+# 256 colours: the cube's entries. tmux-256color is given the entry with background colour
+# erase (row ends erased); screen-256color has none (blanks written out).
+check tmux-256color - cube 256 curses
+check screen-256color - cube 256 curses
+# True colour: 24-bit colours, which curses cannot draw.
+check xterm-256color COLORTERM=truecolor direct 256
+# 8 colours: bold for the bright ones, dim light grey for dark grey.
+check screen - own 8 curses
+check xterm - own 8
+check linux - own 8
+# NO_COLOR: no colours at all.
+check tmux-256color NO_COLOR=1 none 256 curses
 echo "ok"

@@ -21,6 +21,7 @@
 
 #include "platform/errors.h"
 #include "platform/picture.h"
+#include "virtual_terminal.h"
 
 namespace rl::term {
 namespace {
@@ -31,6 +32,9 @@ class PtyFrontEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     std::setlocale(LC_ALL, "C.UTF-8");
+    // The colours are the terminal's business alone here, not that of where the tests run.
+    ::unsetenv("COLORTERM");
+    ::unsetenv("NO_COLOR");
     struct winsize ws {};
     ws.ws_row = 25;
     ws.ws_col = 80;
@@ -41,13 +45,17 @@ class PtyFrontEnd : public ::testing::Test {
     reader_ = std::thread([this] { drain(); });
   }
 
-  void start(const char* term = "xterm-256color", PictureSetup pictures = {}) {
+  void start(const char* term = "xterm-256color",
+             PictureSetup pictures = {},
+             bool own_writer = true) {
     CursesFrontEnd::Options options;
     options.in = in_;
     options.out = out_;
     options.term = term;
     options.pictures = pictures;
     options.handle_signals = false;
+    options.own_writer = own_writer;
+    shown_ = testing::VirtualTerminal{};
     fe_ = std::make_unique<CursesFrontEnd>(options);
   }
 
@@ -79,11 +87,27 @@ class PtyFrontEnd : public ::testing::Test {
     }
   }
 
-  // Everything sent since the last call, once the terminal side has gone quiet.
-  std::string take_sent() {
-    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  // Everything sent since the last call, once the terminal side has gone quiet; the
+  // virtual terminal shown_ is fed with it.
+  std::string take_sent(int quiet_ms = 60) {
+    // Quiet: nothing more for quiet_ms (the pty passes bytes on at once).
+    size_t seen = static_cast<size_t>(-1);
+    for (;;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(quiet_ms));
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (sent_.size() == seen) {
+        break;
+      }
+      seen = sent_.size();
+    }
     std::lock_guard<std::mutex> lock(mutex_);
-    return std::exchange(sent_, {});
+    std::string sent = std::exchange(sent_, {});
+    shown_.feed(sent);
+    return sent;
+  }
+  // Row r (0-based) from column col, n characters, as the terminal shows them.
+  std::u32string shown_text(int r, int col, int n) {
+    return shown_.text(r).substr(static_cast<size_t>(col), static_cast<size_t>(n));
   }
 
   void type(const std::string& keys) {
@@ -114,19 +138,6 @@ class PtyFrontEnd : public ::testing::Test {
     }
     return out;
   }
-  static short curses_fg(int row, int col) {
-    cchar_t cc;
-    mvwin_wch(stdscr, row, col, &cc);
-    wchar_t wch[CCHARW_MAX + 1];
-    attr_t attrs;
-    short pair;
-    getcchar(&cc, wch, &attrs, &pair, nullptr);
-    short fg = -1, bg = -1;
-    pair_content(pair, &fg, &bg);
-    EXPECT_EQ(bg, COLOR_BLACK);
-    return fg;
-  }
-
   int master_ = -1;
   int slave_ = -1;
   std::FILE* in_ = nullptr;
@@ -137,6 +148,7 @@ class PtyFrontEnd : public ::testing::Test {
   std::mutex mutex_;
   std::string sent_;
   std::unique_ptr<CursesFrontEnd> fe_;
+  testing::VirtualTerminal shown_;
 };
 
 Screen full_screen(int colour_shift) {
@@ -159,28 +171,32 @@ TEST_F(PtyFrontEnd, DrawsTheScreenAndAfterwardsOnlyWhatChanged) {
   fe_->present(s);
   const size_t full = take_sent().size();
   EXPECT_GT(full, 1975u);
-  int y = 0, x = 0;
-  getyx(stdscr, y, x);
-  EXPECT_EQ(y, 9);
-  EXPECT_EQ(x, 19);
-  EXPECT_EQ(curses_text(2, 0, 6), L"ÄäliöD");
-  EXPECT_EQ(curses_fg(2, 0), 11);  // palette yellow is the terminal's bright yellow
-  EXPECT_EQ(curses_fg(0, 0), 2);   // row 1 is in palette 2, green
-  EXPECT_EQ(curses_fg(2, 10), 1);  // row 3 is in palette 4, red
+  EXPECT_EQ(shown_.row(), 9);
+  EXPECT_EQ(shown_.col(), 19);
+  EXPECT_EQ(shown_text(2, 0, 6), U"ÄäliöD");
+  // A 256-colour terminal gets the cube's entries nearest the VGA colours, on the cube's
+  // black.
+  EXPECT_EQ(shown_.cell(2, 0).pen.fg, "227");   // palette yellow, #FFFF55
+  EXPECT_EQ(shown_.cell(0, 0).pen.fg, "34");    // row 1 is in palette 2, green #00AA00
+  EXPECT_EQ(shown_.cell(2, 10).pen.fg, "124");  // row 3 is in palette 4, red #AA0000
+  EXPECT_EQ(shown_.cell(2, 10).pen.bg, "16");
+  EXPECT_EQ(shown_.cell(24, 79).pen.bg, "16");
 
   s.locate(20, 40);
   s.print("x");
   fe_->present(s);
   const std::string small = take_sent();
-  EXPECT_LT(small.size(), 64u) << "one changed cell cost " << small.size() << " bytes";
-  EXPECT_NE(small.find('x'), std::string::npos);
+  EXPECT_LT(small.size(), 24u) << "one changed cell cost " << small.size() << " bytes";
+  EXPECT_EQ(shown_text(19, 39, 1), U"x");
+  EXPECT_EQ(shown_.row(), 19);
+  EXPECT_EQ(shown_.col(), 40);
 
   fe_->present(s);
-  EXPECT_LT(take_sent().size(), 12u);  // nothing changed: at most a cursor move
+  EXPECT_EQ(take_sent(), "");  // nothing changed, the cursor in place: nothing sent
 }
 
-// In tmux a row's blank end goes out as one erase with black set, and a gap between two
-// texts in one colour as blanks in that colour, with no colour sequence between.
+// In tmux a row's blank end goes out as an erase in black, and a gap between two texts in
+// one colour as a move, with no colour sequence between.
 TEST_F(PtyFrontEnd, TmuxErasesRowEndsInBlackAndGapsNeedNoColourChange) {
   start("tmux-256color");
   Screen s;
@@ -201,10 +217,10 @@ TEST_F(PtyFrontEnd, TmuxErasesRowEndsInBlackAndGapsNeedNoColourChange) {
   s.print("x");
   fe_->present(s);
   const std::string second = take_sent();
-  EXPECT_NE(second.find("\x1b[40m\x1b[K"), std::string::npos) << second;
-  EXPECT_EQ(second.find("     "), std::string::npos) << "blanks written out: " << second;
-  EXPECT_EQ(curses_text(0, 0, 4), L"x   ");
-  EXPECT_EQ(curses_fg(0, 40), 0);  // the blanks a clear left, black on black
+  EXPECT_TRUE(std::regex_search(second, std::regex("\\x1b\\[(2J|K)"))) << second;
+  EXPECT_EQ(second.find("   "), std::string::npos) << "blanks written out: " << second;
+  EXPECT_EQ(shown_text(0, 0, 4), U"x   ");
+  EXPECT_EQ(shown_.cell(0, 40).pen.bg, "16");  // the erased cells are black
 }
 
 TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
@@ -221,18 +237,20 @@ TEST_F(PtyFrontEnd, EightColourTerminalsGetBoldAndNoHigherColourNumbers) {
   // 8 colours: no SGR 90..97 and no 256-colour forms.
   EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[([0-9]+;)*(9[0-7]|38;5;[0-9]+)[;m]")));
   for (int c = 0; c < 16; ++c) {
-    EXPECT_LT(curses_fg(c, 0), 8);
+    ASSERT_EQ(shown_.cell(c, 0).ch, U'#');
+    EXPECT_LT(std::stoi(shown_.cell(c, 0).pen.fg), 8);
+    EXPECT_EQ(shown_.cell(c, 0).pen.bg, "0");
+    EXPECT_EQ(shown_.cell(c, 0).pen.bold, c >= 9) << "colour " << c;
   }
-  cchar_t cc;
-  mvwin_wch(stdscr, 14, 0, &cc);  // yellow
-  EXPECT_NE(cc.attr & A_BOLD, 0u);
-  EXPECT_EQ(curses_fg(14, 0), COLOR_YELLOW);
-  EXPECT_NE(curses_fg(8, 0), COLOR_BLACK);  // dark grey stays visible
+  EXPECT_EQ(shown_.cell(14, 0).pen.fg, "3");  // yellow: bold brown
+  EXPECT_EQ(shown_.cell(8, 0).pen.fg, "7");   // dark grey stays visible: dim light grey
+  EXPECT_TRUE(shown_.cell(8, 0).pen.dim);
+  EXPECT_FALSE(shown_.cell(7, 0).pen.dim);
 }
 
-// A row of ASCII and a row with other letters reach curses by different calls; each colour
-// of the palette must come out the same in both, on every kind of terminal, also when a row
-// turns from one kind into the other.
+// Where curses draws, a row of ASCII and a row with other letters reach it by different
+// calls; each colour of the palette must come out the same in both, on every kind of
+// terminal, also when a row turns from one kind into the other.
 TEST_F(PtyFrontEnd, AsciiRowsAndRowsWithOtherLettersGetTheSameCells) {
   struct Held {
     wchar_t ch;
@@ -250,7 +268,7 @@ TEST_F(PtyFrontEnd, AsciiRowsAndRowsWithOtherLettersGetTheSameCells) {
   };
   for (const char* term : {"xterm-256color", "xterm", "vt100"}) {
     SCOPED_TRACE(term);
-    start(term);
+    start(term, {}, false);
     Screen s;
     for (int row = 1; row <= 2; ++row) {
       for (int c = 0; c < 16; ++c) {
@@ -347,7 +365,8 @@ TEST_F(PtyFrontEnd, LineEditorTakesPrintableCharactersUpToTheLimit) {
     EXPECT_EQ(*got, c.answer);
     EXPECT_EQ(s.row_text(1), c.answer.empty() ? "KYSYMYS?" : "KYSYMYS? " + c.answer);
     (void)take_sent();
-    EXPECT_EQ(curses_text(0, 0, 9), L"KYSYMYS? ");
+    EXPECT_EQ(shown_text(0, 0, 9), U"KYSYMYS? ");
+    EXPECT_EQ(shown_text(0, 9, decode_utf8(c.answer).size()), decode_utf8(c.answer));
   }
 }
 
@@ -422,14 +441,16 @@ TEST_F(PtyFrontEnd, TooSmallTerminalShowsAMessageAndKeepsTheAnswer) {
   EXPECT_EQ(*got, "abc");
   EXPECT_EQ(LINES, 25);
   EXPECT_EQ(COLS, 80);
-  EXPECT_EQ(curses_text(0, 0, 9), L"NIMI? abc");
+  (void)take_sent();
+  EXPECT_EQ(shown_text(0, 0, 10), U"NIMI? abc ");
+  EXPECT_EQ(shown_text(12, 0, 80), std::u32string(80, U' ')) << "the message stays";
 
   resize(70, 25);
   type("k");
   std::thread after([this] {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const std::string sent = take_sent();
-    EXPECT_NE(sent.find("Ikkuna on liian pieni"), std::string::npos);
+    EXPECT_NE(sent.find("Ikkuna on liian pieni"), std::string::npos) << sent;
     resize(80, 25);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     type("k");
@@ -489,9 +510,11 @@ TEST_F(PtyFrontEnd, PictureRowsArePlacedAndTheTextScreenComesBackWhole) {
   EXPECT_EQ(take_sent(), "");
   fe_->present(s);
   const std::string text = take_sent();
-  const size_t clear = text.find("\033[J");
+  const size_t clear = text.find("\033[2J");
   ASSERT_NE(clear, std::string::npos);
   EXPECT_NE(text.find("TEKSTI", clear), std::string::npos);
+  EXPECT_EQ(shown_text(0, 0, 7), U"TEKSTI ");
+  EXPECT_EQ(shown_.cell(10, 10).pen.bg, "16");
 }
 
 // A pixel picture is deleted with the update that brings the text back, right before it.
@@ -535,21 +558,21 @@ TEST_F(PtyFrontEnd, ATerminalThatCannotBeWrittenStopsTheGame) {
   fe_->finish(s);  // quiet now
 }
 
-// A screen whose every cell changes goes out as whole rows only where that gives what
-// curses gives: 16 colours or more and UTF-8, and never as the first update (which takes
-// the terminal). A row of a few changed cells always goes through curses.
-TEST_F(PtyFrontEnd, WholeRowsOnlyWithSixteenColoursAndUtf8AndNotFirst) {
+// The own writer draws only where it is sure to give what curses gives: an ANSI terminal
+// (8 colours and more, or none by choice) and UTF-8; elsewhere curses draws every update.
+TEST_F(PtyFrontEnd, OwnWriterOnlyOnAnsiTerminalsInUtf8) {
   struct Case {
     const char* term;
     const char* locale;
-    long row_updates;
+    long writer_updates;
   };
   const Case cases[] = {
-      {"xterm-256color", "C.UTF-8", 2},
-      {"screen-256color", "C.UTF-8", 2},  // no background colour erase: blanks written out
-      {"xterm-256color", "C", 0},         // curses would send another character set
-      {"xterm", "C.UTF-8", 0},            // 8 colours
-      {"vt100", "C.UTF-8", 0},
+      {"xterm-256color", "C.UTF-8", 3},
+      {"screen-256color", "C.UTF-8", 3},  // no background colour erase: blanks written out
+      {"xterm", "C.UTF-8", 3},            // 8 colours
+      {"linux", "C.UTF-8", 3},
+      {"xterm-256color", "C", 0},  // curses would send another character set
+      {"vt100", "C.UTF-8", 0},     // no colours: bold for the bright ones, as curses does it
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.term) + " " + c.locale);
@@ -557,34 +580,291 @@ TEST_F(PtyFrontEnd, WholeRowsOnlyWithSixteenColoursAndUtf8AndNotFirst) {
     start(c.term);
     Screen a = full_screen(0);
     fe_->present(a);
-    EXPECT_EQ(fe_->row_updates(), 0);
     fe_->present(full_screen(4));
-    a.locate(5, 5);
-    a.print("pieni");  // from full_screen(4): a full change again
-    fe_->present(a);
     a.locate(6, 5);
     a.print("muutos");
     fe_->present(a);
-    EXPECT_EQ(fe_->row_updates(), c.row_updates);
-    (void)take_sent();
+    EXPECT_EQ(fe_->writer_updates(), c.writer_updates);
+    const std::string sent = take_sent();
+    EXPECT_NE(sent.find("muutos"), std::string::npos);
     fe_.reset();
   }
   std::setlocale(LC_ALL, "C.UTF-8");
 }
 
-// A failed write of whole rows ends the game as a failed write through curses does.
-TEST_F(PtyFrontEnd, WholeRowsThatCannotBeWrittenStopTheGame) {
+// A failed write of the own writer ends the game as a failed write through curses does.
+TEST_F(PtyFrontEnd, WriterUpdatesThatCannotBeWrittenStopTheGame) {
   start();
   fe_->present(full_screen(0));
   fe_->present(full_screen(3));
-  ASSERT_EQ(fe_->row_updates(), 1);
+  ASSERT_EQ(fe_->writer_updates(), 2);
   stop_ = true;
   reader_.join();
   ::close(master_);
   master_ = -1;
   EXPECT_THROW(fe_->present(full_screen(6)), OutputFailed);
   EXPECT_EQ(fe_->output_error(), "write error: Input/output error");
-  EXPECT_EQ(fe_->row_updates(), 1);
+  EXPECT_EQ(fe_->writer_updates(), 2);
+}
+
+}  // namespace
+}  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// One kind of terminal as the front end meets it: its TERM and the environment's say.
+struct Kind {
+  const char* term;
+  const char* colorterm;  // nullptr: unset
+  const char* no_color;
+  // Palette colour 8 and the black as the terminal then holds them (VirtualTerminal's names).
+  const char* grey;
+  const char* black;
+  bool grey_dim;
+  bool yellow_bold;
+};
+
+const Kind kKinds[] = {
+    {"xterm-256color", "truecolor", nullptr, "rgb85,85,85", "rgb0,0,0", false, false},
+    {"tmux-256color", nullptr, nullptr, "240", "16", false, false},
+    {"xterm-256color", nullptr, nullptr, "240", "16", false, false},
+    {"xterm", nullptr, nullptr, "7", "0", true, true},
+    {"linux", nullptr, nullptr, "7", "0", true, true},
+    {"xterm-256color", "truecolor", "1", "default", "default", false, false},
+};
+
+std::string describe(const Kind& k) {
+  return std::string(k.term) + (k.colorterm ? std::string(" COLORTERM=") + k.colorterm : "") +
+         (k.no_color ? std::string(" NO_COLOR=") + k.no_color : "");
+}
+
+class PtyKinds : public PtyFrontEnd {
+ protected:
+  void start_kind(const Kind& k) {
+    fe_.reset();
+    (void)take_sent(20);
+    if (k.colorterm != nullptr) {
+      ::setenv("COLORTERM", k.colorterm, 1);
+    } else {
+      ::unsetenv("COLORTERM");
+    }
+    if (k.no_color != nullptr) {
+      ::setenv("NO_COLOR", k.no_color, 1);
+    } else {
+      ::unsetenv("NO_COLOR");
+    }
+    start(k.term);
+    ::unsetenv("COLORTERM");
+    ::unsetenv("NO_COLOR");
+  }
+
+  // The terminal shows the screen: every character, every colour as the kind draws it, the
+  // cursor in place.
+  void expect_shown(const Screen& s, const Kind& k, const std::string& when) {
+    const CellStyle yellow = style_for(14, fe_->caps());
+    int wrong = 0;
+    for (int r = 0; r < Screen::kRows && wrong < 5; ++r) {
+      for (int c = 0; c < Screen::kCols && wrong < 5; ++c) {
+        const Screen::Cell want = s.cell(r + 1, c + 1);
+        const testing::TermCell& got = shown_.cell(r, c);
+        const char32_t ch = shown_character(want.ch);
+        bool same = got.ch == ch && got.pen.bg == k.black;
+        if (same && ch != U' ') {
+          const CellStyle style = style_for(want.color, fe_->caps());
+          const std::string fg = style.fg < 0   ? "default"
+                                 : style.direct ? "rgb" + std::to_string(style.rgb >> 16) + "," +
+                                                      std::to_string(style.rgb >> 8 & 0xFF) + "," +
+                                                      std::to_string(style.rgb & 0xFF)
+                                                : std::to_string(style.fg);
+          same = got.pen.fg == fg && got.pen.bold == style.bold && got.pen.dim == style.dim;
+        }
+        if (!same) {
+          ++wrong;
+          ADD_FAILURE() << describe(k) << ", " << when << ": cell " << r + 1 << "," << c + 1
+                        << " shows U+" << std::hex << static_cast<unsigned>(got.ch) << std::dec
+                        << " fg " << got.pen.fg << " bg " << got.pen.bg
+                        << (got.pen.bold ? " bold" : "") << (got.pen.dim ? " dim" : "")
+                        << ", wanted U+" << std::hex << static_cast<unsigned>(ch) << std::dec
+                        << " in colour " << int(want.color);
+        }
+      }
+    }
+    EXPECT_EQ(shown_.row(), s.row() - 1) << describe(k) << ", " << when;
+    EXPECT_EQ(shown_.col(), std::min(s.col(), Screen::kCols) - 1) << describe(k) << ", " << when;
+    EXPECT_EQ(yellow.bold, k.yellow_bold) << describe(k);
+  }
+};
+
+// Screens one after the other, random and of the game's kinds (clears, short lines, a
+// scroll, typed characters, a colour changed under unchanged text, letters past ASCII):
+// after each update the terminal shows the screen, on every kind of terminal.
+TEST_F(PtyKinds, EveryUpdateLeavesTheTerminalShowingTheScreen) {
+  const char32_t kLetters[] = {U'a', U'Z', U'7', U' ',  U' ',      U' ', U'ä',
+                               U'Ö', U'€', U'─', U'漢', U'\u0301', U'.', U'-'};
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](std::uint32_t n) {
+      seed = seed * 1103515245u + 12345u;
+      return (seed >> 16) % n;
+    };
+    Screen s;
+    for (int step = 0; step < 30; ++step) {
+      switch (next(6)) {
+        case 0:  // a new screen of short lines
+          s.clear();
+          for (int r = 1; r <= Screen::kRows; r += 1 + static_cast<int>(next(3))) {
+            s.locate(r, 1 + static_cast<int>(next(30)));
+            s.set_color(static_cast<int>(next(16)));
+            s.print("Rivi " + std::to_string(r) + (next(2) ? " äö" : " ---"));
+          }
+          break;
+        case 1:  // random cells
+          for (int i = 0; i < 40; ++i) {
+            s.locate(1 + static_cast<int>(next(25)), 1 + static_cast<int>(next(80)));
+            s.set_color(static_cast<int>(next(16)));
+            s.put_char(kLetters[next(sizeof kLetters / sizeof kLetters[0])]);
+          }
+          break;
+        case 2:  // a line printed at the bottom: the screen scrolls
+          s.locate(25, 1);
+          s.set_color(static_cast<int>(next(16)));
+          s.print("Alarivi " + std::to_string(step) + "\n");
+          break;
+        case 3: {  // the same text in another colour
+          const int r = 1 + static_cast<int>(next(25));
+          const std::string text = s.row_text(r);
+          s.locate(r, 1);
+          s.set_color(static_cast<int>(next(16)));
+          s.print(text);
+          break;
+        }
+        case 4:  // typed characters at the cursor
+          s.set_color(7);
+          for (int i = 0; i < 3; ++i) {
+            s.put_char(U'k');
+          }
+          break;
+        default:  // a whole screen, a colour a cell, the bottom right cell included
+          for (int r = 1; r <= Screen::kRows; ++r) {
+            for (int c = 1; c <= Screen::kCols; ++c) {
+              s.locate(r, c);
+              s.set_color((r * 3 + c + step) % 16);
+              s.put_char(static_cast<char32_t>(U'A' + (r + c + step) % 26));
+            }
+          }
+          break;
+      }
+      s.locate(1 + static_cast<int>(next(25)), 1 + static_cast<int>(next(80)));
+      fe_->present(s);
+      (void)take_sent(15);
+      expect_shown(s, k, "step " + std::to_string(step));
+    }
+  }
+}
+
+// The colours of all 16 palette entries on each kind of terminal, from the bytes sent: the
+// VGA values where the terminal takes 256 or 24-bit colours (dark grey #555555 whatever its
+// theme), the terminal's own with 8, none at all under NO_COLOR.
+TEST_F(PtyKinds, PaletteOnEveryKindOfTerminal) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    Screen s;
+    for (int c = 0; c < 16; ++c) {
+      s.set_color(c);
+      s.locate(c + 1, 1);
+      s.print("#");
+    }
+    fe_->present(s);
+    const std::string sent = take_sent();
+    expect_shown(s, k, "the palette");
+    EXPECT_EQ(shown_.cell(8, 0).pen.fg, k.grey);
+    EXPECT_EQ(shown_.cell(8, 0).pen.dim, k.grey_dim);
+    if (k.no_color != nullptr) {
+      // No colour in the text, nor in a picture.
+      Picture picture;
+      for (int i = 0; i < 768; ++i) {
+        picture.palette[i] = static_cast<std::uint8_t>((i * 7) % 64);
+      }
+      for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+      }
+      fe_->show_picture(picture);
+      const std::string with_picture = sent + take_sent();
+      const std::regex colour("\033\\[([0-9]+;)*([34][0-9]|9[0-7]|10[0-7])[;m]");
+      EXPECT_FALSE(std::regex_search(with_picture, colour)) << with_picture;
+      EXPECT_TRUE(std::regex_search(with_picture, std::regex("\xe2\x96[\x80-\x9f]")));
+    }
+  }
+}
+
+// Colours go out only where they change: text changed in the colour in use, or text in one
+// colour on many rows, takes no colour sequence or one; the long 24-bit ones too.
+TEST_F(PtyKinds, ColoursOnlyOnChange) {
+  for (const Kind& k : kKinds) {
+    SCOPED_TRACE(describe(k));
+    start_kind(k);
+    Screen s;
+    fe_->present(s);  // the first update takes the terminal, with curses' own colours
+    (void)take_sent();
+    s.set_color(8);
+    for (int r = 1; r <= 20; ++r) {
+      s.locate(r, 5);
+      s.print("Sama väri " + std::to_string(r));
+    }
+    s.locate(22, 1);
+    fe_->present(s);
+    const std::string first = take_sent();
+    const auto sgr_count = [](const std::string& bytes) {
+      const std::regex sgr("\033\\[[0-9;]*m");
+      return std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), sgr),
+                           std::sregex_iterator());
+    };
+    EXPECT_LE(sgr_count(first), 1) << first;  // the grey, and the black once
+    s.locate(7, 5);
+    s.print("Toinen");
+    s.locate(22, 1);
+    fe_->present(s);
+    const std::string second = take_sent();
+    EXPECT_EQ(sgr_count(second), 0) << second;
+    EXPECT_NE(second.find("Toinen"), std::string::npos);
+    expect_shown(s, k, "after the change");
+  }
+}
+
+// The cursor: a character typed where the cursor stands goes out alone; a cell two columns
+// on in the same colour goes out by writing the cell between again, which is shorter than a
+// move; a far one by the shortest move.
+TEST_F(PtyKinds, CursorMovesAreTheShortest) {
+  const Kind& k = kKinds[1];  // tmux-256color
+  start_kind(k);
+  Screen s;
+  s.set_color(7);
+  s.print("KYSYMYS? ");
+  fe_->present(s);
+  (void)take_sent();
+  s.put_char(U'a');
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "a");
+  s.locate(1, 12);
+  s.put_char(U'c');  // column 11 is a blank between: written again
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), " c");
+  s.locate(1, 70);
+  s.put_char(U'x');
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "\033[57Cx");
+  s.locate(2, 1);
+  fe_->present(s);
+  const std::string down = take_sent();  // curses leaves line feeds plain (no ONLCR)
+  EXPECT_TRUE(down == "\r\n" || down == "\n\r") << down;
+  s.locate(20, 1);
+  fe_->present(s);
+  EXPECT_EQ(take_sent(), "\033[20H");
+  expect_shown(s, k, "after the moves");
 }
 
 }  // namespace

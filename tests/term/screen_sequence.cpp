@@ -1,18 +1,28 @@
 // Drives the curses front end on its own terminal through a fixed sequence of screens, for
-// a test that compares what a terminal emulator shows with and without whole rows.
+// a test that compares what a terminal emulator shows with the screens themselves and with
+// what curses alone makes it show. (The screens were first made to try the whole rows of
+// an earlier writer; they are as hard on the own writer: every cell changed, ragged row
+// ends, scrolls, the bottom right cell, a row put back as it was two screens before.)
 //
 //   term_screen_sequence [--curses-only] STEP_FILE
-//     shows screen 0, writes "0 ROWS" to STEP_FILE (ROWS: updates sent as whole rows so
-//     far), waits for a key, shows screen 1, and so on; "done" after the last. Each screen
-//     is presented once: what the pane shows is what that one update left.
+//     shows screen 0, writes "0 N" to STEP_FILE (N: updates the own writer drew so far),
+//     waits for a key, shows screen 1, and so on; "done" after the last. Each screen is
+//     presented once: what the pane shows is what that one update left.
 //   term_screen_sequence --cells
 //     reads a pane captured with its colours (tmux capture-pane -e -N) and writes one line
 //     per cell of 80 x 25: row, column, character, and the foreground (not for a blank,
-//     which shows none of it), background and attributes as the terminal holds them.
+//     which shows none of it), background and attributes as the terminal holds them; a cell
+//     erased and not written since as "[ ] - erased".
+//   term_screen_sequence --expect N DEPTH COLORS
+//     writes the cells of screen N as --cells gives them where the terminal shows the
+//     screen as it should: each colour as style_for gives it with DEPTH (own, cube, direct
+//     or none) on a terminal of COLORS colours, every cell on the black.
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -20,8 +30,11 @@
 #include <string>
 #include <vector>
 
+#include "expected_cells.h"
 #include "platform/screen.h"
+#include "platform/term/colors.h"
 #include "platform/term/curses_front_end.h"
+#include "platform/term/screen_writer.h"
 #include "platform/text.h"
 
 namespace {
@@ -230,9 +243,10 @@ void apply_sgr(Pen& pen, const std::string& params) {
 int print_cells() {
   std::string line;
   int row = 0;
+  // capture-pane sets attributes only where they change, also from one line to the next.
+  Pen pen;
   while (std::getline(std::cin, line)) {
     ++row;
-    Pen pen;
     const std::u32string text = rl::decode_utf8(line);
     int col = 0;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -252,17 +266,29 @@ int print_cells() {
       ++col;
       std::string ch;
       rl::append_utf8(ch, text[i]);
-      std::cout << row << ' ' << col << " [" << ch << "] "
-                << (text[i] == U' ' ? std::string("-") : pen.fg) << ' ' << pen.bg
-                << (pen.bold ? " bold" : "") << (pen.dim ? " dim" : "")
-                << (pen.reverse ? " reverse" : "") << (pen.underline ? " underline" : "") << '\n';
+      // A blank shows neither its foreground nor bold or dim.
+      const bool blank = text[i] == U' ';
+      std::cout << row << ' ' << col << " [" << ch << "] " << (blank ? std::string("-") : pen.fg)
+                << ' ' << pen.bg << (pen.bold && !blank ? " bold" : "")
+                << (pen.dim && !blank ? " dim" : "") << (pen.reverse ? " reverse" : "")
+                << (pen.underline ? " underline" : "") << '\n';
     }
     // tmux leaves out the cells that were erased and not written since, whatever their
     // background: erased cells are told apart from written blanks, not by colour.
     for (++col; col <= rl::Screen::kCols; ++col) {
-      std::cout << row << ' ' << col << " erased\n";
+      std::cout << row << ' ' << col << " [ ] - erased\n";
     }
   }
+  return 0;
+}
+
+int print_expected(int step, const char* depth_name, int colors) {
+  const std::vector<Screen> screens = steps();
+  if (step < 0 || static_cast<size_t>(step) >= screens.size()) {
+    return 2;
+  }
+  rl::term::testing::print_expected_cells(std::cout, screens[static_cast<size_t>(step)],
+                                          rl::term::testing::caps_named(depth_name, colors));
   return 0;
 }
 
@@ -280,26 +306,31 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strcmp(argv[1], "--cells") == 0) {
     return print_cells();
   }
+  if (argc == 5 && std::strcmp(argv[1], "--expect") == 0) {
+    return print_expected(std::atoi(argv[2]), argv[3], std::atoi(argv[4]));
+  }
   const bool curses_only = argc == 3 && std::strcmp(argv[1], "--curses-only") == 0;
   if (argc != 2 && !curses_only) {
-    std::fprintf(stderr, "usage: %s [--curses-only] STEP_FILE | --cells\n", argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s [--curses-only] STEP_FILE | --cells | --expect N DEPTH COLORS\n",
+                 argv[0]);
     return 2;
   }
   const char* step_file = argv[argc - 1];
   rl::term::CursesFrontEnd::Options options;
   options.handle_signals = false;
-  options.write_rows = !curses_only;
+  options.own_writer = !curses_only;
   rl::term::CursesFrontEnd fe(options);
   std::vector<Screen> screens = steps();
   for (size_t i = 0; i < screens.size(); ++i) {
     fe.present(screens[i]);
-    tell(step_file, std::to_string(i) + ' ' + std::to_string(fe.row_updates()));
+    tell(step_file, std::to_string(i) + ' ' + std::to_string(fe.writer_updates()));
     // A key read past curses, which would bring the terminal up to date once more.
     char key = 0;
     if (::read(STDIN_FILENO, &key, 1) != 1) {
       return 1;
     }
   }
-  tell(step_file, "done " + std::to_string(fe.row_updates()));
+  tell(step_file, "done " + std::to_string(fe.writer_updates()));
   return 0;
 }

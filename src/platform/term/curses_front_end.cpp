@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -30,9 +31,6 @@ static_assert(std::is_same_v<chtype, std::uint32_t>, "narrow_cells_ holds curses
 
 namespace {
 
-// An update that changes at least this many cells (three quarters of the screen) goes out
-// as whole rows where the terminal allows.
-constexpr int kRowsFrom = Screen::kRows * Screen::kCols * 3 / 4;
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kRestOfCharacter = 200;  // milliseconds
 constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
@@ -131,14 +129,20 @@ bool is_printable_ascii(char32_t c) {
   return c >= 0x20 && c < 0x7F;
 }
 
+// Colour pair p + 1 is palette colour p on black.
 cchar_t curses_cell(const Screen::Cell& cell, const ColorCaps& caps, bool use_pairs) {
-  const CellStyle style = style_for(cell.color, caps);
-  const attr_t attrs = cell_attrs(style);
+  const int color = std::min<int>(cell.color, 15);
+  const attr_t attrs = cell_attrs(style_for(color, caps));
   // A character that does not take exactly one cell would shift the rest of the row.
   wchar_t text[2] = {static_cast<wchar_t>(shown_character(cell.ch)), L'\0'};
   cchar_t cc;
-  setcchar(&cc, text, attrs, use_pairs ? static_cast<short>(style.fg + 1) : 0, nullptr);
+  setcchar(&cc, text, attrs, use_pairs ? static_cast<short>(color + 1) : 0, nullptr);
   return cc;
+}
+
+// A boolean or numeric capability that is there (ncurses has RGB as either).
+bool has_flag_or_number(const char* name) {
+  return tigetflag(name) > 0 || tigetnum(name) > 0;
 }
 
 }  // namespace
@@ -203,20 +207,31 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
 
   caps_.has_dim = !capability("dim").empty();
   caps_.colors = 0;
-  if (has_colors() && start_color() == OK) {
+  const char* no_color = std::getenv("NO_COLOR");
+  const bool colours_wanted = no_color == nullptr || *no_color == '\0';
+  if (colours_wanted && has_colors() && start_color() == OK) {
     if (COLORS >= 16 && COLOR_PAIRS > 16) {
       caps_.colors = COLORS;
     } else if (COLORS >= 8 && COLOR_PAIRS > 8) {
       caps_.colors = 8;
     }
   }
+  const char* colorterm = std::getenv("COLORTERM");
+  caps_.depth = choose_depth(caps_.colors, no_color, colorterm,
+                             has_flag_or_number("RGB") || has_flag_or_number("Tc"));
+  // curses itself has no 24-bit colours: where it draws, the cube stands in for them.
+  curses_caps_ = caps_;
+  if (caps_.depth == ColorDepth::direct) {
+    curses_caps_.depth = caps_.colors >= 256 ? ColorDepth::cube : ColorDepth::own;
+  }
   // Symbols in no more colours than the terminal says it has, whatever chafa guesses from
   // the terminal's name; a terminal that announces true colour itself is believed.
   const int colors = has_colors() ? COLORS : 0;
-  const char* colorterm = std::getenv("COLORTERM");
   const bool says_truecolor = colorterm != nullptr && (std::strcmp(colorterm, "truecolor") == 0 ||
                                                        std::strcmp(colorterm, "24bit") == 0);
-  if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
+  if (caps_.depth == ColorDepth::none) {
+    pictures_.colors = SymbolColors::none;
+  } else if (says_truecolor && pictures_.colors == SymbolColors::truecolor) {
     // keep it
   } else if (colors < 8) {
     pictures_.colors = SymbolColors::none;
@@ -225,25 +240,51 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   } else if (colors < 256 && pictures_.colors != SymbolColors::indexed8) {
     pictures_.colors = SymbolColors::indexed16;
   }
-  use_pairs_ = caps_.colors >= 8;
+  use_pairs_ = caps_.colors >= 8 && caps_.depth != ColorDepth::none;
+  const short black = background_for(curses_caps_).fg;
   for (int color = 0; color < 16; ++color) {
-    const CellStyle style = style_for(color, caps_);
+    const CellStyle style = style_for(color, curses_caps_);
     narrow_cells_[static_cast<size_t>(color)] =
         static_cast<chtype>(cell_attrs(style)) |
-        (use_pairs_ ? COLOR_PAIR(style.fg + 1) : static_cast<chtype>(0));
+        (use_pairs_ ? COLOR_PAIR(color + 1) : static_cast<chtype>(0));
+    if (use_pairs_) {
+      init_pair(static_cast<short>(color + 1), style.fg, black);
+    }
   }
   if (use_pairs_) {
-    const short top = static_cast<short>(caps_.colors >= 16 ? 16 : 8);
-    for (short fg = 0; fg < top; ++fg) {
-      init_pair(static_cast<short>(fg + 1), fg, COLOR_BLACK);
-    }
     // Blank cells in light grey on an explicit black, whatever the terminal's own colours.
     wbkgdset(stdscr, static_cast<chtype>(' ') | COLOR_PAIR(8));
   }
-  if (options.write_rows && use_pairs_) {
-    rows_ = RowWriter::for_terminal(caps_);
+  // Keys are read through a pad, which curses never draws on its own: it draws nothing but
+  // what the front end asks for.
+  keys_ = newpad(1, 1);
+  if (keys_ == nullptr) {
+    endwin();
+    delscreen(curses_);
+    curses_ = nullptr;
+    ::sigaction(SIGWINCH, &winch_before, nullptr);
+    throw std::runtime_error("curses cannot read keys");
   }
-  forget_untold();
+  keypad(keys_, TRUE);
+  if (options.own_writer) {
+    writer_ = ScreenWriter::for_terminal(caps_);
+  }
+  // What curses takes for normal after every update, as it gets there from a colour pair of
+  // its own: attributes off, the terminal's original colours, then the colours of curses'
+  // pair 0 where they are not the terminal's defaults.
+  short fg0 = -1;
+  short bg0 = -1;
+  pair_content(0, &fg0, &bg0);
+  normal_ = capability("sgr0");
+  if (use_pairs_ && (fg0 >= 0 || bg0 >= 0)) {
+    normal_ += capability("op");
+    if (fg0 >= 0) {
+      normal_ += tiparm(capability("setaf").c_str(), fg0);
+    }
+    if (bg0 >= 0) {
+      normal_ += tiparm(capability("setab").c_str(), bg0);
+    }
+  }
   // The first update takes the terminal back (a later endwin() restores it): it is made
   // together with the first thing shown, so that no empty screen stands before it.
   erase();
@@ -257,9 +298,12 @@ CursesFrontEnd::~CursesFrontEnd() {
     if (kitty_used_) {
       (void)write_all(out_fd_, kKittyDeleteAll);
     }
-    // endwin() moves the cursor to the bottom row, and a cursor move may reprint cells from
-    // curses' picture of the terminal.
-    tell_curses();
+    // endwin() moves the cursor to the bottom row from where curses believes it to be, and
+    // resets the attributes it believes in use.
+    if (writer_ && writer_wrote_ && error_.empty()) {
+      (void)write_all(out_fd_, writer_->hand_back(curses_row_, curses_col_, normal_));
+    }
+    delwin(keys_);
     endwin();
     delscreen(curses_);
   }
@@ -285,10 +329,15 @@ void CursesFrontEnd::present(const Screen& screen) {
     shown_valid_ = false;
     erase();
   }
-  // First what each row is to show and which part of it changed; then the changed parts go
-  // to curses, or, for most of the screen, whole rows straight to the terminal.
-  RowParts parts;
-  int changed_cells = 0;
+  curs_set(1);
+  const int cursor_row = screen.row() - 1;
+  const int cursor_col = std::min(screen.col(), Screen::kCols) - 1;
+  if (writer_) {
+    write_screen(screen, cursor_row, cursor_col);
+    return;
+  }
+  // curses alone: what each row is to show, and the part of it that changed, into stdscr;
+  // curses sends only the cells that differ.
   for (int r = 1; r <= Screen::kRows; ++r) {
     // A blank shows only the black behind it: between two texts it is drawn in the colour of
     // the text left of it, so that a gap needs no colour change. Blanks before the first
@@ -316,40 +365,62 @@ void CursesFrontEnd::present(const Screen& screen) {
         last = c;
       }
     }
-    parts[static_cast<size_t>(r - 1)] = {first, last};
     if (last >= first) {
-      changed_cells += last - first + 1;
+      put_part(row, r - 1, first, last);
     }
   }
   shown_valid_ = true;
-  curs_set(1);
-  const int cursor_row = screen.row() - 1;
-  const int cursor_col = std::min(screen.col(), Screen::kCols) - 1;
-  if (changed_cells >= kRowsFrom && rows_usable()) {
-    begin_output();
-    errno = 0;
-    write_rows(parts, cursor_row, cursor_col);
-    end_output(errno);
-    return;
-  }
-  for (int r = 0; r < Screen::kRows; ++r) {
-    const auto [first, last] = parts[static_cast<size_t>(r)];
-    if (last >= first) {
-      put_part({{stdscr}}, shown_[static_cast<size_t>(r)], r, first, last);
-    }
-  }
   wmove(stdscr, cursor_row, cursor_col);
   refresh_terminal();
 }
 
-void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows,
-                              const Row& row,
-                              int r,
-                              int first,
-                              int last) {
-  // The part of the row in one call; curses sends only the cells that differ. A part in
-  // ASCII goes in as narrow characters, which curses copies as they are; a part with any
-  // other letter goes in as wide characters.
+void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int cursor_col) {
+  if (!curses_took_) {
+    // The first update: curses takes the terminal (the alternate screen, the keypad) and
+    // clears it.
+    werase(stdscr);
+    wmove(stdscr, 0, 0);
+    refresh_terminal();
+    // The blanks curses cleared are the writer's black unless the writer's black is a 24-bit
+    // colour (curses' is the cube's): then the writer clears again.
+    if (background_for(curses_caps_) == background_for(caps_)) {
+      writer_->cleared(curses_row_, curses_col_);
+    }
+  }
+  begin_output();
+  const std::string_view bytes = writer_->update(screen, cursor_row, cursor_col, writer_may_clear_);
+  writer_may_clear_ = true;
+  writer_wrote_ = true;
+  check_output(write_all(out_fd_, bytes));
+  ++writer_updates_;
+}
+
+void CursesFrontEnd::hand_to_curses() {
+  if (writer_ && writer_wrote_) {
+    check_output(write_all(out_fd_, writer_->hand_back(curses_row_, curses_col_, normal_)));
+    writer_wrote_ = false;
+  }
+  if (writer_) {
+    // curses' picture of the terminal is not what the writer left there.
+    clearok(curscr, TRUE);
+  }
+}
+
+void CursesFrontEnd::curses_drew() {
+  curses_took_ = true;
+  getyx(curscr, curses_row_, curses_col_);
+  if (writer_) {
+    writer_->forget();
+    // The terminal's modes are curses' own now.
+    struct termios modes {};
+    writer_->set_line_feed(::tcgetattr(out_fd_, &modes) == 0 &&
+                           ((modes.c_oflag & OPOST) == 0 || (modes.c_oflag & ONLCR) == 0));
+  }
+}
+
+void CursesFrontEnd::put_part(const Row& row, int r, int first, int last) {
+  // The part of the row in one call. A part in ASCII goes in as narrow characters, which
+  // curses copies as they are; a part with any other letter goes in as wide characters.
   const auto begin = row.begin() + first;
   const auto end_of_part = row.begin() + last + 1;
   if (std::all_of(begin, end_of_part,
@@ -359,21 +430,13 @@ void CursesFrontEnd::put_part(std::initializer_list<PartIn> windows,
       cells[c] = narrow_cells_[std::min<size_t>(row[static_cast<size_t>(c)].color, 15)] |
                  static_cast<chtype>(row[static_cast<size_t>(c)].ch);
     }
-    for (const PartIn& in : windows) {
-      if (in.last >= first) {
-        mvwaddchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
-      }
-    }
+    mvwaddchnstr(stdscr, r, first, cells + first, last - first + 1);
   } else {
     cchar_t cells[Screen::kCols];
     for (int c = first; c <= last; ++c) {
-      cells[c] = curses_cell(row[static_cast<size_t>(c)], caps_, use_pairs_);
+      cells[c] = curses_cell(row[static_cast<size_t>(c)], curses_caps_, use_pairs_);
     }
-    for (const PartIn& in : windows) {
-      if (in.last >= first) {
-        mvwadd_wchnstr(in.window, r, first, cells + first, std::min(last, in.last) - first + 1);
-      }
-    }
+    mvwadd_wchnstr(stdscr, r, first, cells + first, last - first + 1);
   }
 }
 
@@ -391,8 +454,6 @@ void CursesFrontEnd::begin_output() {
 }
 
 void CursesFrontEnd::end_output(int error) {
-  // Known again once curses has drawn everything it holds.
-  curses_in_step_ = !is_wintouched(newscr) && !is_wintouched(curscr);
   // ncurses says nothing when its write fails, but leaves errno set; a terminal that hung up
   // also shows in poll.
   struct pollfd p {
@@ -403,118 +464,13 @@ void CursesFrontEnd::end_output(int error) {
 }
 
 void CursesFrontEnd::refresh_terminal() {
+  hand_to_curses();
   begin_output();
-  tell_curses();
   errno = 0;
   wnoutrefresh(stdscr);
   doupdate();
+  curses_drew();
   end_output(errno);
-}
-
-bool CursesFrontEnd::rows_usable() const {
-  // curses must have drawn the terminal as it believes it to be, at 16 colours or more.
-  return rows_ && curses_in_step_ && !kitty_delete_due_ && !is_cleared(curscr) &&
-         !is_cleared(newscr) && !too_small();
-}
-
-void CursesFrontEnd::write_rows(const RowParts& parts, int target_row, int target_col) {
-  // The cursor stands where curses last put it; the rows go out from there and end there.
-  int cursor_row = 0;
-  int cursor_col = 0;
-  getyx(curscr, cursor_row, cursor_col);
-  rows_->begin();
-  for (int r = 0; r < Screen::kRows; ++r) {
-    // Every row that changed, whole. The bottom right cell is left to curses: writing it can
-    // scroll a terminal that wraps at the margin.
-    if (parts[static_cast<size_t>(r)].second >= parts[static_cast<size_t>(r)].first) {
-      const int count = r == Screen::kRows - 1 ? Screen::kCols - 1 : Screen::kCols;
-      rows_->row(r, shown_[static_cast<size_t>(r)].data(), count);
-    }
-  }
-  rows_->move(cursor_row, cursor_col);
-  rows_->end();
-  check_output(write_all(out_fd_, rows_->bytes()));
-
-  // curses learns what the terminal shows, and what it is to show: the changed parts go
-  // into both its picture of the terminal (curscr) and the screen it is to show (newscr).
-  // Where the bottom right cell or the cursor changes, curses has something to draw at once,
-  // and it is told now. Otherwise the parts wait until it next draws, so that whole screens
-  // one after another (an animation) tell it only once.
-  const auto [corner_first, corner_last] = parts[Screen::kRows - 1];
-  const bool corner_changed = corner_last >= corner_first && corner_last == Screen::kCols - 1;
-  if (corner_changed || target_row != cursor_row || target_col != cursor_col) {
-    tell_curses();
-    tell_parts(parts, shown_);
-    if (corner_changed) {
-      wtouchln(newscr, Screen::kRows - 1, 1, 1);
-    }
-    wmove(newscr, target_row, target_col);
-    // The update draws the cell and puts the cursor in place.
-    doupdate();
-  } else {
-    for (int r = 0; r < Screen::kRows; ++r) {
-      const auto [first, last] = parts[static_cast<size_t>(r)];
-      if (last < first) {
-        continue;
-      }
-      auto& [untold_first, untold_last] = untold_parts_[static_cast<size_t>(r)];
-      untold_first = std::min(untold_first, first);
-      untold_last = std::max(untold_last, last);
-      // The whole part that waits, also the cells between this part and one before it,
-      // which neither changed: they are what the terminal shows now too.
-      const Row& row = shown_[static_cast<size_t>(r)];
-      std::copy(row.begin() + untold_first, row.begin() + untold_last + 1,
-                untold_[static_cast<size_t>(r)].begin() + untold_first);
-    }
-    any_untold_ = true;
-  }
-  ++row_updates_;
-}
-
-void CursesFrontEnd::tell_curses() {
-  if (any_untold_) {
-    tell_parts(untold_parts_, untold_);
-    forget_untold();
-  }
-}
-
-void CursesFrontEnd::tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows) {
-  // The window the game's updates go through, stdscr, is passed by: curses copies from it
-  // only the parts that a later update puts in it, and a redraw of everything puts in every
-  // cell again. The fingerprints of the lines, by which curses looks for lines to scroll,
-  // stay those of the rows before; they only steer that choice, and a line that it scrolls
-  // it then compares cell by cell.
-  int new_row = 0;
-  int new_col = 0;
-  int shown_row = 0;
-  int shown_col = 0;
-  getyx(newscr, new_row, new_col);
-  getyx(curscr, shown_row, shown_col);
-  for (int r = 0; r < Screen::kRows; ++r) {
-    const auto [first, last] = parts[static_cast<size_t>(r)];
-    if (last < first) {
-      continue;
-    }
-    // The cells put in are no change for curses to draw: the terminal shows them already.
-    const bool new_touched = is_linetouched(newscr, r);
-    const bool shown_touched = is_linetouched(curscr, r);
-    // curscr keeps the bottom right cell as the terminal still shows it.
-    const int shown_last = r == Screen::kRows - 1 ? Screen::kCols - 2 : Screen::kCols - 1;
-    put_part({{newscr}, {curscr, shown_last}}, rows[static_cast<size_t>(r)], r, first, last);
-    if (!new_touched) {
-      wtouchln(newscr, r, 1, 0);
-    }
-    if (!shown_touched) {
-      wtouchln(curscr, r, 1, 0);
-    }
-  }
-  wmove(newscr, new_row, new_col);
-  wmove(curscr, shown_row, shown_col);
-}
-
-void CursesFrontEnd::forget_untold() {
-  any_untold_ = false;
-  untold_parts_.fill({Screen::kCols, -1});
 }
 
 void CursesFrontEnd::check_output(int error) {
@@ -538,19 +494,16 @@ void CursesFrontEnd::draw_too_small() {
     lines.push_back(l);
   }
   const int first = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-  const CellStyle style = style_for(15, caps_);
+  const attr_t white = cell_attrs(style_for(15, curses_caps_));
   for (size_t i = 0; i < lines.size() && first + static_cast<int>(i) < LINES; ++i) {
     const std::wstring wide(lines[i].begin(), lines[i].end());
     const int left = std::max(0, (width - static_cast<int>(wide.size())) / 2);
-    if (use_pairs_) {
-      wattr_set(stdscr, style.bold ? A_BOLD : A_NORMAL, static_cast<short>(style.fg + 1), nullptr);
-    }
+    wattr_set(stdscr, white, use_pairs_ ? 16 : 0, nullptr);
     mvwaddnwstr(stdscr, first + static_cast<int>(i), left, wide.c_str(), width);
   }
   wattr_set(stdscr, A_NORMAL, use_pairs_ ? 8 : 0, nullptr);
   curs_set(0);
   refresh_terminal();
-  curses_in_step_ = false;
 }
 
 void CursesFrontEnd::draw_picture() {
@@ -580,7 +533,8 @@ void CursesFrontEnd::draw_picture() {
   kitty_delete_due_ = kitty_used_;  // a pixel picture shown before goes with the clear
   refresh_terminal();
   check_output(write_all(out_fd_, picture));
-  curses_in_step_ = false;  // the picture moved the cursor and set colours
+  // The picture moved the cursor and set colours: curses draws everything anew next time.
+  clearok(curscr, TRUE);
   kitty_used_ = kitty_used_ || pictures_.mode == PictureMode::kitty;
 }
 
@@ -596,24 +550,27 @@ void CursesFrontEnd::leave_picture() {
 }
 
 void CursesFrontEnd::forget_terminal_contents() {
-  // Everything is drawn anew: what curses was still to be told no longer matters.
-  forget_untold();
+  // Everything is drawn anew.
   clearok(curscr, TRUE);
   werase(stdscr);
   shown_valid_ = false;
-  curses_in_step_ = false;
+  if (writer_) {
+    writer_->forget();
+  }
 }
 
 void CursesFrontEnd::on_resize() {
   // The terminal may now show anything where the screen was: every cell goes out again,
   // over what stands there. A clear first (curses asks for one on every resize) would flash
   // an unchanged screen.
-  forget_untold();
   clearok(curscr, FALSE);
   redrawwin(stdscr);
   shown_valid_ = false;
   showing_too_small_ = false;
-  curses_in_step_ = false;
+  if (writer_) {
+    writer_->forget();
+    writer_may_clear_ = false;
+  }
   if (too_small()) {
     draw_too_small();
   } else if (picture_) {
@@ -633,7 +590,8 @@ CursesFrontEnd::RawKey CursesFrontEnd::after_continue() {
   struct winsize ws {};
   if (::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0 &&
       (ws.ws_row != LINES || ws.ws_col != COLS)) {
-    resizeterm(ws.ws_row, ws.ws_col);
+    // resize_term, which queues no KEY_RESIZE of its own: the one returned here redraws.
+    resize_term(ws.ws_row, ws.ws_col);
   }
   return RawKey{Key::resize, KEY_RESIZE};
 }
@@ -652,9 +610,17 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
     if (guard_ && TerminalGuard::take_continued()) {
       return after_continue();
     }
-    wtimeout(stdscr, wait_here ? 0 : timeout_ms);
-    const int ch = wgetch(stdscr);
-    wtimeout(stdscr, -1);
+    // A resize that came before the wait: curses notices one only when a read is
+    // interrupted or when it draws, and the own writer does not draw through it. (resize_term,
+    // not resizeterm: that one would queue a second KEY_RESIZE, and a second redraw.)
+    if (struct winsize ws{}; writer_ && ::ioctl(out_fd_, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 &&
+                             ws.ws_col > 0 && (ws.ws_row != LINES || ws.ws_col != COLS)) {
+      resize_term(ws.ws_row, ws.ws_col);
+      return RawKey{Key::resize, KEY_RESIZE};
+    }
+    wtimeout(keys_, wait_here ? 0 : timeout_ms);
+    const int ch = wgetch(keys_);
+    wtimeout(keys_, -1);
     if (ch == KEY_RESIZE) {
       return RawKey{Key::resize, ch};
     }

@@ -14,7 +14,7 @@
 #include "platform/screen.h"
 #include "platform/term/colors.h"
 #include "platform/term/picture_output.h"
-#include "platform/term/row_writer.h"
+#include "platform/term/screen_writer.h"
 
 // ncurses' SCREEN, kept out of this header.
 struct screen;
@@ -24,10 +24,10 @@ namespace rl::term {
 
 class TerminalGuard;
 
-// The front end of a real terminal: curses draws the game's 80 x 25 screen at the top left,
-// sending only the cells that changed (an update that changes most of the screen goes out
-// as whole rows of the terminal's own strings, and curses is told what they drew); chafa
-// draws the pictures.
+// The front end of a real terminal: the game's 80 x 25 screen at the top left, drawn by the
+// project's own writer (ScreenWriter) where the terminal speaks ANSI, which sends only what
+// changed in the fewest bytes it finds, else by curses; curses sets the terminal up, gives it
+// back and reads the keys; chafa draws the pictures.
 class CursesFrontEnd : public FrontEnd {
  public:
   struct Options {
@@ -35,9 +35,9 @@ class CursesFrontEnd : public FrontEnd {
     std::FILE* out = stdout;
     const char* term = nullptr;  // nullptr: $TERM
     bool handle_signals = true;  // the program's own terminal; off for benchmarks and tests
-    // Whole screens sent as rows of the terminal's own strings where that is sure to be
-    // right; off: curses draws every update (for tests that compare the two).
-    bool write_rows = true;
+    // The text screen drawn by ScreenWriter where that is sure to be right; off: curses
+    // draws every update (for tests that compare the two).
+    bool own_writer = true;
     PictureSetup pictures;
   };
 
@@ -59,8 +59,8 @@ class CursesFrontEnd : public FrontEnd {
   // at the screen's cursor.
   void present(const Screen& screen);
   const ColorCaps& caps() const { return caps_; }
-  // How many updates went out as whole rows rather than through curses.
-  long row_updates() const { return row_updates_; }
+  // How many updates the own writer drew rather than curses.
+  long writer_updates() const { return writer_updates_; }
   bool too_small() const;
 
  private:
@@ -86,34 +86,20 @@ class CursesFrontEnd : public FrontEnd {
   void forget_terminal_contents();
   // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
   void refresh_terminal();
-  // Around every update: the first takes the terminal; after it, whether curses is in step,
-  // and the end of the game if the write failed (errno of the update, or 0).
+  // Around every update: the first takes the terminal; after it, the end of the game if the
+  // write failed (errno of the update, or 0).
   void begin_output();
   void end_output(int error);
-  // Per row, the first and last column (0-based) that an update changes; last < first: none.
-  using RowParts = std::array<std::pair<int, int>, Screen::kRows>;
-  // Row r's columns first to last of shown_ into curses windows, into each up to its last
-  // column (none into a window whose last column is left of first).
-  struct PartIn {
-    _win_st* window;
-    int last = Screen::kCols - 1;
-  };
   using Row = std::array<Screen::Cell, Screen::kCols>;
-  void put_part(std::initializer_list<PartIn> windows, const Row& row, int r, int first, int last);
-  // Tells curses what the rows sent whole since it last drew put on the terminal, before
-  // curses draws again.
-  void tell_curses();
-  // Puts the parts of rows (the cells of each row from rows) into curses' picture of the
-  // terminal and the screen it is to show, as drawn.
-  void tell_parts(const RowParts& parts, const std::array<Row, Screen::kRows>& rows);
-  // Nothing left to tell: everything is drawn anew.
-  void forget_untold();
-  // Whole rows can go straight to the terminal now.
-  bool rows_usable() const;
-  // Sends the rows that changed straight to the terminal and tells curses what the terminal
-  // shows now, at once where it has the bottom right cell or the cursor to draw, else
-  // before it next draws; the cursor then goes to target_row, target_col.
-  void write_rows(const RowParts& parts, int target_row, int target_col);
+  // Row r's columns first to last (0-based) of row into stdscr.
+  void put_part(const Row& row, int r, int first, int last);
+  // present by the own writer.
+  void write_screen(const Screen& screen, int cursor_row, int cursor_col);
+  // Before curses draws (or ends): the cursor where curses believes it and the attributes
+  // as it left them, and a clear for curses to start from.
+  void hand_to_curses();
+  // After curses has drawn: where it left the cursor.
+  void curses_drew();
   void check_output(int error);
 
   std::FILE* out_;
@@ -122,6 +108,7 @@ class CursesFrontEnd : public FrontEnd {
   ::screen* curses_ = nullptr;
   std::unique_ptr<TerminalGuard> guard_;
   ColorCaps caps_;
+  ColorCaps curses_caps_;  // as curses draws them, where it draws (it has no 24-bit colours)
   bool use_pairs_ = false;
   // The attributes and colour pair of an ASCII character in each colour of the palette, as
   // curses' narrow characters carry them.
@@ -129,8 +116,8 @@ class CursesFrontEnd : public FrontEnd {
   PictureSetup pictures_;
 
   const Screen* last_screen_ = nullptr;  // for redraws after a resize
-  // What curses holds now: the screen's cells, each blank in the colour of the text left
-  // of it on its row.
+  // What curses holds now (curses drawing alone): the screen's cells, each blank in the
+  // colour of the text left of it on its row.
   std::array<Row, Screen::kRows> shown_{};
   bool shown_valid_ = false;
   bool showing_too_small_ = false;
@@ -139,17 +126,15 @@ class CursesFrontEnd : public FrontEnd {
   bool kitty_delete_due_ = false;  // the next update first deletes the pixel picture
   bool taken_ = false;             // the first update has taken the terminal (the alternate screen)
   std::string undo_;               // what gives the terminal back once it has been taken
-  std::optional<RowWriter> rows_;  // where whole rows can be sent without curses
-  // The parts of rows sent whole that curses has not been told of yet (last < first: none)
-  // and what the terminal shows there; any_untold_: at least one.
-  RowParts untold_parts_{};
-  std::array<Row, Screen::kRows> untold_{};
-  bool any_untold_ = false;
-  // curses' picture of the terminal is right, and it has drawn since the last picture,
-  // resize, continue or clear: the terminal shows what curses believes, its cursor stands
-  // where curses believes, and nothing of curses' waits to be sent.
-  bool curses_in_step_ = false;
-  long row_updates_ = 0;
+  _win_st* keys_ = nullptr;        // a pad that keys are read through: curses never draws it
+  std::optional<ScreenWriter> writer_;  // where the own writer draws the text screen
+  std::string normal_;         // the attributes and colours curses believes in use between updates
+  bool curses_took_ = false;   // curses has drawn once (taken the terminal)
+  bool writer_wrote_ = false;  // the writer has sent something since curses last drew
+  bool writer_may_clear_ = true;  // false after a resize or a continue
+  int curses_row_ = 0;            // where curses believes the cursor to stand
+  int curses_col_ = 0;
+  long writer_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;

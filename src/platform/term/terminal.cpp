@@ -7,16 +7,14 @@
 
 extern char** environ;
 
-namespace rl {
-
-std::unique_ptr<FrontEnd> make_terminal_front_end() {
-  term::CursesFrontEnd::Options options;
-  options.pictures = term::choose_picture_setup(environ);
+// The module's one entry, looked up by name (terminal_loader.cpp): the front end for the
+// program's own terminal, or nullptr when the terminal cannot be used.
+extern "C" __attribute__((visibility("default"))) rl::FrontEnd* ravoliiga_terminal_front_end() {
+  rl::term::CursesFrontEnd::Options options;
+  options.pictures = rl::term::choose_picture_setup(environ);
   try {
-    return std::make_unique<term::CursesFrontEnd>(options);
+    return new rl::term::CursesFrontEnd(options);
   } catch (const std::runtime_error&) {
     return nullptr;
   }
 }
-
-}  // namespace rl

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# A whole seeded game's screens in a real terminal, in every colour mode: the game plays the
+# start-up and the first regular season of --seed 1 (the cautious player's answers, yes to
+# the standings) in a tmux pane, each answer typed when the game waits for it, and the
+# screen tmux shows at every question, cell for cell (the character, the colours, the
+# attributes) and with the cursor, must be the screen the same game drew in memory at that
+# question (term_game_screens), as the terminal kind should show it.
+source "$(dirname "$0")/lib.sh" "$1"
+RETURNS=${RAVOLIIGA_RETURNS_GAME:?the path of returns_game}
+SEQ=${RAVOLIIGA_SCREEN_SEQUENCE:?the path of term_screen_sequence}
+SCREENS=${RAVOLIIGA_GAME_SCREENS:?the path of term_game_screens}
+
+counts=$(cd "$WORK" && "$RETURNS" 1 answers tables) || fail "returns_game failed"
+K=$(sed -n 's/^regular season: \([0-9]*\) answers$/\1/p' <<<"$counts")
+((K > 100)) || fail "no regular season in: $counts"
+mapfile -t ANSWERS <"$WORK/answers"
+
+# waiting PID: until the game reads its terminal (read on file descriptor 0, or a poll) and
+# the pane has stopped changing.
+waiting() {
+  local call a b=
+  for _ in $(seq 1 2000); do
+    call=$(cut -d' ' -f1,2 "/proc/$1/syscall" 2>/dev/null)
+    if [ "$call" = "0 0x0" ] || [ "${call%% *}" = 7 ] || [ "${call%% *}" = 271 ]; then
+      a=$("${TM[@]}" capture-pane -t S -p -e; "${TM[@]}" display -p -t S '#{cursor_x} #{cursor_y}')
+      [ "$a" = "$b" ] && return 0
+      b=$a
+      sleep 0.01
+    else
+      sleep 0.005
+    fi
+  done
+  fail "the game did not wait for an answer"
+}
+
+# check TERM ENV DEPTH COLORS BLACK
+check() {
+  local term=$1 envs=$2 depth=$3 colors=$4 black=$5 dir pid i
+  [ "$envs" = - ] && envs=
+  dir="$WORK/$term${envs//[^A-Za-z0-9]/_}"
+  mkdir -p "$dir"
+  "$SCREENS" 1 "$WORK/answers" "$K" "$depth" "$colors" "$dir" || fail "term_game_screens failed"
+  start_pane "$term" "cd '$WORK' && exec env $envs '$BIN' --seed 1 --no-save"
+  deadline=$((SECONDS + 15))
+  until (($(picture_rows) >= 20)); do
+    ((SECONDS < deadline)) || fail "$term $envs: no title picture"
+    sleep 0.02
+  done
+  pid=$(game_pid) || exit 1
+  "${TM[@]}" send-keys -t S Space
+  for ((i = 0; i < K; i++)); do
+    waiting "$pid"
+    { "${TM[@]}" capture-pane -t S -p -e -N | "$SEQ" --cells | sed "s/ - erased\$/ - $black/"
+      "${TM[@]}" display -p -t S 'cursor #{cursor_x} #{cursor_y}'; } >"$dir/$i.cells"
+    if ! cmp -s "$dir/$i.expected" "$dir/$i.cells"; then
+      diff "$dir/$i.expected" "$dir/$i.cells" | head -20 >&2
+      fail "$term $envs: the screen at question $i is not the game's (< the game's, > tmux's)"
+    fi
+    [ -n "${ANSWERS[$i]}" ] && "${TM[@]}" send-keys -t S -l "${ANSWERS[$i]}"
+    "${TM[@]}" send-keys -t S Enter
+  done
+}
+
+check tmux-256color - cube 256 16
+check xterm-256color COLORTERM=truecolor direct 256 rgb0,0,0
+check xterm - own 8 0
+check tmux-256color NO_COLOR=1 none 256 default
+echo "ok"
