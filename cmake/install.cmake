@@ -1,6 +1,7 @@
 # The installed layout is that of a Debian game, under any prefix:
 #   <prefix>/games/ravoliiga                        the program
 #   <prefix>/share/games/ravoliiga/                 the data files and pictures
+#   <prefix>/share/locale/en/LC_MESSAGES/ravoliiga.mo  the English catalogue
 #   <prefix>/share/man/man6/ravoliiga.6.gz          the manual page
 #   <prefix>/share/applications/ravoliiga.desktop   the desktop entry
 #   <prefix>/share/icons/hicolor/NxN/apps/ravoliiga.png
@@ -51,6 +52,10 @@ install(TARGETS ravoliiga RUNTIME DESTINATION games)
 install(FILES ${PICTURE_FILES} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})
 foreach(f ${DATA_TEXT_FILES})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${f} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})
+endforeach()
+foreach(lang ${RAVOLIIGA_LANGUAGES})
+  install(FILES ${RAVOLIIGA_BUILD_LOCALE_DIR}/${lang}/LC_MESSAGES/ravoliiga.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)
 endforeach()
 install(FILES ${RAVOLIIGA_DOC_BUILD_DIR}/ravoliiga.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/ravoliiga.desktop

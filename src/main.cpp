@@ -13,6 +13,7 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/i18n.h"
 #include "platform/plain_front_end.h"
 #include "platform/random.h"
 #include "platform/term/terminal.h"
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ravoliiga [--seed N] [--save FILE]\n"
+    "Usage: ravoliiga [--seed N] [--save FILE] [--lang fi|en]\n"
     "       ravoliiga --help | --version\n"
     "\n"
     "RAVOLIIGA'26, a single-player ice-hockey manager for the terminal.\n"
@@ -37,6 +38,9 @@ constexpr const char* kUsage =
     "               --seed is then not used). \"99\" keeps the save of that menu; after the\n"
     "               last season the save is marked finished and shows the end again.\n"
     "               A file that is not a good save is refused and left as it is.\n"
+    "  --lang fi|en the language of the screens, Finnish or English; by default the\n"
+    "               environment's, as for every gettext program (LANGUAGE, LC_ALL,\n"
+    "               LC_MESSAGES, LANG): English for en*, Finnish for anything else\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n"
     "\n"
@@ -73,6 +77,7 @@ int usage_error(const char* what) {
 int main(int argc, char** argv) {
   std::optional<std::uint32_t> seed;
   std::optional<std::string> save_path;
+  std::optional<rl::Language> language;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -99,10 +104,22 @@ int main(int argc, char** argv) {
       save_path = value;
       continue;
     }
+    if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+      const char* value = arg == "--lang" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 7;
+      language = rl::parse_language(value != nullptr ? value : "");
+      if (!language) {
+        return usage_error("--lang takes fi or en");
+      }
+      continue;
+    }
     return usage_error(("unknown argument: " + arg).c_str());
   }
 
   std::setlocale(LC_ALL, "");
+  if (!rl::set_language(language.value_or(rl::language_from_environment())) && language) {
+    std::fputs("ravoliiga: the English catalogue is not installed; the game is in Finnish\n",
+               stderr);
+  }
 
   rl::FileLocator files;
   rl::SystemClock system_clock;

@@ -18,6 +18,7 @@ INSTALLED_FILES=(
   share/games/ravoliiga/ravo26.kuv
   share/games/ravoliiga/zadazu.pal
   share/games/ravoliiga/zadazu.kuv
+  share/locale/en/LC_MESSAGES/ravoliiga.mo
   share/man/man6/ravoliiga.6.gz
   share/applications/ravoliiga.desktop
   share/icons/hicolor/64x64/apps/ravoliiga.png

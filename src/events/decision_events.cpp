@@ -161,7 +161,7 @@ void car_factory_offer(Game& g) {
     say_lines(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
     answer = "e";
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     rename_league_club(s, own_slot_index(s), kVelto);
     s.money += 4000000;
     s.arena_name = "Velto Center";
@@ -198,13 +198,13 @@ void russian_agent_player(Game& g) {
   while (own_in_league(g)) {
     say_lines(g, kAgentStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       say_lines(g, {"OK!"});
       own_strength(s) += static_cast<float>(draw_range(g, 8, 1));
       s.money -= 40000;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       say_lines(g, {"OK."});
       return;
     }
@@ -218,10 +218,10 @@ void casino_voice(Game& g) {
     say_lines(g, kCasinoStory);
     answer = ask(g);
   } while (answer.empty());
-  if (answer == "e") {
+  if (is_no(answer)) {
     say_lines(g, {"Pelkuri."});
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     if (draw_range(g, 1, 1) == 1) {
       say_lines(g, {"Hävisit. Voi voi sentään..."});
       s.money -= 150000;
@@ -247,7 +247,7 @@ void rival_tax_evasion(Game& g) {
     say_lines(g, kTaxEvasionQuestion);
     answer = ask(g);
   } while (answer.empty());
-  if (answer == "e") {
+  if (is_no(answer)) {
     say(g, {"OK.", manager(g, m), " saa siis jatkaa rikollista toimintaansa."});
     return;
   }
@@ -283,13 +283,13 @@ void returning_star(Game& g) {
     say_lines(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
     answer = "e";
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     say_lines(g, {"Hienoa! Joukkueellasi on uusi maalintekijä!"});
     s.money -= 200000;
     own_strength(s) += 15;
     s.morale += 2;
   }
-  if (answer == "e") {
+  if (is_no(answer)) {
     say(g, {"OK, Venkula siirtyy ", club_name(g, kLeague, rival), ":n."});
     s.league.strength[rival] += 15;
   }
@@ -299,11 +299,11 @@ void voodoo_man(Game& g) {
   GameState& s = g.s;
   say_lines(g, kVoodooStory);
   const std::string answer = ask(g);
-  if (answer == "e") {
+  if (is_no(answer)) {
     say_lines(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
     s.morale -= 1;
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     s.money -= 100000;
     s.morale = 12;
     say_lines(g, {"Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!"});
@@ -324,10 +324,10 @@ void league_job_offer(Game& g) {
   say(g, {"vaatii juuri ", g.s.manager_name, ":n managerikseen."});
   say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
   const std::string answer = ask(g);
-  if (answer == "e") {
+  if (is_no(answer)) {
     job_declined(g, m);
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     take_job(g, {kLeague, slot, 200000, static_cast<float>(3 + a), 0});
   }
 }
@@ -347,10 +347,10 @@ void division_job_offer(Game& g) {
   say(g, {"Sponsori kuitenkin vaatii ", g.s.manager_name, ":n managerikseen."});
   say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
   const std::string answer = ask(g);
-  if (answer == "e") {
+  if (is_no(answer)) {
     job_declined(g, m);
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     take_job(g, {kDivision, slot, 3000000, static_cast<float>(1 + a), 20});
   }
 }
@@ -359,12 +359,12 @@ void goalkeeper_loan(Game& g) {
   while (!opponent_bonus_running(g)) {
     say_lines(g, kLoanStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       // He plays for the opponents' benefit: the next three opponents are stronger.
       set_opponent_bonus(g, 30, 3);
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       say_lines(g, {"Ei sitten!"});
       return;
     }
@@ -382,7 +382,7 @@ void star_insults_on_tv(Game& g) {
       s.money += 10000;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       say_lines(g, kRevoltLines);
       own_strength(s) -= 18;
       s.morale = -14;
@@ -401,12 +401,12 @@ void goalkeeper_raise(Game& g) {
   while (!opponent_bonus_running(g)) {
     say_lines(g, kRaiseStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.money -= 150000;
       say_lines(g, {"Mies on tyytyväinen."});
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       set_opponent_bonus(g, 65, 1);
       say_lines(g, {"Haukila sanoo: 'No, ainahan kannatti yrittää..."});
       return;
@@ -419,12 +419,12 @@ void nhl_scout_trial(Game& g) {
   while (!opponent_bonus_running(g) && own_in_league(g)) {
     say_lines(g, kScoutStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.money += 150000;
       set_opponent_bonus(g, -25, 6);
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       say_lines(g, {"ei sitten..."});
       return;
     }
@@ -436,12 +436,12 @@ void brewery_arena_name(Game& g) {
   while (s.arena_name != "Velto Areena" && s.arena_name != "Otso-Halli") {
     say_lines(g, kBreweryStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.arena_name = "Otso-Halli";
       s.money += 800000;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       return;
     }
   }
@@ -454,13 +454,13 @@ void match_fixing_offer(Game& g) {
     say(g, {"Nimetön soittaja lupaa siirtää joukkueenne tilille ", num(amount), " pekkaa"});
     say_lines(g, kFixingQuestion);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       // The own strength no longer counts in the next match.
       set_day_penalty(g, own_strength(s));
       s.money += amount;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       return;
     }
   }

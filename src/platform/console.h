@@ -5,12 +5,32 @@
 #include <string_view>
 
 #include "platform/front_end.h"
+#include "platform/i18n.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
 namespace rl {
 
 struct Picture;
+
+// An argument of a printed message: a text (a name) or a number in the game's printed form.
+struct PrintArg {
+  PrintArg(std::string_view text) : text(text) {}
+  PrintArg(const char* text) : text(text) {}
+  PrintArg(const std::string& text) : text(text) {}
+  static PrintArg number(float value) {
+    PrintArg arg{std::string_view{}};
+    arg.is_number = true;
+    arg.value = value;
+    return arg;
+  }
+  std::string_view text;
+  bool is_number = false;
+  float value = 0;
+};
+inline PrintArg num(float value) {
+  return PrintArg::number(value);
+}
 
 // What the game draws with and asks through: the classic console operations on the
 // virtual screen, with answers read through a front end.
@@ -35,7 +55,22 @@ class Console {
   void print_items(std::initializer_list<std::string_view> items) {
     screen_.print_items({items.begin(), items.size()});
   }
-  void print(const NarrowText& text) { screen_.print(text); }
+  // A fixed text of the game (a literal marked with N_), in the current language.
+  void print(const NarrowText& text) {
+    if (in_english()) {
+      screen_.print(tr(text.utf8()));
+    } else {
+      screen_.print(text);
+    }
+  }
+  // A message ("%1$s" ... for its arguments, see message_parts): its text runs and its
+  // arguments printed as items one after another in the message's order, a number as
+  // print_number prints it. message is translated already.
+  void print_message(std::string_view message, std::initializer_list<PrintArg> args);
+  void print_message_line(std::string_view message, std::initializer_list<PrintArg> args) {
+    print_message(message, args);
+    screen_.newline();
+  }
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
     if (!text.empty()) {  // an empty item prints nothing
@@ -44,7 +79,7 @@ class Console {
     screen_.newline();
   }
   void print_line(const NarrowText& text) {
-    screen_.print(text);
+    print(text);
     screen_.newline();
   }
   void newline() { screen_.newline(); }

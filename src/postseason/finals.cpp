@@ -72,10 +72,10 @@ void finals_preview(Game& g) {
 
   for (int i = 1; i <= 2; ++i) {
     if (is_own_club(g, kLeague, lf.name[i])) {
-      set_season_outcome(g, "HOPEA");
+      set_season_outcome(g, N_("HOPEA"));
     }
     if (is_own_club(g, kDivision, qf.name[i])) {
-      set_season_outcome(g, "karsinnan finaali");
+      set_season_outcome(g, N_("karsinnan finaali"));
     }
   }
 
@@ -226,7 +226,7 @@ void crown_champion(Game& g) {
   const bool own_champion = is_own_club(g, kLeague, champion_name);
   const bool own_silver = is_own_club(g, kLeague, silver_name);
   if (own_champion) {
-    set_season_outcome(g, "KULTA");
+    set_season_outcome(g, N_("KULTA"));
   }
   // In the first season the previous entry is the empty entry 0, which names no club.
   if (season > 0 && s.champion_by_season[season - 1] == champion_name) {

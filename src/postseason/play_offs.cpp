@@ -378,10 +378,10 @@ void play_semi_finals(Game& g) {
   // the qualification's result, so only division clubs are matched in that bracket.
   for (int i = 1; i <= 4; ++i) {
     if (is_own_club(g, kLeague, p.league_semis.name[i])) {
-      set_season_outcome(g, "Semif.");
+      set_season_outcome(g, N_("Semif."));
     }
     if (is_own_club(g, kDivision, p.qualification_semis.name[i])) {
-      set_season_outcome(g, "karsinta sf.");
+      set_season_outcome(g, N_("karsinta sf."));
     }
   }
   g.con.color(12);

@@ -23,7 +23,7 @@ void record_season(Game& g) {
   const auto slot = static_cast<size_t>(own_slot_index(s));
   SeasonRecord& r = s.season_record[static_cast<size_t>(season_index(s))];
   r = SeasonRecord{};
-  r.series_text = to_index(s.own_series) == kLeague ? "liiga  " : "div.   ";
+  r.series_text = to_index(s.own_series) == kLeague ? N_("liiga  ") : N_("div.   ");
   r.team_name = t.name[slot];
   r.goals_for = t.goals_for[slot];
   r.goals_against = t.goals_against[slot];
@@ -115,9 +115,9 @@ void run_post_season(Game& g) {
   show_pairings(g);
   const std::string& own = own_team_name(s);
   if (to_index(s.own_series) == kLeague && is_seeded(s.post.league_seeds, own)) {
-    set_season_outcome(g, "1/4f.");
+    set_season_outcome(g, N_("1/4f."));
   } else if (to_index(s.own_series) == kDivision && is_seeded(s.post.division_seeds, own)) {
-    set_season_outcome(g, "karsinta 1/4f.");
+    set_season_outcome(g, N_("karsinta 1/4f."));
   }
   g.con.color(12);
   (void)g.con.input_text("Returnia....", false);

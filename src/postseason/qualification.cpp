@@ -27,7 +27,7 @@ void settle_qualification(Game& g) {
   g.con.print(league_club);
   g.con.print_line(".");
   if (own_is_league_club && winner == own_team_name(s)) {
-    set_season_outcome(g, "Sarj. säil.");
+    set_season_outcome(g, N_("Sarj. säil."));
   }
   if (winner == league_club) {
     g.con.print_line("He onnistuivat karsinnoissa säilyttämään sarjapaikkansa.");
@@ -48,10 +48,10 @@ void settle_qualification(Game& g) {
   // Written before the exchange, while the manager's club still sits where it played.
   if (own_is_league_club) {
     s.own_relegated_mark[season] = league_club;
-    set_season_outcome(g, "Putoaminen");
+    set_season_outcome(g, N_("Putoaminen"));
   }
   if (is_own_club(g, kDivision, winner)) {
-    set_season_outcome(g, "Sarjanousu");
+    set_season_outcome(g, N_("Sarjanousu"));
     s.own_promoted_mark[season] = winner;
   }
   g.con.print(league_club);

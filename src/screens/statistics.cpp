@@ -21,16 +21,17 @@ struct HistoryList {
 };
 
 const std::array<HistoryList, 5> kLists{{
-    {"1", "1. Mestarit kautta aikojen", 14,
-     ". kauden mestari oli: ", &GameState::champion_by_season, &GameState::own_champion_mark},
-    {"2", "2. Runkosarjan voittajat kautta aikojen", 4, ". kauden runkosarjan voittaja oli: ",
-     &GameState::regular_winner_by_season, &GameState::own_regular_winner_mark},
-    {"3", "3. Hopeajoukkueet kautta aikojen", 7,
-     ". kauden hopeajoukkue oli: ", &GameState::silver_by_season, &GameState::own_silver_mark},
-    {"4", "4. Putoajat kautta aikojen", 5,
-     ". kauden PUTOAJA oli: ", &GameState::relegated_by_season, &GameState::own_relegated_mark},
-    {"5", "5. Nousijat kautta aikojen", 12,
-     ". kauden liiganousija oli: ", &GameState::promoted_by_season, &GameState::own_promoted_mark},
+    {"1", N_("1. Mestarit kautta aikojen"), 14, N_(". kauden mestari oli: "),
+     &GameState::champion_by_season, &GameState::own_champion_mark},
+    {"2", N_("2. Runkosarjan voittajat kautta aikojen"), 4,
+     N_(". kauden runkosarjan voittaja oli: "), &GameState::regular_winner_by_season,
+     &GameState::own_regular_winner_mark},
+    {"3", N_("3. Hopeajoukkueet kautta aikojen"), 7, N_(". kauden hopeajoukkue oli: "),
+     &GameState::silver_by_season, &GameState::own_silver_mark},
+    {"4", N_("4. Putoajat kautta aikojen"), 5, N_(". kauden PUTOAJA oli: "),
+     &GameState::relegated_by_season, &GameState::own_relegated_mark},
+    {"5", N_("5. Nousijat kautta aikojen"), 12, N_(". kauden liiganousija oli: "),
+     &GameState::promoted_by_season, &GameState::own_promoted_mark},
 }};
 
 struct Rating {
@@ -39,16 +40,16 @@ struct Rating {
 };
 
 constexpr std::array<Rating, 10> kRatings{{
-    {1500, "Ultimaattinen GURU!"},
-    {1200, "Huippukokenut, ketkuileva kettu!"},
-    {1000, "Arvostettu pitkän linjan puurtaja!"},
-    {800, "Kokenut ammattilainen!"},
-    {600, "Tarmokas sarjajyrä!"},
-    {500, "Luotettava puurtaja!"},
-    {400, "Paikkansa vakiinnuttanut taistelija!"},
-    {300, "Ehdolla eliittiin!"},
-    {200, "Lupaava, nuori uskalikko!"},
-    {100, "Näytön paikkaa etsivä nuori mies!"},
+    {1500, N_("Ultimaattinen GURU!")},
+    {1200, N_("Huippukokenut, ketkuileva kettu!")},
+    {1000, N_("Arvostettu pitkän linjan puurtaja!")},
+    {800, N_("Kokenut ammattilainen!")},
+    {600, N_("Tarmokas sarjajyrä!")},
+    {500, N_("Luotettava puurtaja!")},
+    {400, N_("Paikkansa vakiinnuttanut taistelija!")},
+    {300, N_("Ehdolla eliittiin!")},
+    {200, N_("Lupaava, nuori uskalikko!")},
+    {100, N_("Näytön paikkaa etsivä nuori mies!")},
 }};
 
 bool game_over(const GameState& s) {
@@ -84,26 +85,31 @@ void page_break(Game& g, int season) {
   }
 }
 
+// A season's entry of a history list: a club's name, or "EI" for a season without one.
+std::string_view history_entry(const std::string& entry) {
+  return entry == "EI" ? std::string_view(tr("EI")) : std::string_view(entry);
+}
+
 void show_history_list(Game& g, const HistoryList& list) {
   const GameState& s = g.s;
   g.con.cls();
   for (int season = 1; season <= finished_seasons(s); ++season) {
     g.con.color(own_season(s, list, season) ? 14 : 8);
     g.con.print_number(static_cast<float>(season));
-    g.con.print(list.line_text);
-    g.con.print_line((s.*list.entries)[static_cast<size_t>(season)]);
+    g.con.print(tr(list.line_text));
+    g.con.print_line(history_entry((s.*list.entries)[static_cast<size_t>(season)]));
     page_break(g, season);
   }
   g.con.wait_return();
 }
 
 void print_career(Game& g, float games, float wins, float ties, float losses) {
-  const std::array<std::pair<std::string_view, float>, 4> rows{{{"OTTELUT:   ", games},
-                                                                {"VOITOT:    ", wins},
-                                                                {"TASAPELIT: ", ties},
-                                                                {"TAPPIOT:   ", losses}}};
+  const std::array<std::pair<std::string_view, float>, 4> rows{{{N_("OTTELUT:   "), games},
+                                                                {N_("VOITOT:    "), wins},
+                                                                {N_("TASAPELIT: "), ties},
+                                                                {N_("TAPPIOT:   "), losses}}};
   for (const auto& [label, value] : rows) {
-    g.con.print(label);
+    g.con.print(tr(label));
     g.con.print_number(value);
     g.con.newline();
   }
@@ -119,14 +125,14 @@ void show_personal_statistics(Game& g) {
 
   g.con.cls();
   g.con.color(14);
-  g.con.print_line("SM-LIIGA...");
+  g.con.print_line(tr("SM-LIIGA..."));
   g.con.color(8);
   g.con.print_line();
   print_career(g, s.career_league_games, s.career_league_wins, s.career_league_ties,
                s.career_league_losses);
   g.con.print_line();
   g.con.color(14);
-  g.con.print_line("DIVISIOONA...");
+  g.con.print_line(tr("DIVISIOONA..."));
   g.con.color(8);
   g.con.print_line();
   print_career(g, s.career_division_games, s.career_division_wins, s.career_division_ties,
@@ -135,33 +141,35 @@ void show_personal_statistics(Game& g) {
 
   g.con.color(4);
   const std::array<std::pair<std::string_view, int>, 5> counts{{
-      {"Olet managerina voittanut runkosarjan ", regular_wins},
-      {"Olet managerina voittanut mestaruuden ", titles},
-      {"Olet managerina voittanut hopeaa ", silvers},
-      {"Olet managerina noussut liigaan ", promotions},
-      {"Olet managerina pudonnut divisioonaan ", relegations},
+      {N_("Olet managerina voittanut runkosarjan "), regular_wins},
+      {N_("Olet managerina voittanut mestaruuden "), titles},
+      {N_("Olet managerina voittanut hopeaa "), silvers},
+      {N_("Olet managerina noussut liigaan "), promotions},
+      {N_("Olet managerina pudonnut divisioonaan "), relegations},
   }};
   for (const auto& [text, n] : counts) {
     if (n > 0) {
-      g.con.print(text);
+      // TRANSLATORS: the texts before "kertaa." are followed by a count with a blank on each
+      // side, and "kertaa." by the end of the line.
+      g.con.print(tr(text));
       g.con.print_number(static_cast<float>(n));
-      g.con.print_line("kertaa.");
+      g.con.print_line(trn("kertaa.", "kertaa.", static_cast<unsigned long>(n)));
     }
   }
 
   g.con.print_line();
   g.con.color(14);
-  g.con.print_line("ARVIO SINUN KOKEMUSTASOSTASI...");
+  g.con.print_line(tr("ARVIO SINUN KOKEMUSTASOSTASI..."));
   g.con.color(12);
   const float matches = s.career_league_games + s.career_division_games;
-  std::string_view rating = "Keltanokka!";
+  std::string_view rating = N_("Keltanokka!");
   for (const Rating& r : kRatings) {
     if (matches > r.above) {
       rating = r.line;
       break;
     }
   }
-  g.con.print_line(rating);
+  g.con.print_line(tr(rating));
   g.con.print_line();
   g.con.color(8);
   g.con.wait_return();
@@ -177,7 +185,7 @@ void show_season_by_season(Game& g) {
     g.con.print(".");
     g.con.print(r.team_name);
     g.con.print("  ");
-    g.con.print(r.series_text);
+    g.con.print(tr(r.series_text.c_str()));
     g.con.print_number(r.wins);
     g.con.print_number(r.ties);
     g.con.print_number(r.losses);
@@ -188,7 +196,7 @@ void show_season_by_season(Game& g) {
     g.con.next_zone();
     g.con.print_number(r.position);
     g.con.print_number(r.strength);
-    g.con.print_line(r.outcome);
+    g.con.print_line(tr(r.outcome.c_str()));
     page_break(g, season);
   }
   g.con.wait_return();
@@ -207,27 +215,27 @@ void show_statistics(Game& g) {
       division_sum += s.division.strength[slot];
     }
     g.con.color(13);
-    g.con.print_line(game_over(s) ? "PELISI ON OHI!" : "STATISTIIKKA!");
+    g.con.print_line(game_over(s) ? tr("PELISI ON OHI!") : tr("STATISTIIKKA!"));
     g.con.color(8);
     g.con.print_line();
     g.con.color(12);
-    g.con.print("Liigajoukkueiden keskimääräinen taito: ");
+    g.con.print(tr("Liigajoukkueiden keskimääräinen taito: "));
     g.con.print_number(cint(league_sum / 12));
-    g.con.print("Divisioonajoukkueiden keskimääräinen taito: ");
+    g.con.print(tr("Divisioonajoukkueiden keskimääräinen taito: "));
     g.con.print_number(cint(division_sum / 12));
     g.con.newline();
     for (const HistoryList& list : kLists) {
       g.con.color(list.heading_color);
-      g.con.print_line(list.heading);
+      g.con.print_line(tr(list.heading));
     }
     g.con.color(15);
-    g.con.print_line("6. Henkilökohtainen Statistiikka");
+    g.con.print_line(tr("6. Henkilökohtainen Statistiikka"));
     g.con.color(6);
-    g.con.print_line("7. Runkosarjamenestys kausi kaudelta");
+    g.con.print_line(tr("7. Runkosarjamenestys kausi kaudelta"));
     g.con.print_line();
     g.con.color(8);
-    const std::string answer = g.con.input_text(game_over(s) ? "RETURNilla LOPETAT PELIN!"
-                                                             : "RETURNilla pääset päävalikkoon!");
+    const std::string answer = g.con.input_text(
+        game_over(s) ? tr("RETURNilla LOPETAT PELIN!") : tr("RETURNilla pääset päävalikkoon!"));
     if (answer.empty()) {
       return;
     }

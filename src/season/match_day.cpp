@@ -35,9 +35,9 @@ bool shows_screens(const Game& g, int series) {
 
 // Win, tie or loss from the points gained since the menu, with its money and counts.
 // The own result's lines, decoded once: one of them ends every own match day.
-constexpr NarrowText kLoss("Aaargh! Tappio tuli!!");
-constexpr NarrowText kTie("Tasapeli!");
-constexpr NarrowText kWin("Voitto tuli!!");
+constexpr NarrowText kLoss(N_("Aaargh! Tappio tuli!!"));
+constexpr NarrowText kTie(N_("Tasapeli!"));
+constexpr NarrowText kWin(N_("Voitto tuli!!"));
 
 void own_result(Game& g, int series) {
   GameState& s = g.s;
@@ -111,8 +111,8 @@ void microphone_check(Game& g, int series) {
   const float r = g.rng.rnd();
   if (is_own(g, series) && s.microphone_planted == 1 && r * 100 < (league ? 6.0f : 10.0f)) {
     g.con.print_line(
-        league ? "Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!"
-               : "Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!");
+        league ? tr("Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!")
+               : tr("Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!"));
     own_points(s) -= 4;
     s.money -= league ? 50000.0f : 25000.0f;
   }
@@ -182,12 +182,12 @@ void pay_running_costs(Game& g, int series) {
 namespace {
 
 // The match day screens' fixed texts, decoded once: they are shown every match day.
-constexpr NarrowText kRound("JA KIERROKSEN ");
-constexpr NarrowText kLeagueFixtures(" OTTELUT RAVO-LIIGASSA OVAT:");
-constexpr NarrowText kDivisionFixtures(" OTTELUT 1. DIVISIOONASSA OVAT:");
-constexpr NarrowText kSeeResults("Paina RETURN kun haluat nähdä tulokset!");
-constexpr NarrowText kLeagueResults(" TULOKSET RAVO-LIIGASSA OVAT:");
-constexpr NarrowText kDivisionResults(" TULOKSET 1. DIVISIOONASSA OVAT:");
+constexpr NarrowText kRound(N_("JA KIERROKSEN "));
+constexpr NarrowText kLeagueFixtures(N_(" OTTELUT RAVO-LIIGASSA OVAT:"));
+constexpr NarrowText kDivisionFixtures(N_(" OTTELUT 1. DIVISIOONASSA OVAT:"));
+constexpr NarrowText kSeeResults(N_("Paina RETURN kun haluat nähdä tulokset!"));
+constexpr NarrowText kLeagueResults(N_(" TULOKSET RAVO-LIIGASSA OVAT:"));
+constexpr NarrowText kDivisionResults(N_(" TULOKSET 1. DIVISIOONASSA OVAT:"));
 
 }  // namespace
 
@@ -233,9 +233,9 @@ void show_results(Game& g, int series) {
 
 void report_streaks(Game& g) {
   // Decoded once: a streak is told after most own match days.
-  static constexpr NarrowText kAlready("Jo ");
-  static constexpr NarrowText kWins("voittoa peräkkäin!");
-  static constexpr NarrowText kLosses("tappiota putkeen!");
+  static constexpr NarrowText kAlready(N_("Jo "));
+  static constexpr NarrowText kWins(N_("voittoa peräkkäin!"));
+  static constexpr NarrowText kLosses(N_("tappiota putkeen!"));
   GameState& s = g.s;
   if (s.win_streak > 2) {
     g.con.print_number_between(kAlready, s.win_streak, kWins);
