@@ -3,7 +3,9 @@
 // Finnish layout, and both games must end in the same state.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -25,58 +27,63 @@
 namespace rl {
 namespace {
 
-using Rows = std::array<std::u32string, Screen::kRows>;
+// A row as the check sees it: its characters and their colours.
+struct Row {
+  std::u32string text;
+  std::vector<std::uint8_t> colors;
+  bool operator==(const Row&) const = default;
+};
+using Rows = std::array<Row, Screen::kRows>;
 
 Rows rows_of(const Screen& screen) {
   Rows rows;
   for (int r = 1; r <= Screen::kRows; ++r) {
-    rows[static_cast<size_t>(r - 1)] = decode_utf8(screen.row_text(r));
+    Row& row = rows[static_cast<size_t>(r - 1)];
+    row.text = decode_utf8(screen.row_text(r));
+    for (int c = 1; c <= static_cast<int>(row.text.size()); ++c) {
+      row.colors.push_back(screen.cell(r, c).color);
+    }
   }
   return rows;
 }
 
-// The texts of a row: runs of characters apart from each other by two blanks or more, each
-// by its first column (1-based) and its last.
-struct Span {
-  int first = 0;
-  int last = 0;
-};
-std::vector<Span> spans(const std::u32string& row) {
-  std::vector<Span> out;
-  for (size_t i = 0; i < row.size();) {
-    if (row[i] == U' ') {
-      ++i;
+// The texts of a row, each by its first column (1-based). A text is what one message
+// printed in its colour: it goes on over blanks (a club's name is filled up with blanks, a
+// number has a blank on each side) while the colour stays the same, and ends where the
+// colour changes or where a number stands in a print zone (columns 15, 29, 43, 57, 71)
+// after a gap, as the tables line their figures up.
+std::vector<int> text_starts(const Row& row) {
+  static constexpr std::array<int, 5> kZones = {15, 29, 43, 57, 71};
+  std::vector<int> starts;
+  int last = 0;  // the column of the last character that is not a blank
+  for (int c = 1; c <= static_cast<int>(row.text.size()); ++c) {
+    const auto i = static_cast<size_t>(c - 1);
+    const char32_t ch = row.text[i];
+    if (ch == U' ') {
       continue;
     }
-    Span span{static_cast<int>(i) + 1, 0};
-    size_t end = i;
-    while (end < row.size() &&
-           !(row[end] == U' ' && (end + 1 >= row.size() || row[end + 1] == U' '))) {
-      ++end;
+    const bool zone_number = c - last > 2 &&
+                             std::find(kZones.begin(), kZones.end(), c) != kZones.end() &&
+                             ((ch >= U'0' && ch <= U'9') || ch == U'-');
+    if (last == 0 || row.colors[i] != row.colors[static_cast<size_t>(last - 1)] || zone_number) {
+      starts.push_back(c);
     }
-    span.last = static_cast<int>(end);
-    out.push_back(span);
-    i = end;
+    last = c;
   }
-  return out;
+  return starts;
 }
 
 // What is wrong with the English screen against the Finnish one, or nothing: every text
-// starts where the Finnish one does, stays apart from the next text on its row (so it
-// ends before it), and no row is printed on (or left blank) that the Finnish one is not,
-// as a line that runs past column 80 and wraps would.
+// starts where the Finnish one does and ends before the next one (it would otherwise run
+// into it, and the two would start elsewhere or be one), and no row is printed on (or
+// left blank) that the Finnish one is not, as a line that runs past column 80 and wraps
+// would.
 std::optional<std::string> layout_fault(const Rows& finnish, const Rows& english) {
   for (size_t r = 0; r < finnish.size(); ++r) {
-    const auto fi = spans(finnish[r]);
-    const auto en = spans(english[r]);
-    bool same = fi.size() == en.size();
-    for (size_t k = 0; same && k < fi.size(); ++k) {
-      same = fi[k].first == en[k].first;
-    }
-    if (!same) {
+    if (text_starts(finnish[r]) != text_starts(english[r])) {
       std::ostringstream out;
-      out << "row " << r + 1 << "\n  fi: |" << encode_utf8(finnish[r]) << "|\n  en: |"
-          << encode_utf8(english[r]) << "|";
+      out << "row " << r + 1 << "\n  fi: |" << encode_utf8(finnish[r].text) << "|\n  en: |"
+          << encode_utf8(english[r].text) << "|";
       return out.str();
     }
   }
@@ -107,12 +114,31 @@ class VisitingPlayer : public FrontEnd {
   std::string answer(const Screen& screen) {
     const std::string prompt = screen.row_text(screen.row());
     if (prompt.starts_with("TEE VALINTASI")) {
+      follow_ups_.clear();
       static constexpr std::array<const char*, 14> kVisits = {"1", "2", "3",  "4",  "5", "7", "6",
                                                               "8", "9", "22", "66", "4", "3", "7"};
       if (++menus_ % 3 != 0) {
         return "";
       }
-      return kVisits[static_cast<size_t>(menus_ / 3) % kVisits.size()];
+      const std::string visit = kVisits[static_cast<size_t>(menus_ / 3) % kVisits.size()];
+      ++visits_;
+      // What is done there: a player bought or sold, a prank played, a list looked at.
+      if (visit == "4") {
+        ++market_visits_;
+        follow_ups_ = market_visits_ % 2 != 0
+                          ? std::vector<std::string>{std::to_string(market_visits_ % 7 + 1)}
+                          : std::vector<std::string>{"99", "1"};
+      } else if (visit == "6") {
+        follow_ups_ = {std::to_string(visits_ % 12 + 1), std::to_string(visits_ % 4 + 1)};
+      } else if (visit == "5") {
+        follow_ups_ = {std::to_string(visits_ % 7 + 1)};
+      }
+      return visit;
+    }
+    if (!follow_ups_.empty()) {
+      std::string next = follow_ups_.front();
+      follow_ups_.erase(follow_ups_.begin());
+      return next;
     }
     if (prompt.starts_with("k=KYLLÄ")) {
       return (++questions_ % 2) != 0 ? "k" : "";
@@ -137,6 +163,9 @@ class VisitingPlayer : public FrontEnd {
     return cautious.value_or("");
   }
   long menus_ = 0;
+  long visits_ = 0;
+  long market_visits_ = 0;
+  std::vector<std::string> follow_ups_;
   long questions_ = 0;
   long bets_ = 0;
   std::string last_prompt_;
@@ -232,7 +261,7 @@ TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
                           << [&] {
                                std::string out;
                                for (const auto& r : finnish.screens.back()) {
-                                 out += encode_utf8(r) + "\n";
+                                 out += encode_utf8(r.text) + "\n";
                                }
                                return out;
                              }();
@@ -259,8 +288,22 @@ TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
     }
   }
   EXPECT_EQ(faults, 0) << "of " << finnish.screens.size() << " screens";
-  // The check compares something: most screens do differ in English.
+  // The check compares something: most screens do differ in English, and the game went
+  // through the screens of the menu, the season and the summer.
   EXPECT_GT(translated, static_cast<int>(finnish.screens.size()) / 2);
+  for (const char* seen :
+       {"YOUR CHOICE, MANAGER...", "THE ARENA!", "The player market! (A BUYER",
+        "The player market! (A SELLER", "In this menu you can play dirty", "STATISTICS!",
+        "Bet and WIN!", "***LEAGUE NEWS***", "***DIVISION NEWS***", "It's summer, time to decide",
+        "AND FACING EACH OTHER IN THE 1ST PLAY-OFF ROUND:"}) {
+    EXPECT_TRUE(std::any_of(english.screens.begin(), english.screens.end(),
+                            [&](const Rows& rows) {
+                              return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
+                                return encode_utf8(row.text).find(seen) != std::string::npos;
+                              });
+                            }))
+        << "no English screen shows \"" << seen << "\"";
+  }
 }
 
 TEST_P(I18nWholeGame, EnglishTakesTheFinnishLettersToo) {
@@ -274,36 +317,63 @@ TEST_P(I18nWholeGame, EnglishTakesTheFinnishLettersToo) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, I18nWholeGame, ::testing::Values(1u, 2u, 7u));
 
+// A row from its texts, each in its colour.
+Row row_of(std::initializer_list<std::pair<std::string_view, std::uint8_t>> texts) {
+  Row row;
+  for (const auto& [text, color] : texts) {
+    const std::u32string part = decode_utf8(text);
+    row.text += part;
+    row.colors.insert(row.colors.end(), part.size(), color);
+  }
+  return row;
+}
+
 TEST(I18nLayout, FindsWhatBreaksTheScreen) {
-  const auto row = [](std::string_view text) { return decode_utf8(text); };
   Rows fi{};
-  fi[0] = row("JÄÄHALLI! (Hakametsä)");
-  fi[1] = row("Veikkasit seuraavaa riviä:   1  X  2");
-  fi[2] = row("Returnia...");
+  fi[0] = row_of({{"JÄÄHALLI! (Hakametsä)", 14}});
+  fi[1] = row_of({{"Veikkasit seuraavaa riviä: 2  3  1  ", 15}, {"( 3 ) - Kiekkop.( 5 )", 4}});
+  fi[2] = row_of({{"Kotiedun finaalisarjaan saa Pukit   ,", 7}});
+  fi[5] = row_of({{"Kotiedun finaaliin", 7}, {"          3", 7}});
+  fi[3] = row_of({{"Returnia...", 12}});
   struct Case {
-    std::array<std::string_view, 3> en;
+    const char* what;
+    Rows en;
     bool fits;
   };
+  Rows good = fi;
+  good[0] = row_of({{"THE ARENA! (Hakametsä)", 14}});
+  good[1] = row_of({{"Your coupon had this row: 2  3  1   ", 15}, {"( 3 ) - Kiekkop.( 5 )", 4}});
+  // A name filled up with blanks may stand elsewhere inside its message.
+  good[2] = row_of({{"Home ice in the final goes to Pukit   ,", 7}});
+  good[3] = row_of({{"Press RETURN...", 12}});
+  good[5] = row_of({{"Home ice in", 7}, {"                 3", 7}});
+  const auto changed = [&good](size_t r, const Row& row) {
+    Rows rows = good;
+    rows[r] = row;
+    return rows;
+  };
   const Case cases[] = {
-      {{"ARENA! (Hakametsä)", "Your row on the coupon:      1  X  2", "Press RETURN..."}, true},
-      // a text that starts elsewhere
-      {{" ARENA! (Hakametsä)", "Your row on the coupon:      1  X  2", ""}, false},
-      // a label that runs into the figures beside it
-      {{"ARENA! (Hakametsä)", "The row you bet on this time: 1  X  2", "Press RETURN..."}, false},
-      // a row left blank
-      {{"ARENA! (Hakametsä)", "", "Press RETURN..."}, false},
+      {"the translation", good, true},
+      {"a text that starts elsewhere", changed(0, row_of({{" THE ARENA! (Hakametsä)", 14}})),
+       false},
+      {"a label that runs into the panel beside it",
+       changed(
+           1, row_of({{"The row you bet on this time: 2  3  1", 15}, {" 3 ) - Kiekkop.( 5 )", 4}})),
+       false},
+      {"a label that pushes a figure out of its print zone",
+       changed(5, row_of({{"Home ice in the final series goes to", 7}, {"  3", 7}})), false},
+      {"a row left blank", changed(3, Row{}), false},
+      {"a row printed on",
+       [&] {
+         Rows rows = good;
+         rows[4] = row_of({{"pekkaa.", 12}});
+         return rows;
+       }(),
+       false},
   };
   for (const Case& c : cases) {
-    Rows en{};
-    for (size_t r = 0; r < 3; ++r) {
-      en[r] = row(c.en[r]);
-    }
-    EXPECT_EQ(!layout_fault(fi, en).has_value(), c.fits) << c.en[1];
+    EXPECT_EQ(!layout_fault(fi, c.en).has_value(), c.fits) << c.what;
   }
-  Rows wrapped = fi;
-  wrapped[2] = row("pekkaa.");
-  wrapped[3] = row("Returnia...");
-  EXPECT_TRUE(layout_fault(fi, wrapped).has_value());
 }
 
 }  // namespace
