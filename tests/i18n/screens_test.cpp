@@ -83,7 +83,14 @@ std::optional<std::string> layout_fault(const Rows& finnish, const Rows& english
     if (text_starts(finnish[r]) != text_starts(english[r])) {
       std::ostringstream out;
       out << "row " << r + 1 << "\n  fi: |" << encode_utf8(finnish[r].text) << "|\n  en: |"
-          << encode_utf8(english[r].text) << "|";
+          << encode_utf8(english[r].text) << "|\n  the two screens:";
+      for (size_t k = 0; k < finnish.size(); ++k) {
+        if (!finnish[k].text.empty() || !english[k].text.empty()) {
+          out << "\n  " << (k + 1 < 10 ? " " : "") << k + 1 << " fi |"
+              << encode_utf8(finnish[k].text) << "|\n     en |" << encode_utf8(english[k].text)
+              << "|";
+        }
+      }
       return out.str();
     }
   }
@@ -295,7 +302,8 @@ TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
        {"YOUR CHOICE, MANAGER...", "THE ARENA!", "The player market! (A BUYER",
         "The player market! (A SELLER", "In this menu you can play dirty", "STATISTICS!",
         "Bet and WIN!", "***LEAGUE NEWS***", "***DIVISION NEWS***", "It's summer, time to decide",
-        "AND FACING EACH OTHER IN THE 1ST PLAY-OFF ROUND:"}) {
+        "AND FACING EACH OTHER IN THE 1ST PLAY-OFF ROUND:", "The week goes on quietly...",
+        "From the league:", "From the division:"}) {
     EXPECT_TRUE(std::any_of(english.screens.begin(), english.screens.end(),
                             [&](const Rows& rows) {
                               return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
