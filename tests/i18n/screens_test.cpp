@@ -101,6 +101,11 @@ std::optional<std::string> layout_fault(const Rows& finnish, const Rows& english
 // the yes-or-no questions by turns yes and no; cautious otherwise (test_game.h).
 class VisitingPlayer : public FrontEnd {
  public:
+  // start_up: the answers to the first questions (the name, the arena, the difficulty, the
+  // rivalries, the club, the settings); RETURN to them otherwise.
+  explicit VisitingPlayer(std::vector<std::string> start_up = {})
+      : start_up_(std::move(start_up)) {}
+
   std::optional<std::string> read_line(Screen& screen, int max_chars) override {
     if (answers.size() >= 200000) {
       return std::nullopt;
@@ -119,6 +124,9 @@ class VisitingPlayer : public FrontEnd {
 
  private:
   std::string answer(const Screen& screen) {
+    if (next_start_up_ < start_up_.size()) {
+      return start_up_[next_start_up_++];
+    }
     const std::string prompt = screen.row_text(screen.row());
     if (prompt.starts_with("TEE VALINTASI")) {
       follow_ups_.clear();
@@ -169,6 +177,8 @@ class VisitingPlayer : public FrontEnd {
     }
     return cautious.value_or("");
   }
+  std::vector<std::string> start_up_;
+  size_t next_start_up_ = 0;
   long menus_ = 0;
   long visits_ = 0;
   long market_visits_ = 0;
@@ -254,15 +264,35 @@ std::vector<std::string> in_english(const std::vector<std::string>& answers) {
   return out;
 }
 
-class I18nWholeGame : public ::testing::TestWithParam<std::uint32_t> {
+// A seed and how its game starts.
+struct WholeGameCase {
+  std::uint32_t seed;
+  std::vector<std::string> start_up;
+};
+
+// The name, the arena, difficulty 2, no to the first rivalry and yes to the second, a
+// league club of one's own choosing, and every setting the other way round from RETURN.
+const std::vector<std::string> kChosenStart = {"Testaaja", "Hakametsä", "2", "0", "1", "1",
+                                               "3",        "1",         "1", "1", "0"};
+
+// Whether one of the screens shows the text on one of its rows.
+bool shows(const std::vector<Rows>& screens, std::string_view text) {
+  return std::any_of(screens.begin(), screens.end(), [&](const Rows& rows) {
+    return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
+      return encode_utf8(row.text).find(text) != std::string::npos;
+    });
+  });
+}
+
+class I18nWholeGame : public ::testing::TestWithParam<WholeGameCase> {
  protected:
   void TearDown() override { set_language(Language::finnish); }
 };
 
 TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
   ASSERT_TRUE(set_language(Language::finnish));
-  VisitingPlayer finnish;
-  const Played fi = play(finnish, GetParam());
+  VisitingPlayer finnish(GetParam().start_up);
+  const Played fi = play(finnish, GetParam().seed);
   ASSERT_EQ(fi.status, 0) << "the Finnish game did not come to its end, after "
                           << finnish.answers.size() << " answers at\n"
                           << [&] {
@@ -275,7 +305,7 @@ TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
 
   ASSERT_TRUE(set_language(Language::english));
   ScriptPlayer english(in_english(finnish.answers));
-  const Played en = play(english, GetParam());
+  const Played en = play(english, GetParam().seed);
   EXPECT_EQ(en.status, 0);
   EXPECT_EQ(first_difference(en.state, fi.state), "") << "the English game took another course";
   ASSERT_EQ(english.screens.size(), finnish.screens.size());
@@ -298,32 +328,43 @@ TEST_P(I18nWholeGame, EnglishScreensKeepTheFinnishLayoutAndTheGameItsCourse) {
   // The check compares something: most screens do differ in English, and the game went
   // through the screens of the menu, the season and the summer.
   EXPECT_GT(translated, static_cast<int>(finnish.screens.size()) / 2);
-  for (const char* seen :
-       {"YOUR CHOICE, MANAGER...", "THE ARENA!", "The player market! (A BUYER",
-        "The player market! (A SELLER", "In this menu you can play dirty", "STATISTICS!",
-        "Bet and WIN!", "***LEAGUE NEWS***", "***DIVISION NEWS***", "It's summer, time to decide",
-        "AND FACING EACH OTHER IN THE 1ST PLAY-OFF ROUND:", "The week goes on quietly...",
-        "From the league:", "From the division:"}) {
-    EXPECT_TRUE(std::any_of(english.screens.begin(), english.screens.end(),
-                            [&](const Rows& rows) {
-                              return std::any_of(rows.begin(), rows.end(), [&](const Row& row) {
-                                return encode_utf8(row.text).find(seen) != std::string::npos;
-                              });
-                            }))
-        << "no English screen shows \"" << seen << "\"";
+  std::vector<const char*> seen = {"YOUR CHOICE, MANAGER...",
+                                   "THE ARENA!",
+                                   "The player market! (A BUYER",
+                                   "The player market! (A SELLER",
+                                   "In this menu you can play dirty",
+                                   "STATISTICS!",
+                                   "Bet and WIN!",
+                                   "***LEAGUE NEWS***",
+                                   "***DIVISION NEWS***",
+                                   "It's summer, time to decide",
+                                   "AND FACING EACH OTHER IN THE 1ST PLAY-OFF ROUND:",
+                                   "The week goes on quietly...",
+                                   "From the league:",
+                                   "From the division:",
+                                   "Do you want to see the table automatically"};
+  if (!GetParam().start_up.empty()) {
+    seen.insert(seen.end(), {"Do you want the TPS GRUDGE on?", "Which team do you want?"});
+  }
+  for (const char* text : seen) {
+    EXPECT_TRUE(shows(english.screens, text)) << "no English screen shows \"" << text << "\"";
   }
 }
 
 TEST_P(I18nWholeGame, EnglishTakesTheFinnishLettersToo) {
   ASSERT_TRUE(set_language(Language::finnish));
-  VisitingPlayer finnish;
-  const Played fi = play(finnish, GetParam());
+  VisitingPlayer finnish(GetParam().start_up);
+  const Played fi = play(finnish, GetParam().seed);
   ASSERT_TRUE(set_language(Language::english));
   ScriptPlayer english(finnish.answers);
-  EXPECT_EQ(first_difference(play(english, GetParam()).state, fi.state), "");
+  EXPECT_EQ(first_difference(play(english, GetParam().seed).state, fi.state), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, I18nWholeGame, ::testing::Values(1u, 2u, 7u));
+INSTANTIATE_TEST_SUITE_P(Seeds,
+                         I18nWholeGame,
+                         ::testing::Values(WholeGameCase{1, {}},
+                                           WholeGameCase{2, {}},
+                                           WholeGameCase{7, kChosenStart}));
 
 // A row from its texts, each in its colour.
 Row row_of(std::initializer_list<std::pair<std::string_view, std::uint8_t>> texts) {
