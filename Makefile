@@ -11,6 +11,8 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
                  nlohmann-json3-dev gettext
 TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
+# The Finnish screens are checked under a Finnish locale too.
+TEST_LOCALES := fi_FI.UTF-8
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
@@ -103,6 +105,7 @@ deps-play:
 	@bash tools/install-deps.sh $(PLAY_PACKAGES)
 deps-test:
 	@bash tools/install-deps.sh $(TEST_PACKAGES)
+	@bash tools/make-locales.sh $(TEST_LOCALES)
 deps-bench:
 	@bash tools/install-deps.sh $(BENCH_PACKAGES)
 deps-package:

@@ -80,6 +80,18 @@ check_installed_tree() {
   (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } | "$bin" --seed 1 >out 2>err) || true
   grep -q 'TEE VALINTASI' "$work/out" || tree_problem "no main menu from $work: $(tail -n 3 "$work/err")"
   grep -q 'Testaaja' "$work/out" || tree_problem "the game did not read the tree's teams.lge"
+  # In English from the catalogue beside the program: the tree's, with the menu's question
+  # changed, is the one read.
+  local mo=$root/share/locale/en/LC_MESSAGES/ravoliiga.mo
+  { msgunfmt "$mo" | sed '/^msgid "TEE VALINTASI, MANAGERI... "$/{n;s/.*/msgstr "TREE CHOICE... "/}' |
+    msgfmt -o "$work/changed.mo" - && cp "$work/changed.mo" "$mo"; } ||
+    tree_problem "cannot change the tree's catalogue"
+  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } |
+    env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$bin" --seed 1 >out 2>err) || true
+  grep -q 'TREE CHOICE' "$work/out" ||
+    tree_problem "the game in English did not read the tree's catalogue: $(tail -n 3 "$work/err")"
+  grep -q "It's summer, time to decide" "$work/out" ||
+    tree_problem "no English screens from the tree's catalogue"
   rm -rf "$work"
   ((TREE_OK))
 }
