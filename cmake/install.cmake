@@ -76,10 +76,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ice hockey management game for the termin
 # Lines of at most 80 characters, as the control file wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "RAVOLIIGA'26 is a single-player ice hockey management game for an 80 x 25\n"
-  "text screen in 16 colours, with every screen text in Finnish. The player\n"
-  "manages one club of a two-tier competition through up to 100 seasons of\n"
-  "match days, play-offs, promotion and relegation, spends the club's money\n"
-  "between match days, and answers every question by typing a line.")
+  "text screen in 16 colours, with every screen text in Finnish or English.\n"
+  "The player manages one club of a two-tier competition through up to 100\n"
+  "seasons of match days, play-offs, promotion and relegation, spends the\n"
+  "club's money between match days, and answers every question by typing a\n"
+  "line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OBJCOPY ${CMAKE_OBJCOPY})

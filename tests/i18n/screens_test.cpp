@@ -50,22 +50,16 @@ Rows rows_of(const Screen& screen) {
 // The texts of a row, each by its first column (1-based). A text is what one message
 // printed in its colour: it goes on over blanks (a club's name is filled up with blanks, a
 // number has a blank on each side) while the colour stays the same, and ends where the
-// colour changes or where a number stands in a print zone (columns 15, 29, 43, 57, 71)
-// after a gap, as the tables line their figures up.
+// colour changes.
 std::vector<int> text_starts(const Row& row) {
-  static constexpr std::array<int, 5> kZones = {15, 29, 43, 57, 71};
   std::vector<int> starts;
   int last = 0;  // the column of the last character that is not a blank
   for (int c = 1; c <= static_cast<int>(row.text.size()); ++c) {
     const auto i = static_cast<size_t>(c - 1);
-    const char32_t ch = row.text[i];
-    if (ch == U' ') {
+    if (row.text[i] == U' ') {
       continue;
     }
-    const bool zone_number = c - last > 2 &&
-                             std::find(kZones.begin(), kZones.end(), c) != kZones.end() &&
-                             ((ch >= U'0' && ch <= U'9') || ch == U'-');
-    if (last == 0 || row.colors[i] != row.colors[static_cast<size_t>(last - 1)] || zone_number) {
+    if (last == 0 || row.colors[i] != row.colors[static_cast<size_t>(last - 1)]) {
       starts.push_back(c);
     }
     last = c;
@@ -73,14 +67,36 @@ std::vector<int> text_starts(const Row& row) {
   return starts;
 }
 
+// Whether the English row leaves room before what stands at the end of the row as it stood
+// in Finnish: where the rest of the Finnish row after a gap of two blanks or more (the
+// figures of a table, a panel) is there unchanged in the English row, a blank still stands
+// before it, so that no text ran into it.
+bool leaves_room(const Row& finnish, const Row& english) {
+  const std::u32string& fi = finnish.text;
+  const std::u32string& en = english.text;
+  if (fi.size() != en.size()) {
+    return true;  // the rows end differently: the texts' starts tell what moved
+  }
+  for (size_t i = fi.size(); i-- > 2;) {
+    if (fi[i] != en[i]) {
+      return true;  // the rest from here on differs
+    }
+    if (fi[i] != U' ' && fi[i - 1] == U' ' && fi[i - 2] == U' ' && en[i - 1] != U' ') {
+      return false;
+    }
+  }
+  return true;
+}
+
 // What is wrong with the English screen against the Finnish one, or nothing: every text
 // starts where the Finnish one does and ends before the next one (it would otherwise run
-// into it, and the two would start elsewhere or be one), and no row is printed on (or
-// left blank) that the Finnish one is not, as a line that runs past column 80 and wraps
-// would.
+// into it: the two would start elsewhere or be one, or what stands unchanged to its right
+// would have no blank before it), and no row is printed on (or left blank) that the
+// Finnish one is not, as a line that runs past column 80 and wraps would.
 std::optional<std::string> layout_fault(const Rows& finnish, const Rows& english) {
   for (size_t r = 0; r < finnish.size(); ++r) {
-    if (text_starts(finnish[r]) != text_starts(english[r])) {
+    if (text_starts(finnish[r]) != text_starts(english[r]) ||
+        !leaves_room(finnish[r], english[r])) {
       std::ostringstream out;
       out << "row " << r + 1 << "\n  fi: |" << encode_utf8(finnish[r].text) << "|\n  en: |"
           << encode_utf8(english[r].text) << "|\n  the two screens:";
@@ -270,6 +286,10 @@ struct WholeGameCase {
   std::vector<std::string> start_up;
 };
 
+void PrintTo(const WholeGameCase& c, std::ostream* out) {
+  *out << "seed " << c.seed << (c.start_up.empty() ? ", RETURN at the start" : ", a chosen start");
+}
+
 // The name, the arena, difficulty 2, no to the first rivalry and yes to the second, a
 // league club of one's own choosing, and every setting the other way round from RETURN.
 const std::vector<std::string> kChosenStart = {"Testaaja", "Hakametsä", "2", "0", "1", "1",
@@ -382,7 +402,7 @@ TEST(I18nLayout, FindsWhatBreaksTheScreen) {
   fi[0] = row_of({{"JÄÄHALLI! (Hakametsä)", 14}});
   fi[1] = row_of({{"Veikkasit seuraavaa riviä: 2  3  1  ", 15}, {"( 3 ) - Kiekkop.( 5 )", 4}});
   fi[2] = row_of({{"Kotiedun finaalisarjaan saa Pukit   ,", 7}});
-  fi[5] = row_of({{"Kotiedun finaaliin", 7}, {"          3", 7}});
+  fi[5] = row_of({{"Kotiedun finaaliin", 7}, {"           3", 7}});
   fi[3] = row_of({{"Returnia...", 12}});
   struct Case {
     const char* what;
@@ -395,7 +415,7 @@ TEST(I18nLayout, FindsWhatBreaksTheScreen) {
   // A name filled up with blanks may stand elsewhere inside its message.
   good[2] = row_of({{"Home ice in the final goes to Pukit   ,", 7}});
   good[3] = row_of({{"Press RETURN...", 12}});
-  good[5] = row_of({{"Home ice in", 7}, {"                 3", 7}});
+  good[5] = row_of({{"Home ice in", 7}, {"                  3", 7}});
   const auto changed = [&good](size_t r, const Row& row) {
     Rows rows = good;
     rows[r] = row;
@@ -409,8 +429,8 @@ TEST(I18nLayout, FindsWhatBreaksTheScreen) {
        changed(
            1, row_of({{"The row you bet on this time: 2  3  1", 15}, {" 3 ) - Kiekkop.( 5 )", 4}})),
        false},
-      {"a label that pushes a figure out of its print zone",
-       changed(5, row_of({{"Home ice in the final series goes to", 7}, {"  3", 7}})), false},
+      {"a label that runs into the figure beside it",
+       changed(5, row_of({{"Home ice in the final goes to", 7}, {"3", 7}})), false},
       {"a row left blank", changed(3, Row{}), false},
       {"a row printed on",
        [&] {
