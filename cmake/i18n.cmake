@@ -9,6 +9,7 @@
 find_program(MSGFMT_PROGRAM msgfmt REQUIRED)
 find_program(XGETTEXT_PROGRAM xgettext)
 find_program(MSGMERGE_PROGRAM msgmerge)
+find_program(MSGATTRIB_PROGRAM msgattrib)
 
 set(RAVOLIIGA_BUILD_LOCALE_DIR "${CMAKE_BINARY_DIR}/locale")
 set(RAVOLIIGA_LANGUAGES en)
@@ -27,12 +28,12 @@ add_custom_target(catalogues ALL DEPENDS ${RAVOLIIGA_CATALOGUES})
 
 # The template from every source that holds texts; en.po then takes the new texts
 # (`make pot` at the top runs this).
-if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
+if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM AND MSGATTRIB_PROGRAM)
   file(GLOB_RECURSE RAVOLIIGA_TEXT_SOURCES CONFIGURE_DEPENDS
     RELATIVE ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h)
   list(SORT RAVOLIIGA_TEXT_SOURCES)
   add_custom_target(pot
-    COMMAND ${XGETTEXT_PROGRAM} --from-code=UTF-8 --language=C++ --keyword=tr --keyword=N_
+    COMMAND ${XGETTEXT_PROGRAM} --from-code=UTF-8 --language=C++ --keyword=tr --keyword=N_ --keyword=NN_:1,2
             --keyword=trn:1,2 --add-comments=TRANSLATORS: --sort-by-file --no-wrap
             --package-name=ravoliiga --package-version=${PROJECT_VERSION}
             --msgid-bugs-address=ravoliiga@example.org
@@ -41,6 +42,8 @@ if(XGETTEXT_PROGRAM AND MSGMERGE_PROGRAM)
     COMMAND sed -i /^.POT-Creation-Date:/d po/ravoliiga.pot
     COMMAND ${MSGMERGE_PROGRAM} --quiet --update --backup=none --no-wrap --no-fuzzy-matching
             po/en.po po/ravoliiga.pot
+    # (the texts no longer in the sources go)
+    COMMAND ${MSGATTRIB_PROGRAM} --no-obsolete --no-wrap -o po/en.po po/en.po
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     COMMENT "Making po/ravoliiga.pot and bringing po/en.po up to date")
 endif()

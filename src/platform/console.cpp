@@ -26,6 +26,16 @@ void Console::print_number_between(const NarrowText& before, float value, const 
   screen_.print_around(before, std::string_view(text, format_number_to(value, text)), after);
 }
 
+void Console::print_number_message(const NumberMessage& message, float value) {
+  if (in_english()) {
+    print_message(tr(message.message()), {num(value)});
+    return;
+  }
+  char text[kNumberChars];
+  screen_.print_around(message.before(), std::string_view(text, format_number_to(value, text)),
+                       message.after());
+}
+
 void Console::print_message(std::string_view message, std::initializer_list<PrintArg> args) {
   for (const MessagePart& part : message_parts(message)) {
     if (part.index < 0) {

@@ -13,6 +13,28 @@ namespace rl {
 
 struct Picture;
 
+// A message with one number in it, "%1$s" (a literal marked with N_), taken apart once into
+// the fixed texts before and after the number: in Finnish it is printed from them, as
+// print_number_between prints, without looking at its text again.
+class NumberMessage {
+ public:
+  constexpr explicit NumberMessage(std::string_view message)
+      : message_(message),
+        before_(message.substr(0, message.find("%1$s"))),
+        after_(message.find("%1$s") == std::string_view::npos
+                   ? std::string_view()
+                   : message.substr(message.find("%1$s") + 4)) {}
+
+  constexpr std::string_view message() const { return message_; }
+  constexpr const NarrowText& before() const { return before_; }
+  constexpr const NarrowText& after() const { return after_; }
+
+ private:
+  std::string_view message_;
+  NarrowText before_;
+  NarrowText after_;
+};
+
 // An argument of a printed message: a text (a name) or a number in the game's printed form.
 struct PrintArg {
   PrintArg(std::string_view text) : text(text) {}
@@ -71,6 +93,8 @@ class Console {
     print_message(message, args);
     screen_.newline();
   }
+  // The message with its number, translated.
+  void print_number_message(const NumberMessage& message, float value);
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
     if (!text.empty()) {  // an empty item prints nothing

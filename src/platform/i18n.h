@@ -14,6 +14,9 @@
 // A text marked for the catalogue where it is written (a table of texts), translated with tr
 // where it is shown.
 #define N_(text) text
+// The same for a text that depends on a count: its singular and its plural, as two values
+// (translated with trn).
+#define NN_(singular, plural) singular, plural
 
 namespace rl {
 

@@ -140,20 +140,33 @@ void show_personal_statistics(Game& g) {
   g.con.print_line();
 
   g.con.color(4);
-  const std::array<std::pair<std::string_view, int>, 5> counts{{
-      {N_("Olet managerina voittanut runkosarjan "), regular_wins},
-      {N_("Olet managerina voittanut mestaruuden "), titles},
-      {N_("Olet managerina voittanut hopeaa "), silvers},
-      {N_("Olet managerina noussut liigaan "), promotions},
-      {N_("Olet managerina pudonnut divisioonaan "), relegations},
+  // The Finnish count takes the same form for one and for more.
+  struct Count {
+    const char* one;
+    const char* more;
+    int n;
+  };
+  const std::array<Count, 5> counts{{
+      {NN_("Olet managerina voittanut runkosarjan %1$skertaa.",
+           "Olet managerina voittanut runkosarjan %1$skertaa."),
+       regular_wins},
+      {NN_("Olet managerina voittanut mestaruuden %1$skertaa.",
+           "Olet managerina voittanut mestaruuden %1$skertaa."),
+       titles},
+      {NN_("Olet managerina voittanut hopeaa %1$skertaa.",
+           "Olet managerina voittanut hopeaa %1$skertaa."),
+       silvers},
+      {NN_("Olet managerina noussut liigaan %1$skertaa.",
+           "Olet managerina noussut liigaan %1$skertaa."),
+       promotions},
+      {NN_("Olet managerina pudonnut divisioonaan %1$skertaa.",
+           "Olet managerina pudonnut divisioonaan %1$skertaa."),
+       relegations},
   }};
-  for (const auto& [text, n] : counts) {
-    if (n > 0) {
-      // TRANSLATORS: the texts before "kertaa." are followed by a count with a blank on each
-      // side, and "kertaa." by the end of the line.
-      g.con.print(tr(text));
-      g.con.print_number(static_cast<float>(n));
-      g.con.print_line(trn("kertaa.", "kertaa.", static_cast<unsigned long>(n)));
+  for (const Count& count : counts) {
+    if (count.n > 0) {
+      g.con.print_message_line(trn(count.one, count.more, static_cast<unsigned long>(count.n)),
+                               {num(static_cast<float>(count.n))});
     }
   }
 

@@ -155,12 +155,13 @@ TEST(I18nCatalogue, EnglishTextsComeFromTheCatalogueUnderAnyLocale) {
 
 TEST(I18nCatalogue, CountsTakeTheirForm) {
   ASSERT_TRUE(set_language(Language::finnish));
-  EXPECT_STREQ(trn("kertaa.", "kertaa.", 1), "kertaa.");
-  EXPECT_STREQ(trn("kertaa.", "kertaa.", 3), "kertaa.");
+  const char* text = "Mies on poissa %1$s viikkoa.";
+  EXPECT_STREQ(trn(text, text, 1), text);
+  EXPECT_STREQ(trn(text, text, 3), text);
   set_language(Language::english);
-  EXPECT_STREQ(trn("kertaa.", "kertaa.", 1), "time.");
-  EXPECT_STREQ(trn("kertaa.", "kertaa.", 3), "times.");
-  EXPECT_STREQ(trn("kertaa.", "kertaa.", 0), "times.");
+  EXPECT_STREQ(trn(text, text, 1), "The man is out for%1$sweek.");
+  EXPECT_STREQ(trn(text, text, 3), "The man is out for%1$sweeks.");
+  EXPECT_STREQ(trn(text, text, 0), "The man is out for%1$sweeks.");
   set_language(Language::finnish);
 }
 
