@@ -19,21 +19,18 @@ void arena_menu(Game& g) {
   GameState& s = g.s;
   g.con.cls();
   g.con.color(14);
-  g.con.print(tr("JÄÄHALLI!"));
-  g.con.print(" (");
-  g.con.print(s.arena_name);
-  g.con.print_line(")");
+  // TRANSLATORS: %1$s is the arena's name.
+  g.con.print_message_line(tr("JÄÄHALLI! (%1$s)"), {s.arena_name});
   g.con.print_line();
 
   g.con.color(11);
-  g.con.print(tr("Jäähallin taso:"));
   const int level = to_index(s.arena_level);
-  if (level >= 1 && level <= static_cast<int>(kTopLevel)) {
-    g.con.print(s.arena_level_names[level]);
-  }
-  g.con.print(" (");
-  g.con.print_number(s.arena_level);
-  g.con.print_line(")");
+  const bool named = level >= 1 && level <= static_cast<int>(kTopLevel);
+  // TRANSLATORS: %1$s is the level's name (from halli.lst), %2$s its number with a blank on
+  // each side.
+  g.con.print_message_line(
+      tr("Jäähallin taso:%1$s (%2$s)"),
+      {named ? s.arena_level_names[level] : std::string(), num(s.arena_level)});
   g.con.print_line();
 
   g.con.color(12);

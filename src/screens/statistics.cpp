@@ -15,22 +15,22 @@ struct HistoryList {
   std::string_view choice;
   std::string_view heading;
   int heading_color;
-  std::string_view line_text;
+  std::string_view line_text;  // "%1$s" the season, "%2$s" the club
   History GameState::*entries;
   History GameState::*own_marks;
 };
 
 const std::array<HistoryList, 5> kLists{{
-    {"1", N_("1. Mestarit kautta aikojen"), 14, N_(". kauden mestari oli: "),
+    {"1", N_("1. Mestarit kautta aikojen"), 14, N_("%1$s. kauden mestari oli: %2$s"),
      &GameState::champion_by_season, &GameState::own_champion_mark},
     {"2", N_("2. Runkosarjan voittajat kautta aikojen"), 4,
-     N_(". kauden runkosarjan voittaja oli: "), &GameState::regular_winner_by_season,
+     N_("%1$s. kauden runkosarjan voittaja oli: %2$s"), &GameState::regular_winner_by_season,
      &GameState::own_regular_winner_mark},
-    {"3", N_("3. Hopeajoukkueet kautta aikojen"), 7, N_(". kauden hopeajoukkue oli: "),
+    {"3", N_("3. Hopeajoukkueet kautta aikojen"), 7, N_("%1$s. kauden hopeajoukkue oli: %2$s"),
      &GameState::silver_by_season, &GameState::own_silver_mark},
-    {"4", N_("4. Putoajat kautta aikojen"), 5, N_(". kauden PUTOAJA oli: "),
+    {"4", N_("4. Putoajat kautta aikojen"), 5, N_("%1$s. kauden PUTOAJA oli: %2$s"),
      &GameState::relegated_by_season, &GameState::own_relegated_mark},
-    {"5", N_("5. Nousijat kautta aikojen"), 12, N_(". kauden liiganousija oli: "),
+    {"5", N_("5. Nousijat kautta aikojen"), 12, N_("%1$s. kauden liiganousija oli: %2$s"),
      &GameState::promoted_by_season, &GameState::own_promoted_mark},
 }};
 
@@ -95,9 +95,9 @@ void show_history_list(Game& g, const HistoryList& list) {
   g.con.cls();
   for (int season = 1; season <= finished_seasons(s); ++season) {
     g.con.color(own_season(s, list, season) ? 14 : 8);
-    g.con.print_number(static_cast<float>(season));
-    g.con.print(tr(list.line_text));
-    g.con.print_line(history_entry((s.*list.entries)[static_cast<size_t>(season)]));
+    g.con.print_message_line(tr(list.line_text),
+                             {num(static_cast<float>(season)),
+                              history_entry((s.*list.entries)[static_cast<size_t>(season)])});
     page_break(g, season);
   }
   g.con.wait_return();
