@@ -62,9 +62,12 @@ inline bool in_english() {
 inline const char* tr(const char* msgid) {
   return i18n_detail::english ? i18n_detail::translate(msgid) : msgid;
 }
-// The same for a table's text held as a view of a literal (its end is the literal's).
+// The same for a table's text held as a view of a whole literal. A view of a part of a
+// text (one that does not end where its literal ends) is no message and stays as it is.
 inline std::string_view tr(std::string_view msgid) {
-  return i18n_detail::english ? std::string_view(i18n_detail::translate(msgid.data())) : msgid;
+  return i18n_detail::english && msgid.data() != nullptr && msgid.data()[msgid.size()] == '\0'
+             ? std::string_view(i18n_detail::translate(msgid.data()))
+             : msgid;
 }
 // A text that depends on a count: Finnish has the singular for 1 alone.
 inline const char* trn(const char* singular, const char* plural, unsigned long n) {

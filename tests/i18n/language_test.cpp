@@ -147,6 +147,10 @@ TEST(I18nCatalogue, EnglishTextsComeFromTheCatalogueUnderAnyLocale) {
     ASSERT_TRUE(set_language(Language::english)) << locale;
     EXPECT_STREQ(tr("Returnia..."), "Press RETURN...") << locale;
     EXPECT_STREQ(tr(""), "");
+    // A view of a whole literal is translated, a view of a part of one is not.
+    const std::string_view whole = "Returnia...";
+    EXPECT_EQ(tr(whole), "Press RETURN...");
+    EXPECT_EQ(tr(std::string_view("Returnia....").substr(0, 11)), "Returnia...");
     set_language(Language::finnish);
     EXPECT_STREQ(tr("Returnia..."), "Returnia...") << locale;
   }
