@@ -77,7 +77,9 @@ check_installed_tree() {
   work=$(mktemp -d)
   # (the input ends after the menu, so the game's status is not 0)
   # RETURN to every question but the summer's training strategy, which needs a choice.
-  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } | "$bin" --seed 1 >out 2>err) || true
+  # (in Finnish, whatever the caller's locale)
+  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } |
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$bin" --seed 1 >out 2>err) || true
   grep -q 'TEE VALINTASI' "$work/out" || tree_problem "no main menu from $work: $(tail -n 3 "$work/err")"
   grep -q 'Testaaja' "$work/out" || tree_problem "the game did not read the tree's teams.lge"
   # In English from the catalogue beside the program: the tree's, with the menu's question
