@@ -9,8 +9,10 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # The build folder that `make play` shares with `make test` and `make bench` configures the
 # tests too, so GoogleTest is needed to play.
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
-                 nlohmann-json3-dev
+                 nlohmann-json3-dev gettext
 TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
+# The Finnish screens are checked under a Finnish locale too.
+TEST_LOCALES := fi_FI.UTF-8
 BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace chafa
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
@@ -29,6 +31,7 @@ SOAK_SECONDS ?= 0
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 
 .PHONY: play test test-sanitize build bench fuzz soak deps-play deps-test deps-bench deps-fuzz clean install
+.PHONY: pot po-check
 .PHONY: package package-check deps-package deps-package-check format format-check deps-format
 
 play: deps-play build
@@ -40,6 +43,18 @@ build:
 
 test: deps-test build
 	cd $(BUILD) && LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS)
+
+# The catalogue template from the marked texts of the sources; po/en.po takes the new texts.
+pot: deps-test
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) --target pot
+
+# The translation: msgfmt's checks, every text translated, and every screen of whole
+# seeded games fitted to the 80 columns as the Finnish one (the CTest i18n tests).
+po-check: deps-test build
+	msgfmt --check --statistics -o /dev/null po/en.po
+	@! msgfmt --statistics -o /dev/null po/en.po 2>&1 | grep -E 'untranslated|fuzzy'
+	cd $(BUILD) && LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS) -R '^i18n'
 
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test
@@ -90,6 +105,7 @@ deps-play:
 	@bash tools/install-deps.sh $(PLAY_PACKAGES)
 deps-test:
 	@bash tools/install-deps.sh $(TEST_PACKAGES)
+	@bash tools/make-locales.sh $(TEST_LOCALES)
 deps-bench:
 	@bash tools/install-deps.sh $(BENCH_PACKAGES)
 deps-package:

@@ -6,6 +6,8 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 BIN="$BUILD/ravoliiga"
 WITH_INPUT="$BUILD/bench/with_input"
 export LANG=C.UTF-8
+# The Finnish game, whatever language the caller's environment asks for.
+unset LANGUAGE LC_ALL LC_MESSAGES
 WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 cd "$WORK"  # an empty working folder: the data files come from the build tree

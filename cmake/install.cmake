@@ -2,6 +2,7 @@
 #   <prefix>/games/ravoliiga                        the program
 #   <prefix>/lib/games/ravoliiga/ravoliiga-terminal.so  its terminal front end (curses, chafa)
 #   <prefix>/share/games/ravoliiga/                 the data files and pictures
+#   <prefix>/share/locale/en/LC_MESSAGES/ravoliiga.mo  the English catalogue
 #   <prefix>/share/man/man6/ravoliiga.6.gz          the manual page
 #   <prefix>/share/applications/ravoliiga.desktop   the desktop entry
 #   <prefix>/share/icons/hicolor/NxN/apps/ravoliiga.png
@@ -54,6 +55,10 @@ install(FILES ${PICTURE_FILES} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})
 foreach(f ${DATA_TEXT_FILES})
   install(FILES ${CMAKE_SOURCE_DIR}/data/${f} DESTINATION ${RAVOLIIGA_GAMES_DATA_DIR})
 endforeach()
+foreach(lang ${RAVOLIIGA_LANGUAGES})
+  install(FILES ${RAVOLIIGA_BUILD_LOCALE_DIR}/${lang}/LC_MESSAGES/ravoliiga.mo
+          DESTINATION ${CMAKE_INSTALL_LOCALEDIR}/${lang}/LC_MESSAGES)
+endforeach()
 install(FILES ${RAVOLIIGA_DOC_BUILD_DIR}/ravoliiga.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/ravoliiga.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -73,10 +78,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "ice hockey management game for the termin
 # Lines of at most 80 characters, as the control file wants them.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "RAVOLIIGA'26 is a single-player ice hockey management game for an 80 x 25\n"
-  "text screen in 16 colours, with every screen text in Finnish. The player\n"
-  "manages one club of a two-tier competition through up to 100 seasons of\n"
-  "match days, play-offs, promotion and relegation, spends the club's money\n"
-  "between match days, and answers every question by typing a line.")
+  "text screen in 16 colours, with every screen text in Finnish or English.\n"
+  "The player manages one club of a two-tier competition through up to 100\n"
+  "seasons of match days, play-offs, promotion and relegation, spends the\n"
+  "club's money between match days, and answers every question by typing a\n"
+  "line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_OBJCOPY ${CMAKE_OBJCOPY})

@@ -18,6 +18,7 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/i18n.h"
 #include "platform/plain_front_end.h"
 #include "platform/random.h"
 #include "platform/term/terminal.h"
@@ -32,7 +33,7 @@
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: ravoliiga [--seed N] [--save FILE | --no-save]\n"
+    "Usage: ravoliiga [--seed N] [--save FILE | --no-save] [--lang fi|en]\n"
     "       ravoliiga --hall-of-fame | --help | --version\n"
     "\n"
     "RAVOLIIGA'26, a single-player ice-hockey manager for the terminal.\n"
@@ -47,6 +48,9 @@ constexpr const char* kUsage =
     "                  finished and shows the end again. A file that is not a good\n"
     "                  save is refused and left as it is.\n"
     "  --no-save       play without a save file\n"
+    "  --lang fi|en    the language of the screens, Finnish or English; by default\n"
+    "                  the environment's, as for every gettext program (LANGUAGE,\n"
+    "                  LC_ALL, LC_MESSAGES, LANG): English for en*, else Finnish\n"
     "  --hall-of-fame  show the hall of fame of finished games and exit\n"
     "  --help          show this help and exit\n"
     "  --version       show the version and exit\n"
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> save_path;
   bool no_save = false;
   bool hall_of_fame = false;
+  std::optional<rl::Language> language;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help" || arg == "-h") {
@@ -133,6 +138,14 @@ int main(int argc, char** argv) {
       no_save = true;
       continue;
     }
+    if (arg == "--lang" || arg.rfind("--lang=", 0) == 0) {
+      const char* value = arg == "--lang" ? (i + 1 < argc ? argv[++i] : nullptr) : argv[i] + 7;
+      language = rl::parse_language(value != nullptr ? value : "");
+      if (!language) {
+        return usage_error("--lang takes fi or en");
+      }
+      continue;
+    }
     return usage_error(("unknown argument: " + arg).c_str());
   }
   if (no_save && save_path) {
@@ -140,6 +153,10 @@ int main(int argc, char** argv) {
   }
 
   std::setlocale(LC_ALL, "");
+  if (!rl::set_language(language.value_or(rl::language_from_environment())) && language) {
+    std::fputs("ravoliiga: the English catalogue is not installed; the game is in Finnish\n",
+               stderr);
+  }
 
   rl::FileLocator files;
   rl::SystemClock system_clock;

@@ -19,6 +19,7 @@ INSTALLED_FILES=(
   share/games/ravoliiga/ravo26.kuv
   share/games/ravoliiga/zadazu.pal
   share/games/ravoliiga/zadazu.kuv
+  share/locale/en/LC_MESSAGES/ravoliiga.mo
   share/man/man6/ravoliiga.6.gz
   share/applications/ravoliiga.desktop
   share/icons/hicolor/64x64/apps/ravoliiga.png
@@ -83,9 +84,23 @@ check_installed_tree() {
   work=$(mktemp -d)
   # (the input ends after the menu, so the game's status is not 0)
   # RETURN to every question but the summer's training strategy, which needs a choice.
-  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } | "$bin" --seed 1 >out 2>err) || true
+  # (in Finnish, whatever the caller's locale)
+  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } |
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 "$bin" --seed 1 >out 2>err) || true
   grep -q 'TEE VALINTASI' "$work/out" || tree_problem "no main menu from $work: $(tail -n 3 "$work/err")"
   grep -q 'Testaaja' "$work/out" || tree_problem "the game did not read the tree's teams.lge"
+  # In English from the catalogue beside the program: the tree's, with the menu's question
+  # changed, is the one read.
+  local mo=$root/share/locale/en/LC_MESSAGES/ravoliiga.mo
+  { msgunfmt "$mo" | sed '/^msgid "TEE VALINTASI, MANAGERI... "$/{n;s/.*/msgstr "TREE CHOICE... "/}' |
+    msgfmt -o "$work/changed.mo" - && cp "$work/changed.mo" "$mo"; } ||
+    tree_problem "cannot change the tree's catalogue"
+  (cd "$work" && { yes '' | head -n 12; echo 3; yes '' | head -n 30; } |
+    env -u LC_ALL -u LANGUAGE -u LC_MESSAGES LANG=en_US.UTF-8 "$bin" --seed 1 >out 2>err) || true
+  grep -q 'TREE CHOICE' "$work/out" ||
+    tree_problem "the game in English did not read the tree's catalogue: $(tail -n 3 "$work/err")"
+  grep -q "It's summer, time to decide" "$work/out" ||
+    tree_problem "no English screens from the tree's catalogue"
   rm -rf "$work"
   ((TREE_OK))
 }

@@ -28,21 +28,22 @@ void christmas_cup_invitation(Game& g) {
   s.menu_choice.assign(1, '6');
   show_league_table(g);
   if (!invited(s)) {
-    g.con.print_line("Joukkuettasi EI pyydetä osallistumaan tänä vuonna...");
+    g.con.print_line(tr("Joukkuettasi EI pyydetä osallistumaan tänä vuonna..."));
   } else {
-    g.con.print_line("Sinua pyydetään osallistumaan Christmas Cup:iin!!!");
-    g.con.print_line("Mukana on seurajoukkueita monesta maasta, ja osallistumisesta hyvitetään");
-    g.con.print_line("300000 pekkaa!! (huom! osallistuminen verottaa hieman kuntoa)");
-    g.con.print_line("Osallistutteko (k/e)");
+    g.con.print_line(tr("Sinua pyydetään osallistumaan Christmas Cup:iin!!!"));
+    g.con.print_line(
+        tr("Mukana on seurajoukkueita monesta maasta, ja osallistumisesta hyvitetään"));
+    g.con.print_line(tr("300000 pekkaa!! (huom! osallistuminen verottaa hieman kuntoa)"));
+    g.con.print_line(tr("Osallistutteko (k/e)"));
     const std::string answer = g.con.input_text("");
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.christmas_cup = 1;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       s.christmas_cup = 2;
     }
   }
-  g.con.print_line("OK!");
+  g.con.print_line(tr("OK!"));
   g.con.wait_return();
 }
 

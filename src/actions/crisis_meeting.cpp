@@ -9,23 +9,23 @@ void crisis_meeting(Game& g) {
   const bool league = to_index(s.own_series) == kLeague;
   const float price = league ? 50000.0f : 25000.0f;
   g.con.cls();
-  g.con.print_line("Kriisipalaveri auttaa joukkuetta unohtamaan tappioputken, ja se maksaa");
-  g.con.print_line(league ? "50000 pekkaa!!" : "25000 pekkaa!!");
+  g.con.print_line(tr("Kriisipalaveri auttaa joukkuetta unohtamaan tappioputken, ja se maksaa"));
+  g.con.print_line(league ? tr("50000 pekkaa!!") : tr("25000 pekkaa!!"));
   if (s.money < price) {
-    g.con.print_line("Tätä summaa sinulla ei ole, joten bye-bye!");
+    g.con.print_line(tr("Tätä summaa sinulla ei ole, joten bye-bye!"));
     g.con.wait_return();
     return;
   }
-  g.con.print_line("Järjestätkö palaverin ??? (k/e)");
+  g.con.print_line(tr("Järjestätkö palaverin ??? (k/e)"));
   // Only "e" declines; an empty line or a typing error holds the meeting.
-  if (g.con.input_text("") == "e") {
-    g.con.print_line("OK.");
+  if (is_no(g.con.input_text(""))) {
+    g.con.print_line(tr("OK."));
     g.con.wait_return();
     return;
   }
-  g.con.print_line("Psykologi valaa yhdessä managerin");
-  g.con.print_line("kanssa uskoa pelaajien mieliin. Moraali paranee, ja joukkue");
-  g.con.print_line("keskittyy tuleviin haasteisiin uudella innolla!!");
+  g.con.print_line(tr("Psykologi valaa yhdessä managerin"));
+  g.con.print_line(tr("kanssa uskoa pelaajien mieliin. Moraali paranee, ja joukkue"));
+  g.con.print_line(tr("keskittyy tuleviin haasteisiin uudella innolla!!"));
   s.morale += 4 + s.crisis_morale_bonus;
   s.money -= price;
   g.con.wait_return();

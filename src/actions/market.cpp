@@ -19,23 +19,23 @@ struct Tier {
 };
 
 constexpr std::array<Tier, 7> kBuying{{
-    {"1. Ykkösdivisioonan vakiopelaaja, 145000 pekkaa", 145000, 3, 1},
-    {"2. Ykkösdivisioonan huippupelaaja, 215000 pekkaa", 215000, 4, 2},
-    {"3. Perustason liigapelaaja, 280000 pekkaa", 280000, 5, 3},
-    {"4. Huipputason liigapelaaja, 370000 pekkaa", 370000, 7, 4},
-    {"5. Ulkomailla pelaava kotimainen ammattilaiskiekkoilija, 580000 pekkaa", 580000, 4, 10},
-    {"6. Ulkomaalaisvahvistus (taidoista ei tarkkaa tietoa), 530000 pekkaa", 530000, 16, 2},
-    {"7. NHL-tasoinen ulkomaalaisvahvistus, 1000000 pekkaa", 1000000, 10, 16},
+    {N_("1. Ykkösdivisioonan vakiopelaaja, 145000 pekkaa"), 145000, 3, 1},
+    {N_("2. Ykkösdivisioonan huippupelaaja, 215000 pekkaa"), 215000, 4, 2},
+    {N_("3. Perustason liigapelaaja, 280000 pekkaa"), 280000, 5, 3},
+    {N_("4. Huipputason liigapelaaja, 370000 pekkaa"), 370000, 7, 4},
+    {N_("5. Ulkomailla pelaava kotimainen ammattilaiskiekkoilija, 580000 pekkaa"), 580000, 4, 10},
+    {N_("6. Ulkomaalaisvahvistus (taidoista ei tarkkaa tietoa), 530000 pekkaa"), 530000, 16, 2},
+    {N_("7. NHL-tasoinen ulkomaalaisvahvistus, 1000000 pekkaa"), 1000000, 10, 16},
 }};
 
 constexpr std::array<Tier, 7> kSelling{{
-    {"1. Ykkösdivisioonan vakiopelaaja, 60000 pekkaa", 60000, 3, 1},
-    {"2. Ykkösdivisioonan huippupelaaja, 90000 pekkaa", 90000, 4, 2},
-    {"3. Perustason liigapelaaja, 110000 pekkaa", 110000, 5, 3},
-    {"4. Huipputason liigapelaaja, 160000 pekkaa", 160000, 7, 4},
-    {"5. Ulkomailla pelaava kotimainen ammattilaiskiekkoilija, 280000 pekkaa", 280000, 4, 10},
-    {"6. Ulkomaalaisvahvistus (taidoista ei tarkkaa tietoa), 265000 pekkaa", 265000, 16, 2},
-    {"7. NHL-tasoinen ulkomaalaisvahvistus, 500000 pekkaa", 500000, 7, 16},
+    {N_("1. Ykkösdivisioonan vakiopelaaja, 60000 pekkaa"), 60000, 3, 1},
+    {N_("2. Ykkösdivisioonan huippupelaaja, 90000 pekkaa"), 90000, 4, 2},
+    {N_("3. Perustason liigapelaaja, 110000 pekkaa"), 110000, 5, 3},
+    {N_("4. Huipputason liigapelaaja, 160000 pekkaa"), 160000, 7, 4},
+    {N_("5. Ulkomailla pelaava kotimainen ammattilaiskiekkoilija, 280000 pekkaa"), 280000, 4, 10},
+    {N_("6. Ulkomaalaisvahvistus (taidoista ei tarkkaa tietoa), 265000 pekkaa"), 265000, 16, 2},
+    {N_("7. NHL-tasoinen ulkomaalaisvahvistus, 500000 pekkaa"), 500000, 7, 16},
 }};
 
 // Transfers close after this match day.
@@ -60,7 +60,7 @@ float draw_strength(Game& g, const Tier& tier) {
 
 void print_balance(Game& g) {
   g.con.color(11);
-  g.con.print("Pankkitilinne saldo:");
+  g.con.print(tr("Pankkitilinne saldo:"));
   g.con.print_number(g.s.money);
   g.con.newline();
   g.con.print_line();
@@ -70,33 +70,33 @@ Next buyer_screen(Game& g) {
   GameState& s = g.s;
   g.con.cls();
   g.con.color(14);
-  g.con.print_line("Pelaajamarkkinat! (OSTAJAN MARKKINAT)");
+  g.con.print_line(tr("Pelaajamarkkinat! (OSTAJAN MARKKINAT)"));
   g.con.color(12);
   if (s.match_day > kDeadlineDay) {
-    g.con.print_line("Valitettavasti siirtoaika on umpeutunut.");
+    g.con.print_line(tr("Valitettavasti siirtoaika on umpeutunut."));
     g.con.wait_return();
     return Next::kLeave;
   }
   g.con.print_line();
-  g.con.print_line("Ja minkä tasoista pelaajaa etsitte? (RETURN peruuttaa 'tilauksen')");
+  g.con.print_line(tr("Ja minkä tasoista pelaajaa etsitte? (RETURN peruuttaa 'tilauksen')"));
   g.con.color(15);
-  g.con.print_line("PAINAMALLA 99 PÄÄSET MYYNTIVALIKKOON!");
+  g.con.print_line(tr("PAINAMALLA 99 PÄÄSET MYYNTIVALIKKOON!"));
   g.con.print_line();
   print_balance(g);
 
   g.con.color(8);
   for (const Tier& tier : kBuying) {
     if (s.money >= tier.price) {
-      g.con.print_line(tier.line);
+      g.con.print_line(tr(tier.line));
     }
   }
   g.con.print_line();
   g.con.color(12);
   if (s.money >= kBuying[0].price) {
-    g.con.print("Ja mitä saisi olla, herra ");
-    g.con.print_line(s.manager_name);
+    // TRANSLATORS: %1$s is the manager's name.
+    g.con.print_message_line(tr("Ja mitä saisi olla, herra %1$s"), {s.manager_name});
   } else {
-    g.con.print_line("Mitä haluatte?");
+    g.con.print_line(tr("Mitä haluatte?"));
   }
 
   const std::string answer = g.con.input_text("");
@@ -112,9 +112,8 @@ Next buyer_screen(Game& g) {
   }
   const float amount = draw_strength(g, *tier);
   s.money -= tier->price;
-  g.con.print("Pelaaja tuo ");
-  g.con.print_number(amount);
-  g.con.print_line(" lisää voimaa joukkueeseenne!");
+  // TRANSLATORS: %1$s is the strength, printed with a blank on each side.
+  g.con.print_message_line(tr("Pelaaja tuo %1$s lisää voimaa joukkueeseenne!"), {num(amount)});
   own_strength(s) += amount;
   g.con.wait_return();
   return Next::kSameScreen;
@@ -129,28 +128,28 @@ Next seller_screen(Game& g) {
   GameState& s = g.s;
   g.con.cls();
   g.con.color(14);
-  g.con.print_line("Pelaajamarkkinat! (MYYJÄN MARKKINAT)");
+  g.con.print_line(tr("Pelaajamarkkinat! (MYYJÄN MARKKINAT)"));
   g.con.color(12);
   if (board_refuses_sale(s)) {
-    g.con.print_line("Johtokunta ei suostu myyntiin!");
+    g.con.print_line(tr("Johtokunta ei suostu myyntiin!"));
     g.con.wait_return();
     return Next::kLeave;
   }
   g.con.print_line();
-  g.con.print_line("Ja minkä tasoista pelaajaa myytte? (return vie päävalikkoon)");
+  g.con.print_line(tr("Ja minkä tasoista pelaajaa myytte? (return vie päävalikkoon)"));
   g.con.color(15);
-  g.con.print_line("PAINAMALLA 99 PÄÄSET OSTOVALIKKOON!");
+  g.con.print_line(tr("PAINAMALLA 99 PÄÄSET OSTOVALIKKOON!"));
   g.con.print_line();
   print_balance(g);
 
   g.con.color(8);
   for (const Tier& tier : kSelling) {
-    g.con.print_line(tier.line);
+    g.con.print_line(tr(tier.line));
   }
   g.con.print_line();
   g.con.color(12);
-  g.con.print("Ja mitä myisitte, herra ");
-  g.con.print_line(s.manager_name);
+  // TRANSLATORS: %1$s is the manager's name.
+  g.con.print_message_line(tr("Ja mitä myisitte, herra %1$s"), {s.manager_name});
   g.con.print_line();
   g.con.color(8);
 
@@ -168,9 +167,8 @@ Next seller_screen(Game& g) {
   // A sale may take the team below the board's floor; the board speaks on the next screen.
   const float amount = draw_strength(g, *tier);
   s.money += tier->price;
-  g.con.print("Pelaaja vie ");
-  g.con.print_number(amount);
-  g.con.print_line(" voimaa joukkueestanne!");
+  // TRANSLATORS: %1$s is the strength, printed with a blank on each side.
+  g.con.print_message_line(tr("Pelaaja vie %1$s voimaa joukkueestanne!"), {num(amount)});
   own_strength(s) -= amount;
   g.con.wait_return();
   return Next::kSameScreen;

@@ -19,26 +19,27 @@ struct Measure {
 
 constexpr std::array<Measure, 3> kMeasures{{
     {&GameState::supporters_hired,
-     "1. Kannustusryhmän palkkaus",
-     "1. Kannustusryhmän erotus",
-     {"Palkatut kannattajat kohottavat taistelutahtoa ja maksavat",
-      "5500 pekkaa/vuoro. Ryhmä tulee myös vierasotteluihin.", "Palkkaatko kannatusryhmän ? (k/e)"},
-     "Erotatko kannatusryhmäsi? (k/e)"},
+     N_("1. Kannustusryhmän palkkaus"),
+     N_("1. Kannustusryhmän erotus"),
+     {N_("Palkatut kannattajat kohottavat taistelutahtoa ja maksavat"),
+      N_("5500 pekkaa/vuoro. Ryhmä tulee myös vierasotteluihin."),
+      N_("Palkkaatko kannatusryhmän ? (k/e)")},
+     N_("Erotatko kannatusryhmäsi? (k/e)")},
     {&GameState::microphone_planted,
-     "2. Mikrofonin istuttaminen vastustajan vaihtoaitioon",
-     "2. Mikrofonin poistaminen vastustajan vaihtoaitiosta",
-     {"Salainen mikrofoni vastustajan valmentajan edessä antaa kieltämättä",
-      "etua! Mikrofonin laitto maksaa 500 pekkaa/ottelu ja on tietenkin olemassa",
-      "kiinnijäämisen riski. Kiinni jäädessä tuloksena on sakko ja 4 pisteen",
-      "vähennys! Laitetaanko miehet asialle täst'edes? (k/e)"},
-     "Erotetaanko mikrofonimiehemme? (k/e)"},
+     N_("2. Mikrofonin istuttaminen vastustajan vaihtoaitioon"),
+     N_("2. Mikrofonin poistaminen vastustajan vaihtoaitiosta"),
+     {N_("Salainen mikrofoni vastustajan valmentajan edessä antaa kieltämättä"),
+      N_("etua! Mikrofonin laitto maksaa 500 pekkaa/ottelu ja on tietenkin olemassa"),
+      N_("kiinnijäämisen riski. Kiinni jäädessä tuloksena on sakko ja 4 pisteen"),
+      N_("vähennys! Laitetaanko miehet asialle täst'edes? (k/e)")},
+     N_("Erotetaanko mikrofonimiehemme? (k/e)")},
     {&GameState::goalie_coach_hired,
-     "3. Maalivahtivalmentajan palkkaus",
-     "3. Maalivahtivalmentajan erotus",
-     {"Entinen huippuveskari, Ismo 'Kiitti' Vanne, on ruvennut valmentajaksi!",
-      "Hän piiskaa maalivahtinne huippukuntoon ainoastaan 5000 pekalla/vuoro.",
-      "Palkataanko herra Vanne? (k/e)"},
-     "Erotetaanko 'Kiitti' ?"},
+     N_("3. Maalivahtivalmentajan palkkaus"),
+     N_("3. Maalivahtivalmentajan erotus"),
+     {N_("Entinen huippuveskari, Ismo 'Kiitti' Vanne, on ruvennut valmentajaksi!"),
+      N_("Hän piiskaa maalivahtinne huippukuntoon ainoastaan 5000 pekalla/vuoro."),
+      N_("Palkataanko herra Vanne? (k/e)")},
+     N_("Erotetaanko 'Kiitti' ?")},
 }};
 
 // The offer or the dismissal question; only "k" switches the measure.
@@ -46,15 +47,15 @@ void switch_measure(Game& g, const Measure& m) {
   float& flag = g.s.*m.flag;
   const bool on = flag == 1;
   if (on) {
-    g.con.print_line(m.dismiss_question);
+    g.con.print_line(tr(m.dismiss_question));
   } else {
     for (std::string_view line : m.offer) {
       if (!line.empty()) {
-        g.con.print_line(line);
+        g.con.print_line(tr(line));
       }
     }
   }
-  if (g.con.input_text("") == "k") {
+  if (is_yes(g.con.input_text(""))) {
     flag = on ? 0.0f : 1.0f;
   }
 }
@@ -66,11 +67,11 @@ void special_measures(Game& g) {
     g.con.cls();
     g.con.color(14);
     for (const Measure& m : kMeasures) {
-      g.con.print_line(g.s.*m.flag == 1 ? m.line_on : m.line_off);
+      g.con.print_line(tr(g.s.*m.flag == 1 ? m.line_on : m.line_off));
     }
     g.con.print_line();
     g.con.color(8);
-    const float choice = g.con.input_number("VALITSE tai RETURNilla päävalikkoon...", false);
+    const float choice = g.con.input_number(tr("VALITSE tai RETURNilla päävalikkoon..."), false);
     g.con.color(12);
     if (choice == 0) {
       return;

@@ -48,7 +48,7 @@ void run_daily_event(Game& g, const EventIndex& rows) {
   dispatch_event(g, n, rows);
   g.con.color(8);
   // Decoded once: it ends every match day.
-  static constexpr NarrowText kQuietWeek("Viikko jatkuu rauhallisesti...");
+  static constexpr NarrowText kQuietWeek(N_("Viikko jatkuu rauhallisesti..."));
   g.con.print_line(kQuietWeek);
   g.con.wait_return();
 }

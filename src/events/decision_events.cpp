@@ -18,69 +18,72 @@ constexpr std::string_view kVelto = "Velto HT";
 
 // The stories and questions, one printed line each.
 constexpr std::string_view kCarFactoryStory[] = {
-    "Autotehdas VELTOMOBILES ehdottaa yhteistyötä!",
-    "Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he",
-    "joukkuetta NELJÄLLÄ MILJOONALLA pekalla!", "Suostutko? (k,e)"};
+    N_("Autotehdas VELTOMOBILES ehdottaa yhteistyötä!"),
+    N_("Jos joukkueen nimeksi muutetaan 'veltoHT', sponsoroivat he"),
+    N_("joukkuetta NELJÄLLÄ MILJOONALLA pekalla!"), N_("Suostutko? (k,e)")};
 
 constexpr std::string_view kArrestStory[] = {
-    "Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut",
-    "yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä.", "Sinulla on 2 mahdollisuutta...",
-    "1. sanoudut irti koko hommasta",
-    "2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä."};
+    N_("Poliisi soittaa kotiisi yöllä. Tähtipuolustaja Topi Varjola on narahtanut"),
+    N_("yöllä Ravopoliksen keskustassa auton ratista huumepöllyssä."),
+    N_("Sinulla on 2 mahdollisuutta..."), N_("1. sanoudut irti koko hommasta"),
+    N_("2. tuet pelaajaa, maksat hänen vieroituksensa ja oikeudenkäyntinsä.")};
 
 constexpr std::string_view kAgentStory[] = {
-    "Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta.",
-    "Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa.",
-    "Päätös täytyy tehdä heti, otatko riskin??? (k,e)"};
+    N_("Venäjän agenttisi soittaa ja tarjoaa 'huippupelaajaa' Moskovan ZSKA:sta."),
+    N_("Et tiedä mitään hänen tasostaan, mutta hintakin on vain 40000 pekkaa."),
+    N_("Päätös täytyy tehdä heti, otatko riskin??? (k,e)")};
 
 constexpr std::string_view kCasinoStory[] = {
-    "Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:",
-    "'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'",
-    "Otatko riskin? (k,e)"};
+    N_("Olet eräänä iltana kasinolla. Yht'äkkiä ääni päässäsi sanoo:"),
+    N_("'Laita 150000 pekkaa joukkueen kassasta peliin, niin voitto on sinun!'"),
+    N_("Otatko riskin? (k,e)")};
 
 constexpr std::string_view kTaxEvasionQuestion[] = {
-    "veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-",
-    "levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin.", "k,e ...?"};
+    N_("veroja. Julkistatko tiedon, vaikka samalla on riski että omat vilppisi tu-"),
+    N_("levat julkisuuteen...Tieto ajaisi todennäköisesti joukkueen konkurssiin."), N_("k,e ...?")};
 
 constexpr std::string_view kStarQuestion[] = {
-    "Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15.", "Ostatko Venkulan? (k,e)"};
+    N_("Siirtosumma on pienehkö 200000 pekkaa, ja pelaajan voima on 15."),
+    N_("Ostatko Venkulan? (k,e)")};
 
 constexpr std::string_view kVoodooStory[] = {
-    "Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000",
-    "pekalla. Maksatko? (k,e)"};
+    N_("Haitilta saapunut tumma mies lupaa tuplata joukkueesi voiman 100000"),
+    N_("pekalla. Maksatko? (k,e)")};
 
 constexpr std::string_view kLoanStory[] = {
-    "Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi",
-    "pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu.",
-    "Otatko Tarmon mukaan? (k/e)"};
+    N_("Tarmo Vettenranta, tunnettu maalivahti, haluaisi tulla joukkueeseesi"),
+    N_("pelaamaan 3 ottelun ajaksi, kun Elitserienissä peliaikaa ei siunaannu."),
+    N_("Otatko Tarmon mukaan? (k/e)")};
 
 constexpr std::string_view kInterviewStory[] = {
-    "Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa.",
-    "Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa",
-    "ja koko organisaatiota. Kaikki saavat osansa.", "Miten rankaiset pelaajaa?",
-    "(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??"};
+    N_("Huippupelaajanne on Tiina Kasurin ohjelmassa haastattelussa."),
+    N_("Hän ryöpyttää jostain syystä useita kanssapelaajiaan, valmentajaa"),
+    N_("ja koko organisaatiota. Kaikki saavat osansa."), N_("Miten rankaiset pelaajaa?"),
+    N_("(s)akko, (e)i mitään vaiko (p)elikielto 3 ottelun ajaksi ??")};
 
 constexpr std::string_view kRevoltLines[] = {
-    "Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat",
-    "lopettavat protestina harjoituksen, fanit buuavat sinulle.",
-    "Muutama pelaaja lopettaa uransakin."};
+    N_("Seuraus: KAPINA!!! Kaikki kaatuu päälle, johtokunta kokoontuu, pelaajat"),
+    N_("lopettavat protestina harjoituksen, fanit buuavat sinulle."),
+    N_("Muutama pelaaja lopettaa uransakin.")};
 
 constexpr std::string_view kRaiseStory[] = {
-    "Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!", "Suostutko? (k/e)"};
+    N_("Ykkösmaalivahtinne Jorma Haukila haluaa 150.000 pekan palkankorotuksen!"),
+    N_("Suostutko? (k/e)")};
 
 constexpr std::string_view kScoutStory[] = {
-    "NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:",
-    "Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat",
-    "ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun",
-    "Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)"};
+    N_("NHL-seura Florida Panthersin kykyjenetsijä ehdottaa:"),
+    N_("Eestiläinen pakki Aado-Peeter Kask kiinnostaa heitä, mutta he haluavat"),
+    N_("ensin nähdä hänen taitonsa. Suostutko ottamaan Kaskin joukkueeseen, kun"),
+    N_("Panthers maksaisi joukkueellenne 6 ottelun koeajasta 150.000? (k/e)")};
 
 constexpr std::string_view kBreweryStory[] = {
-    "Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!",
-    "Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi",
-    "'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)"};
+    N_("Suuri olutpanimo on halukas sponsoroimaan joukkuettasi!"),
+    N_("Se maksaisi 800.000 pekkaa, jos hallin nimi muutettaisi"),
+    N_("'Otso-Halli'ksi. Otatko tarjouksen vastaan? (k,e)")};
 
 constexpr std::string_view kFixingQuestion[] = {
-    "jos 'järjestät' joukkueesi tappion seuraavassa ottelussa.", "Suostutko sopupeliin? (k/e)"};
+    N_("jos 'järjestät' joukkueesi tappion seuraavassa ottelussa."),
+    N_("Suostutko sopupeliin? (k/e)")};
 
 bool named_velto_anywhere(const GameState& s) {
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -145,7 +148,7 @@ void take_job(Game& g, const NewJob& job) {
 }
 
 void job_declined(Game& g, int m) {
-  say(g, {"OK, ei sitten. Työhön palkataan ", manager(g, m)});
+  say_message(g, tr("OK, ei sitten. Työhön palkataan %1$s"), {manager(g, m)});
 }
 
 }  // namespace
@@ -159,16 +162,16 @@ void car_factory_offer(Game& g) {
   say_lines(g, kCarFactoryStory);
   std::string answer = ask(g);
   if (s.difficulty == 4) {
-    say_lines(g, {"Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!"});
+    say_lines(g, {N_("Velto muuttaa yht'äkkiä mielipidettään ja sponsoroikin toista joukkuetta!")});
     answer = "e";
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     rename_own_club(s, kVelto);
     s.money += 4000000;
     s.arena_name = "Velto Center";
     return;
   }
-  say(g, {"Veltomobiles sponsoroi joukkuetta...", club_name(g, kLeague, slot)});
+  say_message(g, tr("Veltomobiles sponsoroi joukkuetta...%1$s"), {club_name(g, kLeague, slot)});
   // Another club's new name leaves the history as it was: last season's champion keeps its
   // old name there, and the champions' tournament finds no club of that name.
   s.league.name[slot] = kVelto;
@@ -181,12 +184,12 @@ void star_defenceman_arrested(Game& g) {
     say_lines(g, kArrestStory);
     const float choice = ask_number(g);
     if (choice == 1) {
-      say_lines(g, {"Pelaaja tappaa itsensä seuraavana päivänä!"});
+      say_lines(g, {N_("Pelaaja tappaa itsensä seuraavana päivänä!")});
       own_strength(s) -= 5;
       s.morale -= 10;
     }
     if (choice == 2) {
-      say_lines(g, {"Rahaa kuluu, mutta pelaaja on kiitollinen ja parantaa tasoansa!"});
+      say_lines(g, {N_("Rahaa kuluu, mutta pelaaja on kiitollinen ja parantaa tasoansa!")});
       own_strength(s) += 4;
       s.money -= 75000;
     }
@@ -201,14 +204,14 @@ void russian_agent_player(Game& g) {
   while (own_in_league(g)) {
     say_lines(g, kAgentStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
-      say_lines(g, {"OK!"});
+    if (is_yes(answer)) {
+      say_lines(g, {N_("OK!")});
       own_strength(s) += static_cast<float>(draw_range(g, 8, 1));
       s.money -= 40000;
       return;
     }
-    if (answer == "e") {
-      say_lines(g, {"OK."});
+    if (is_no(answer)) {
+      say_lines(g, {N_("OK.")});
       return;
     }
   }
@@ -221,15 +224,15 @@ void casino_voice(Game& g) {
     say_lines(g, kCasinoStory);
     answer = ask(g);
   } while (answer.empty());
-  if (answer == "e") {
-    say_lines(g, {"Pelkuri."});
+  if (is_no(answer)) {
+    say_lines(g, {N_("Pelkuri.")});
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     if (draw_range(g, 1, 1) == 1) {
-      say_lines(g, {"Hävisit. Voi voi sentään..."});
+      say_lines(g, {N_("Hävisit. Voi voi sentään...")});
       s.money -= 150000;
     } else {
-      say_lines(g, {"JESS! Voitit omasi takaisin sekä 500000 pekkaa lisää!"});
+      say_lines(g, {N_("JESS! Voitit omasi takaisin sekä 500000 pekkaa lisää!")});
       s.money += 500000;
     }
   }
@@ -245,27 +248,29 @@ void rival_tax_evasion(Game& g) {
   });
   std::string answer;
   do {
-    say(g, {"Olet saanut tietää, että ", club_name(g, kLeague, slot), ":n manageri ", manager(g, m),
-            " on kiertänyt"});
+    say_message(g, tr("Olet saanut tietää, että %1$s:n manageri %2$s on kiertänyt"),
+                {club_name(g, kLeague, slot), manager(g, m)});
     say_lines(g, kTaxEvasionQuestion);
     answer = ask(g);
   } while (answer.empty());
-  if (answer == "e") {
-    say(g, {"OK.", manager(g, m), " saa siis jatkaa rikollista toimintaansa."});
+  if (is_no(answer)) {
+    say_message(g, tr("OK.%1$s saa siis jatkaa rikollista toimintaansa."), {manager(g, m)});
     return;
   }
   if (draw_range(g, 99, 1) < 50) {
-    say_lines(g, {"Oi voi! Omat kiertosi paljastuvat, ja saat 1 mmp:n sakot!"});
+    say_lines(g, {N_("Oi voi! Omat kiertosi paljastuvat, ja saat 1 mmp:n sakot!")});
     s.money -= 1000000;
     s.morale -= 6;
     return;
   }
-  say(g, {"Haa haa. ", manager(g, m), " joutuu kohtaamaan talousrikospoliisin ypöyksin!"});
+  say_message(g, tr("Haa haa. %1$s joutuu kohtaamaan talousrikospoliisin ypöyksin!"),
+              {manager(g, m)});
   s.league.strength[slot] -= 65;
-  say(g,
-      {manager(g, m), " saa kauheat mätkyt, ja huippupelaajat evakuoituvat uppoavasta laivasta!"});
-  say_lines(g,
-            {"Yksi heistä haluaa pelipaikan, jonka ystävällisesti annat (vain palkka maksettava)"});
+  say_message(g, tr("%1$s saa kauheat mätkyt, ja huippupelaajat evakuoituvat uppoavasta laivasta!"),
+              {manager(g, m)});
+  say_lines(
+      g,
+      {N_("Yksi heistä haluaa pelipaikan, jonka ystävällisesti annat (vain palkka maksettava)")});
   own_strength(s) += 5;
 }
 
@@ -277,23 +282,24 @@ void returning_star(Game& g) {
   s.star_event = 1;
   // Any league club but the first may want him; the own club is not told apart here.
   const int rival = draw_range(g, 10, 2);
-  say_lines(g, {"NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,"});
-  say(g, {"ja sinun joukkueeseesi. Myös ", club_name(g, kLeague, rival),
-          " on kiinnostunut pelaajasta."});
+  say_lines(g,
+            {N_("NHL on ollut liian kova pala Ossi Venkulalle. Hän haluaisi palata kotimaahan,")});
+  say_message(g, tr("ja sinun joukkueeseesi. Myös %1$s on kiinnostunut pelaajasta."),
+              {club_name(g, kLeague, rival)});
   say_lines(g, kStarQuestion);
   std::string answer = ask(g);
   if (s.money < 200000) {
-    say_lines(g, {"Rahatilanne ei anna mahdollisuutta ostaa Venkulaa."});
+    say_lines(g, {N_("Rahatilanne ei anna mahdollisuutta ostaa Venkulaa.")});
     answer = "e";
   }
-  if (answer == "k") {
-    say_lines(g, {"Hienoa! Joukkueellasi on uusi maalintekijä!"});
+  if (is_yes(answer)) {
+    say_lines(g, {N_("Hienoa! Joukkueellasi on uusi maalintekijä!")});
     s.money -= 200000;
     own_strength(s) += 15;
     s.morale += 2;
   }
-  if (answer == "e") {
-    say(g, {"OK, Venkula siirtyy ", club_name(g, kLeague, rival), ":n."});
+  if (is_no(answer)) {
+    say_message(g, tr("OK, Venkula siirtyy %1$s:n."), {club_name(g, kLeague, rival)});
     s.league.strength[rival] += 15;
   }
 }
@@ -302,14 +308,14 @@ void voodoo_man(Game& g) {
   GameState& s = g.s;
   say_lines(g, kVoodooStory);
   const std::string answer = ask(g);
-  if (answer == "e") {
-    say_lines(g, {"Mies vilauttaa sinulle voodoo-nukkeaan..."});
+  if (is_no(answer)) {
+    say_lines(g, {N_("Mies vilauttaa sinulle voodoo-nukkeaan...")});
     s.morale -= 1;
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     s.money -= 100000;
     s.morale = 12;
-    say_lines(g, {"Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!"});
+    say_lines(g, {N_("Yhteishenki paranee kun pelaajat uskovat itseensä enemmän!")});
   }
 }
 
@@ -322,15 +328,15 @@ void league_job_offer(Game& g) {
     a = draw_range(g, 2, 0);
     return drawn;
   });
-  say(g, {club_name(g, kLeague, slot),
-          " tarjoaa sinulle työpaikkaa!! Organisaatiolla on uusi tukija, joka"});
-  say(g, {"vaatii juuri ", g.s.manager_name, ":n managerikseen."});
-  say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
+  say_message(g, tr("%1$s tarjoaa sinulle työpaikkaa!! Organisaatiolla on uusi tukija, joka"),
+              {club_name(g, kLeague, slot)});
+  say_message(g, tr("vaatii juuri %1$s:n managerikseen."), {g.s.manager_name});
+  say_lines(g, {N_("otatko tarjouksen vastaan? (k/e)")});
   const std::string answer = ask(g);
-  if (answer == "e") {
+  if (is_no(answer)) {
     job_declined(g, m);
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     take_job(g, {kLeague, slot, 200000, static_cast<float>(3 + a), 0});
   }
 }
@@ -344,16 +350,16 @@ void division_job_offer(Game& g) {
     a = draw_range(g, 1, 0);
     return drawn;
   });
-  say(g, {club_name(g, kDivision, slot),
-          " tarjoaa sinulle työpaikkaa!! Joukkue yrittää tosissaan nousua,"});
-  say_lines(g, {"ja sillä onkin uusi, todella mainio sponsorisopimus!"});
-  say(g, {"Sponsori kuitenkin vaatii ", g.s.manager_name, ":n managerikseen."});
-  say_lines(g, {"otatko tarjouksen vastaan? (k/e)"});
+  say_message(g, tr("%1$s tarjoaa sinulle työpaikkaa!! Joukkue yrittää tosissaan nousua,"),
+              {club_name(g, kDivision, slot)});
+  say_lines(g, {N_("ja sillä onkin uusi, todella mainio sponsorisopimus!")});
+  say_message(g, tr("Sponsori kuitenkin vaatii %1$s:n managerikseen."), {g.s.manager_name});
+  say_lines(g, {N_("otatko tarjouksen vastaan? (k/e)")});
   const std::string answer = ask(g);
-  if (answer == "e") {
+  if (is_no(answer)) {
     job_declined(g, m);
   }
-  if (answer == "k") {
+  if (is_yes(answer)) {
     take_job(g, {kDivision, slot, 3000000, static_cast<float>(1 + a), 20});
   }
 }
@@ -362,13 +368,13 @@ void goalkeeper_loan(Game& g) {
   while (!opponent_bonus_running(g)) {
     say_lines(g, kLoanStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       // He plays for the opponents' benefit: the next three opponents are stronger.
       set_opponent_bonus(g, 30, 3);
       return;
     }
-    if (answer == "e") {
-      say_lines(g, {"Ei sitten!"});
+    if (is_no(answer)) {
+      say_lines(g, {N_("Ei sitten!")});
       return;
     }
   }
@@ -380,19 +386,19 @@ void star_insults_on_tv(Game& g) {
     say_lines(g, kInterviewStory);
     const std::string answer = ask(g);
     if (answer == "s") {
-      say_lines(g, {"Tulos: Pelaaja pyytää anteeksi."});
+      say_lines(g, {N_("Tulos: Pelaaja pyytää anteeksi.")});
       s.morale -= 3;
       s.money += 10000;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       say_lines(g, kRevoltLines);
       own_strength(s) -= 18;
       s.morale = -14;
       return;
     }
     if (answer == "p") {
-      say_lines(g, {"Loistava tuomio, sanovat muut pelaajat."});
+      say_lines(g, {N_("Loistava tuomio, sanovat muut pelaajat.")});
       set_lasting_penalty(g, 17, 3);
       return;
     }
@@ -404,14 +410,14 @@ void goalkeeper_raise(Game& g) {
   while (!opponent_bonus_running(g)) {
     say_lines(g, kRaiseStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.money -= 150000;
-      say_lines(g, {"Mies on tyytyväinen."});
+      say_lines(g, {N_("Mies on tyytyväinen.")});
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       set_opponent_bonus(g, 65, 1);
-      say_lines(g, {"Haukila sanoo: 'No, ainahan kannatti yrittää..."});
+      say_lines(g, {N_("Haukila sanoo: 'No, ainahan kannatti yrittää...")});
       return;
     }
   }
@@ -422,13 +428,13 @@ void nhl_scout_trial(Game& g) {
   while (!opponent_bonus_running(g) && own_in_league(g)) {
     say_lines(g, kScoutStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.money += 150000;
       set_opponent_bonus(g, -25, 6);
       return;
     }
-    if (answer == "e") {
-      say_lines(g, {"ei sitten..."});
+    if (is_no(answer)) {
+      say_lines(g, {N_("ei sitten...")});
       return;
     }
   }
@@ -439,12 +445,12 @@ void brewery_arena_name(Game& g) {
   while (s.arena_name != "Velto Areena" && s.arena_name != "Otso-Halli") {
     say_lines(g, kBreweryStory);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       s.arena_name = "Otso-Halli";
       s.money += 800000;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       return;
     }
   }
@@ -454,16 +460,17 @@ void match_fixing_offer(Game& g) {
   GameState& s = g.s;
   const float amount = by_series(g, 300000, 150000);
   for (;;) {
-    say(g, {"Nimetön soittaja lupaa siirtää joukkueenne tilille ", num(amount), " pekkaa"});
+    say_message(g, tr("Nimetön soittaja lupaa siirtää joukkueenne tilille %1$s pekkaa"),
+                {num(amount)});
     say_lines(g, kFixingQuestion);
     const std::string answer = ask(g);
-    if (answer == "k") {
+    if (is_yes(answer)) {
       // The own strength no longer counts in the next match.
       set_day_penalty(g, own_strength(s));
       s.money += amount;
       return;
     }
-    if (answer == "e") {
+    if (is_no(answer)) {
       return;
     }
   }

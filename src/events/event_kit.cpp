@@ -88,9 +88,25 @@ void say(Game& g, std::initializer_list<Piece> pieces) {
   g.con.newline();
 }
 
+void say_message(Game& g, std::string_view message, std::initializer_list<Piece> args) {
+  for (const MessagePart& part : message_parts(message)) {
+    if (part.index < 0) {
+      g.con.print(part.text);
+    } else if (static_cast<size_t>(part.index) < args.size()) {
+      const Piece& p = args.begin()[part.index];
+      if (p.value) {
+        g.con.print_number(*p.value);
+      } else {
+        g.con.print(p.text);
+      }
+    }
+  }
+  g.con.newline();
+}
+
 void say_lines(Game& g, std::span<const std::string_view> lines) {
   for (const std::string_view line : lines) {
-    g.con.print_line(line);
+    g.con.print_line(tr(line));
   }
 }
 

@@ -89,7 +89,11 @@ inline Piece num(float value) {
 
 // One printed line made of several items: names, their case endings, numbers.
 void say(Game& g, std::initializer_list<Piece> pieces);
-// Every line of a story, one printed line each (a trailing blank stays part of its line).
+// One printed line from a message (translated already) with "%1$s", "%2$s"... for its
+// pieces: names and numbers, printed as say prints them.
+void say_message(Game& g, std::string_view message, std::initializer_list<Piece> args);
+// Every line of a story, one printed line each (a trailing blank stays part of its line),
+// in the current language: the lines are texts marked with N_.
 void say_lines(Game& g, std::span<const std::string_view> lines);
 void say_lines(Game& g, std::initializer_list<std::string_view> lines);
 

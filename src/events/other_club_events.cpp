@@ -11,19 +11,22 @@ namespace {
 
 using Story = std::string_view[];
 
-constexpr Story kFromLeague = {"Liigasta:"};
-constexpr Story kFromDivision = {"Divisioonasta:"};
+constexpr Story kFromLeague = {N_("Liigasta:")};
+constexpr Story kFromDivision = {N_("Divisioonasta:")};
 constexpr Story kSponsorGone = {
-    "Palkanmaksu viivästyy, ja muutama joukkueen pelaaja siirtyy ulkomaille."};
-constexpr Story kPermitsEnd = {"ottelun ajaksi kun kyseiset herrat eivät pelaa."};
-constexpr Story kProblemsEnd = {"ja ne heijastuvat tällä hetkellä joukkueen peliin."};
-constexpr Story kInjury = {"nivusensa kun viuhuva lämäri kolahtaa sopivasti oikeaan paikkaan."};
-constexpr Story kWizardWorks = {"käsittämättömään vireeseen! Hänen ns. 'ABCD'- ohjelmansa puree!"};
-constexpr Story kPromotionPush = {"nousta liigaan! He ovat hirmukunnossa!"};
-constexpr Story kTeamworkProblems = {"Taitavista yksilöistä koostuvalla joukkueella on kuitenkin",
-                                     "tällä hetkellä suuria ongelmia yhteispelinsä kanssa."};
-constexpr Story kAccident = {"Heidän tshekkivahvistuksensa Bohuslav Kratena törmäsi ed. ottelussa",
-                             "laitaan kohtalokkain seurauksin. Koko joukkue on shokissa!"};
+    N_("Palkanmaksu viivästyy, ja muutama joukkueen pelaaja siirtyy ulkomaille.")};
+constexpr Story kPermitsEnd = {N_("ottelun ajaksi kun kyseiset herrat eivät pelaa.")};
+constexpr Story kProblemsEnd = {N_("ja ne heijastuvat tällä hetkellä joukkueen peliin.")};
+constexpr Story kInjury = {N_("nivusensa kun viuhuva lämäri kolahtaa sopivasti oikeaan paikkaan.")};
+constexpr Story kWizardWorks = {
+    N_("käsittämättömään vireeseen! Hänen ns. 'ABCD'- ohjelmansa puree!")};
+constexpr Story kPromotionPush = {N_("nousta liigaan! He ovat hirmukunnossa!")};
+constexpr Story kTeamworkProblems = {
+    N_("Taitavista yksilöistä koostuvalla joukkueella on kuitenkin"),
+    N_("tällä hetkellä suuria ongelmia yhteispelinsä kanssa.")};
+constexpr Story kAccident = {
+    N_("Heidän tshekkivahvistuksensa Bohuslav Kratena törmäsi ed. ottelussa"),
+    N_("laitaan kohtalokkain seurauksin. Koko joukkue on shokissa!")};
 
 // A league club without a running modifier, and not the own club when it plays there.
 constexpr ClubRule kLeagueModifier{kLeague, OwnSlot::in_series, true};
@@ -42,10 +45,11 @@ void sponsor_bankruptcy(Game& g) {
     m = draw_two_managers(g);
     return draw_slot(g);
   });
-  say(g,
-      {club_name(g, kLeague, slot), ":n sponsori VAVIDIZAV on mennyt konkurssiin. Velkojat ovat "});
-  say(g, {"joukkueen kimpussa, ja syntipukiksi leimataan manageri ", manager(g, m.first), "."});
-  say(g, {"Hän saa potkut, ja tilalle palkataan ", manager(g, m.second), "."});
+  say_message(g, tr("%1$s:n sponsori VAVIDIZAV on mennyt konkurssiin. Velkojat ovat "),
+              {club_name(g, kLeague, slot)});
+  say_message(g, tr("joukkueen kimpussa, ja syntipukiksi leimataan manageri %1$s."),
+              {manager(g, m.first)});
+  say_message(g, tr("Hän saa potkut, ja tilalle palkataan %1$s."), {manager(g, m.second)});
   say_lines(g, kSponsorGone);
   league_strength(g, slot) -= 20;
 }
@@ -61,9 +65,10 @@ void work_permit_trouble(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {club_name(g, kLeague, *slot),
-          ":llä on ongelmia ulkolaisvahvistustensa, Lubos Kradnyn sekä"});
-  say(g, {"Sergei Vilkan, työlupien kanssa. Joukkue heikentyy merkittävästi ", num(days)});
+  say_message(g, tr("%1$s:llä on ongelmia ulkolaisvahvistustensa, Lubos Kradnyn sekä"),
+              {club_name(g, kLeague, *slot)});
+  say_message(g, tr("Sergei Vilkan, työlupien kanssa. Joukkue heikentyy merkittävästi %1$s"),
+              {num(days)});
   say_lines(g, kPermitsEnd);
   set_club_modifier(g, kLeague, *slot, -35, days);
 }
@@ -81,8 +86,8 @@ void manager_personal_problems(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {club_name(g, kLeague, *slot), ":n manageri ", manager(g, m),
-          ":lla on henkilökohtaisia ongelmia,"});
+  say_message(g, tr("%1$s:n manageri %2$s:lla on henkilökohtaisia ongelmia,"),
+              {club_name(g, kLeague, *slot), manager(g, m)});
   say_lines(g, kProblemsEnd);
   set_club_modifier(g, kLeague, *slot, -50, days);
 }
@@ -98,10 +103,13 @@ void forward_injured(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {"Auts! ", club_name(g, kLeague, *slot),
-          ":n liukas venäläishyökkääjä Vasili Morkin loukkaa"});
+  say_message(g, tr("Auts! %1$s:n liukas venäläishyökkääjä Vasili Morkin loukkaa"),
+              {club_name(g, kLeague, *slot)});
   say_lines(g, kInjury);
-  say(g, {"Mies on poissa ", num(days), " viikkoa."});
+  say_message(g,
+              trn("Mies on poissa %1$s viikkoa.", "Mies on poissa %1$s viikkoa.",
+                  static_cast<unsigned long>(days)),
+              {num(days)});
   set_club_modifier(g, kLeague, *slot, -15, days);
 }
 
@@ -118,8 +126,8 @@ void wizard_programme_works(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {"Managerivelho ", manager(g, m), " on saanut psyykattua ", club_name(g, kLeague, *slot),
-          ":n"});
+  say_message(g, tr("Managerivelho %1$s on saanut psyykattua %2$s:n"),
+              {manager(g, m), club_name(g, kLeague, *slot)});
   say_lines(g, kWizardWorks);
   set_club_modifier(g, kLeague, *slot, cint(league_strength(g, *slot) / 4), days);
 }
@@ -136,8 +144,8 @@ void promotion_push(Game& g) {
   // To the end of the regular season, counted from the day just played.
   const float days = 45 - g.s.match_day;
   say_lines(g, kFromDivision);
-  say(g, {club_name(g, kDivision, *slot), " on päättänyt manageriguru ", manager(g, m),
-          ":n johdolla"});
+  say_message(g, tr("%1$s on päättänyt manageriguru %2$s:n johdolla"),
+              {club_name(g, kDivision, *slot), manager(g, m)});
   say_lines(g, kPromotionPush);
   const float strength = g.s.division.strength[static_cast<size_t>(*slot)];
   set_club_modifier(g, kDivision, *slot, strength / 2, days);
@@ -158,8 +166,8 @@ void top_club_teamwork(Game& g) {
   const int m = draw_manager(g);
   const int days = draw_range(g, 10, 7);
   say_lines(g, kFromDivision);
-  say(g, {"Manageri ", manager(g, m), ":llä on käsissään huippujoukkue ",
-          club_name(g, kDivision, slot)});
+  say_message(g, tr("Manageri %1$s:llä on käsissään huippujoukkue %2$s"),
+              {manager(g, m), club_name(g, kDivision, slot)});
   say_lines(g, kTeamworkProblems);
   set_club_modifier(g, kDivision, slot, -30, days);
 }
@@ -177,11 +185,14 @@ void wizard_system_flops(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {"Managerivelho ", manager(g, m.first), ":n HabaDobo-systeemi on osoittautunut"});
-  say(g, {"suureksi flopiksi! ", club_name(g, kLeague, *slot),
-          " :n pelaajat eivät pysty noudattamaan"});
-  say(g, {"käsittämättömiä kuvioita. ", manager(g, m.first), " saa potkut,tilalle tulee"});
-  say(g, {manager(g, m.second), " jolla on kova tehtävä saada joukkue jaloilleen."});
+  say_message(g, tr("Managerivelho %1$s:n HabaDobo-systeemi on osoittautunut"),
+              {manager(g, m.first)});
+  say_message(g, tr("suureksi flopiksi! %1$s :n pelaajat eivät pysty noudattamaan"),
+              {club_name(g, kLeague, *slot)});
+  say_message(g, tr("käsittämättömiä kuvioita. %1$s saa potkut,tilalle tulee"),
+              {manager(g, m.first)});
+  say_message(g, tr("%1$s jolla on kova tehtävä saada joukkue jaloilleen."),
+              {manager(g, m.second)});
   set_club_modifier(g, kLeague, *slot, -40, days);
 }
 
@@ -191,7 +202,8 @@ void league_club_accident(Game& g) {
     return;
   }
   say_lines(g, kFromLeague);
-  say(g, {club_name(g, kLeague, *slot), " on joutunut kauhean tapaturman uhriksi."});
+  say_message(g, tr("%1$s on joutunut kauhean tapaturman uhriksi."),
+              {club_name(g, kLeague, *slot)});
   say_lines(g, kAccident);
   float& strength = league_strength(g, *slot);
   strength -= 14;
@@ -206,9 +218,10 @@ void coveted_coach_job(Game& g) {
   const std::string& name = club_name(g, kLeague, *slot);
   say_lines(g, kFromLeague);
   // The coach is the manager-list entry with the club's slot number.
-  say(g, {manager(g, *slot), " valmentaa joukkuetta ", name,
-          ". SINÄ kyttäät lehtien mukaan hänen paikkaansa,"});
-  say(g, {"ja ", name, ":n pakka menee täydellisesti sekaisin!"});
+  say_message(g,
+              tr("%1$s valmentaa joukkuetta %2$s. SINÄ kyttäät lehtien mukaan hänen paikkaansa,"),
+              {manager(g, *slot), name});
+  say_message(g, tr("ja %1$s:n pakka menee täydellisesti sekaisin!"), {name});
   set_club_modifier(g, kLeague, *slot, -15, 5);
 }
 

@@ -12,97 +12,107 @@ namespace {
 
 using Story = std::string_view[];
 
-constexpr Story kHoaxCrash = {"KAIKKI pelaajasi ovat saaneet surmansa lento-onnettomuudessa!",
-                              "Johtokunta kehottaa sinua etsimään uusia kiekkoilijoita."};
-constexpr Story kHoaxJoke = {"USKOITKO? Ainakin ensimmäisellä kerralla..."};
+constexpr Story kHoaxCrash = {N_("KAIKKI pelaajasi ovat saaneet surmansa lento-onnettomuudessa!"),
+                              N_("Johtokunta kehottaa sinua etsimään uusia kiekkoilijoita.")};
+constexpr Story kHoaxJoke = {N_("USKOITKO? Ainakin ensimmäisellä kerralla...")};
 constexpr Story kRockStar = {
-    "Ikääntynyt rokkitähti, 'Raikka', kuolee ja lahjoittaa koko omaisuutensa",
-    "joukkueelle (80.000 pekkaa)."};
+    N_("Ikääntynyt rokkitähti, 'Raikka', kuolee ja lahjoittaa koko omaisuutensa"),
+    N_("joukkueelle (80.000 pekkaa).")};
 constexpr Story kComedianGift = {
-    "tajaksi ja lahjoittaa sen osoitukseksi joukkueelle 70000 pekkaa."};
+    N_("tajaksi ja lahjoittaa sen osoitukseksi joukkueelle 70000 pekkaa.")};
 constexpr Story kTalentLeaves = {
-    "Joukkueen nuori, lupaava taituri siirtyy NHL:ään kesken kauden. Nyyh!",
-    "Mighty Ducks korvaa menetyksen 30000 pekalla!"};
-constexpr Story kCleanTests = {"Kaikki pelaajasi olivat puhtaita huumausainetesteissä."};
-constexpr Story kFortuneLeague = {"Ennustajaeukko lupaa KOLMEA peräkkäistä mestaruutta!"};
-constexpr Story kFortuneDivision = {"Ennustajaeukko lupaa LIIGANOUSUA!"};
-constexpr Story kJobEyed = {"Moraali laskee todella alas, pelaajat pelkäävät",
-                            "valmentajanvaihdosta!"};
+    N_("Joukkueen nuori, lupaava taituri siirtyy NHL:ään kesken kauden. Nyyh!"),
+    N_("Mighty Ducks korvaa menetyksen 30000 pekalla!")};
+constexpr Story kCleanTests = {N_("Kaikki pelaajasi olivat puhtaita huumausainetesteissä.")};
+constexpr Story kFortuneLeague = {N_("Ennustajaeukko lupaa KOLMEA peräkkäistä mestaruutta!")};
+constexpr Story kFortuneDivision = {N_("Ennustajaeukko lupaa LIIGANOUSUA!")};
+constexpr Story kJobEyed = {N_("Moraali laskee todella alas, pelaajat pelkäävät"),
+                            N_("valmentajanvaihdosta!")};
 constexpr Story kFanMerchandise = {
-    "Fanituotteet myyvät TODELLA hyvin! Viime kuukauden voitto 40000 pekkaa."};
-constexpr Story kBoardMember = {"Yksi johtokunnan jäsen katoaa, vieden mukanaan 10-osan kassasta!"};
-constexpr Story kTelevision = {"Ravo TV ostaa seuraavan ottelunne televisiointioikeudet.",
-                               "He maksavat joukkueelle 90000 pekkaa."};
-constexpr Story kBankFails = {"Pankki, jossa joukkueen tili (tai velka...) on, MENEE KONKURSSIIN!",
-                              "KAIKKI pankin säästöt & velat mitätöidään, ja kansa vaatii rahojaan",
-                              "takaisin... TURHAAN!!!"};
-constexpr Story kFever = {"Omituinen kuumetauti iskee joukkueeseen. Puolet pelaajista makaa pe-",
-                          "tissä seuraavan ottelun ajan!!"};
+    N_("Fanituotteet myyvät TODELLA hyvin! Viime kuukauden voitto 40000 pekkaa.")};
+constexpr Story kBoardMember = {
+    N_("Yksi johtokunnan jäsen katoaa, vieden mukanaan 10-osan kassasta!")};
+constexpr Story kTelevision = {N_("Ravo TV ostaa seuraavan ottelunne televisiointioikeudet."),
+                               N_("He maksavat joukkueelle 90000 pekkaa.")};
+constexpr Story kBankFails = {
+    N_("Pankki, jossa joukkueen tili (tai velka...) on, MENEE KONKURSSIIN!"),
+    N_("KAIKKI pankin säästöt & velat mitätöidään, ja kansa vaatii rahojaan"),
+    N_("takaisin... TURHAAN!!!")};
+constexpr Story kFever = {
+    N_("Omituinen kuumetauti iskee joukkueeseen. Puolet pelaajista makaa pe-"),
+    N_("tissä seuraavan ottelun ajan!!")};
 constexpr Story kStagNight = {
-    "Pelaaja Ville Kaarlamon polttarit ovat seuraavana iltana. Koko joukkue on",
-    "mukana ja seuraavaan otteluun he tulevat todennäköisesti krapulassa!"};
+    N_("Pelaaja Ville Kaarlamon polttarit ovat seuraavana iltana. Koko joukkue on"),
+    N_("mukana ja seuraavaan otteluun he tulevat todennäköisesti krapulassa!")};
 constexpr Story kDivorce = {
-    "Ville Kaarlamon avioliitto päättyy eroon! Mies on onnellinen kun pääsee",
-    "eroon vaimostaan ja parantaa otteitaan!"};
+    N_("Ville Kaarlamon avioliitto päättyy eroon! Mies on onnellinen kun pääsee"),
+    N_("eroon vaimostaan ja parantaa otteitaan!")};
 constexpr Story kNappyAdvert = {
-    "Mainostoimisto maksaa 55000 pekkaa joukkueen esiintymisestä vaippa-",
-    "mainoksessa. Ihmiset nauravat, ja moraali laskee!"};
-constexpr Story kTabloid = {"Ilta-Ravo kirjoittaa kohuartikkelin sinusta ja Mira Kaskeniuksesta!",
-                            "Haastat Ilta-Ravon oikeuteen!"};
-constexpr Story kTabloidLost = {"Ilta-Ravo voittaa jutun ja maksat kulut, 60000 pekkaa."};
+    N_("Mainostoimisto maksaa 55000 pekkaa joukkueen esiintymisestä vaippa-"),
+    N_("mainoksessa. Ihmiset nauravat, ja moraali laskee!")};
+constexpr Story kTabloid = {
+    N_("Ilta-Ravo kirjoittaa kohuartikkelin sinusta ja Mira Kaskeniuksesta!"),
+    N_("Haastat Ilta-Ravon oikeuteen!")};
+constexpr Story kTabloidLost = {N_("Ilta-Ravo voittaa jutun ja maksat kulut, 60000 pekkaa.")};
 constexpr Story kTabloidLostMorale = {
-    "Lisäksi moraali laskee ilkeän jutun tehdessä pelaajat surullisiksi!"};
-constexpr Story kTabloidWon = {"Voitat jutun ja IR maksaa sinulle 60000 pekkaa!"};
-constexpr Story kTabloidWonMorale = {"Lisäksi moraali nousee koska IR oli väärässä!"};
+    N_("Lisäksi moraali laskee ilkeän jutun tehdessä pelaajat surullisiksi!")};
+constexpr Story kTabloidWon = {N_("Voitat jutun ja IR maksaa sinulle 60000 pekkaa!")};
+constexpr Story kTabloidWonMorale = {N_("Lisäksi moraali nousee koska IR oli väärässä!")};
 constexpr Story kAssault = {
-    "Pelaaja Mattias Brynlund hakkasi edellisessä ottelussa erään pelaajan",
-    "henkihieveriin! Hän saa 5 ottelun pelikiellon, ja muiden pelaajien moraa-", "li laskee!"};
+    N_("Pelaaja Mattias Brynlund hakkasi edellisessä ottelussa erään pelaajan"),
+    N_("henkihieveriin! Hän saa 5 ottelun pelikiellon, ja muiden pelaajien moraa-"),
+    N_("li laskee!")};
 constexpr Story kAbuseRest = {
-    "juniorivuosinaan pelattuaan valmentamassasi joukkueessa, Jukureissa.",
-    "Jotkut pelaajista alkavat hieman 'vieroksua' sinua, ja päätäsi vaaditaan",
-    "vadille! Saat kuitenkin pitää paikkasi, koska todisteita ei ole."};
-constexpr Story kLockout = {"NHL on lakossa 6 ottelun ajan, ja Pasi Kotti saapuu Denveristä,",
-                            "Coloradosta, joukkueeseesi pitämään kuntoaan yllä!"};
-constexpr Story kArenaFire = {"Hallissa riehunut tulipalo huonontaa sen ominaisuuksia. ÖRR!"};
+    N_("juniorivuosinaan pelattuaan valmentamassasi joukkueessa, Jukureissa."),
+    N_("Jotkut pelaajista alkavat hieman 'vieroksua' sinua, ja päätäsi vaaditaan"),
+    N_("vadille! Saat kuitenkin pitää paikkasi, koska todisteita ei ole.")};
+constexpr Story kLockout = {N_("NHL on lakossa 6 ottelun ajan, ja Pasi Kotti saapuu Denveristä,"),
+                            N_("Coloradosta, joukkueeseesi pitämään kuntoaan yllä!")};
+constexpr Story kArenaFire = {N_("Hallissa riehunut tulipalo huonontaa sen ominaisuuksia. ÖRR!")};
 constexpr Story kFinancing = {
-    "Salaperäinen rahoitusyhtiö 'VÄLIVETO INC.' kustantaa hallinne laajennuksen!"};
-constexpr Story kBankError = {"Pankkinne on tehnyt virheen. Tilillänne on 500.000 pekkaa liikaa.",
-                              "Kukaan ei huomaa mitään..."};
+    N_("Salaperäinen rahoitusyhtiö 'VÄLIVETO INC.' kustantaa hallinne laajennuksen!")};
+constexpr Story kBankError = {
+    N_("Pankkinne on tehnyt virheen. Tilillänne on 500.000 pekkaa liikaa."),
+    N_("Kukaan ei huomaa mitään...")};
 constexpr Story kBankErrorSilence = {
-    "paitsi eräs pelaaja, jonka vaikeneminen maksaa 200.000 pekkaa!"};
+    N_("paitsi eräs pelaaja, jonka vaikeneminen maksaa 200.000 pekkaa!")};
 constexpr Story kStimulant = {
-    "On löytynyt uusi piriste, PEKKIINI, jota ei ole vielä ehditty kieltää."};
+    N_("On löytynyt uusi piriste, PEKKIINI, jota ei ole vielä ehditty kieltää.")};
 constexpr Story kStimulantEnd = {
-    "ja tohtorinne pumppaa pelaajat täyteen huumetta niin pitkäksi aikaa kuin", "mahdollista!"};
-constexpr Story kProtestPasses = {"Protesti menee läpi, ja teiltä vähennetään 2 pistettä!!"};
-constexpr Story kProtestExtra = {"Jääkiekkoliitto ottaa pois lisärangaistuksena 2 pinnaa!"};
-constexpr Story kSportsShow = {"Urheilu-Ruuttu tekee joukkueestanne suuren jutun!",
-                               "Moraali nousee kohisten..."};
+    N_("ja tohtorinne pumppaa pelaajat täyteen huumetta niin pitkäksi aikaa kuin"),
+    N_("mahdollista!")};
+constexpr Story kProtestPasses = {N_("Protesti menee läpi, ja teiltä vähennetään 2 pistettä!!")};
+constexpr Story kProtestExtra = {N_("Jääkiekkoliitto ottaa pois lisärangaistuksena 2 pinnaa!")};
+constexpr Story kSportsShow = {N_("Urheilu-Ruuttu tekee joukkueestanne suuren jutun!"),
+                               N_("Moraali nousee kohisten...")};
 constexpr Story kSportsShowTwist = {
-    "kunnes UR näyttää kuvaa missä valmentaja kaivelee haaroväliään!"};
+    N_("kunnes UR näyttää kuvaa missä valmentaja kaivelee haaroväliään!")};
 constexpr Story kTaxDocumentary = {
-    "P-STUDIO tekee reportaasin joukkueenne verorästien takia.",
-    "Juttu on valetta, mutta se laskee moraalia kun pelaajat pelkäävät",
-    "palkanmaksun viivästymistä."};
-constexpr Story kNhlStar = {"Jaska Holmala, loistava NHL-pelaaja, palaa kotimaahan monien vuosien",
-                            "jälkeen. Hän liittyy joukkueeseen ilmaiseksi, "};
-constexpr Story kNhlStarArena = {"kustantaa hallin laajennuksen,"};
-constexpr Story kNhlStarMoney = {"ja lahjoittaa seuralle 500000 pekkaa!"};
+    N_("P-STUDIO tekee reportaasin joukkueenne verorästien takia."),
+    N_("Juttu on valetta, mutta se laskee moraalia kun pelaajat pelkäävät"),
+    N_("palkanmaksun viivästymistä.")};
+constexpr Story kNhlStar = {
+    N_("Jaska Holmala, loistava NHL-pelaaja, palaa kotimaahan monien vuosien"),
+    N_("jälkeen. Hän liittyy joukkueeseen ilmaiseksi, ")};
+constexpr Story kNhlStarArena = {N_("kustantaa hallin laajennuksen,")};
+constexpr Story kNhlStarMoney = {N_("ja lahjoittaa seuralle 500000 pekkaa!")};
 constexpr Story kHeavyGoalie = {
-    "Molemmat maalivahtinne ovat loukkaantuneet! Ainoa halukas tuuraaja on",
-    "300-kiloinen Pallo-Mäkinen, joka kaikeksi onneksi tukkii maalin TOSI tehok-",
-    "kaasti, mutta vain 1 ottelun ajan! "};
+    N_("Molemmat maalivahtinne ovat loukkaantuneet! Ainoa halukas tuuraaja on"),
+    N_("300-kiloinen Pallo-Mäkinen, joka kaikeksi onneksi tukkii maalin TOSI tehok-"),
+    N_("kaasti, mutta vain 1 ottelun ajan! ")};
 constexpr Story kConcussion = {
-    "Auts! Venäläispakki Oleg Turbanov törmää harjoituksissa pää edellä laitaan"};
-constexpr Story kTeamSpirit = {"Olet onnistunut luomaan käsittämättömän yhteishengen, ja joukkue",
-                               "on valmis taistelemaan tiensä liigaan!!!"};
+    N_("Auts! Venäläispakki Oleg Turbanov törmää harjoituksissa pää edellä laitaan")};
+constexpr Story kTeamSpirit = {
+    N_("Olet onnistunut luomaan käsittämättömän yhteishengen, ja joukkue"),
+    N_("on valmis taistelemaan tiensä liigaan!!!")};
 constexpr Story kGoldCampaign = {
-    "Uusi ohjelmanjulistuksesi 'KULTA ON VÄRIMME' saa aikaan todellisen",
-    "jääkiekkobuumin! Kansa ryntää hallille ja taistelu mestaruudesta on", "todella alkanut!"};
+    N_("Uusi ohjelmanjulistuksesi 'KULTA ON VÄRIMME' saa aikaan todellisen"),
+    N_("jääkiekkobuumin! Kansa ryntää hallille ja taistelu mestaruudesta on"),
+    N_("todella alkanut!")};
 constexpr Story kCharityShow = {
-    "Raunon Pselit kutsuu sinut pselailemaan! Pseli menee kuitenkin todella",
-    "pserseelleen, mutta Lastenklinikka saa jokatapauksessa rahaa.",
-    "Moraali nousee hyväntekeväisyystempauksen johdosta."};
+    N_("Raunon Pselit kutsuu sinut pselailemaan! Pseli menee kuitenkin todella"),
+    N_("pserseelleen, mutta Lastenklinikka saa jokatapauksessa rahaa."),
+    N_("Moraali nousee hyväntekeväisyystempauksen johdosta.")};
 
 bool hardest(const Game& g) {
   return g.s.difficulty == 4;
@@ -133,7 +143,11 @@ void drug_rehabilitation(Game& g) {
     return;
   }
   const int days = draw_range(g, 6, 1);
-  say(g, {"Hyökkääjä Ripa Loukola joutuu huumevieroitukseen ", num(days), " pelin ajaksi!!!"});
+  say_message(g,
+              trn("Hyökkääjä Ripa Loukola joutuu huumevieroitukseen %1$s pelin ajaksi!!!",
+                  "Hyökkääjä Ripa Loukola joutuu huumevieroitukseen %1$s pelin ajaksi!!!",
+                  static_cast<unsigned long>(days)),
+              {num(days)});
   set_lasting_penalty(g, by_series(g, 9, 5), days);
 }
 
@@ -149,15 +163,16 @@ void rock_star_legacy(Game& g) {
 }
 
 void comedian_supporter(Game& g) {
-  say(g, {"Lavakoomikko Eemu Tanttari, julistaa kääntyneensä ", own_team_name(g.s), ":n kannat-"});
+  say_message(g, tr("Lavakoomikko Eemu Tanttari, julistaa kääntyneensä %1$s:n kannat-"),
+              {own_team_name(g.s)});
   say_lines(g, kComedianGift);
   g.s.money += 70000;
 }
 
 void rock_concert(Game& g) {
   const float takings = 20000 * g.s.arena_level + 10000;
-  say(g, {"Joukkueesi pelikentällä pidetään suuri rock-konsertti. Tuotto: ", num(takings),
-          " pekkaa. "});
+  say_message(g, tr("Joukkueesi pelikentällä pidetään suuri rock-konsertti. Tuotto: %1$s pekkaa. "),
+              {num(takings)});
   g.s.money += takings;
 }
 
@@ -170,7 +185,8 @@ void talent_leaves_for_nhl(Game& g) {
 
 void extra_tax(Game& g) {
   const float tax = by_series(g, 90000, 30000);
-  say(g, {"Aaaaargh! Verokarhu päättää mätkäistä ", num(tax), " pekan lisäveron joukkueellesi!"});
+  say_message(g, tr("Aaaaargh! Verokarhu päättää mätkäistä %1$s pekan lisäveron joukkueellesi!"),
+              {num(tax)});
   g.s.money -= tax;
 }
 
@@ -188,7 +204,7 @@ void manager_eyes_your_job(Game& g) {
     return;
   }
   const int m = draw_manager(g);
-  say(g, {"Manageri ", manager(g, m), " kyttää paikkaa joukkueessa."});
+  say_message(g, tr("Manageri %1$s kyttää paikkaa joukkueessa."), {manager(g, m)});
   say_lines(g, kJobEyed);
   g.s.morale -= 40;
 }
@@ -280,8 +296,8 @@ void assault_and_ban(Game& g) {
 void abuse_allegation(Game& g) {
   // A league club whose slot number is not the own one, whichever series that is in.
   const int slot = *draw_club(g, {kLeague, OwnSlot::any_series});
-  say(g, {"Eino Karvander ", club_name(g, kLeague, slot),
-          ":stä väittää joutuneensa hyväksikäytetyksi"});
+  say_message(g, tr("Eino Karvander %1$s:stä väittää joutuneensa hyväksikäytetyksi"),
+              {club_name(g, kLeague, slot)});
   tell_with_hardest_twist(g, kAbuseRest, {}, g.s.morale, -10, -6);
 }
 
@@ -318,7 +334,11 @@ void new_stimulant(Game& g) {
   }
   const int weeks = draw_range(g, 4, 1);
   say_lines(g, kStimulant);
-  say(g, {"Laki aineen kiellosta astuu kuitenkin voimaan ", num(weeks), " viikon kuluttua,"});
+  say_message(g,
+              trn("Laki aineen kiellosta astuu kuitenkin voimaan %1$s viikon kuluttua,",
+                  "Laki aineen kiellosta astuu kuitenkin voimaan %1$s viikon kuluttua,",
+                  static_cast<unsigned long>(weeks)),
+              {num(weeks)});
   say_lines(g, kStimulantEnd);
   // A boost of half the own strength, unrounded.
   set_lasting_penalty(g, -own_strength(g.s) / 2, weeks);
@@ -329,9 +349,10 @@ void opponent_protest(Game& g) {
   const int opponent = to_index(g.s.own_opponent);
   const int m = draw_manager(g);
   const std::string& name = club_name(g, series, opponent);
-  say(g, {name, ":n manageri ", manager(g, m), " nostaa kanteen joukkuettasi vastaan."});
+  say_message(g, tr("%1$s:n manageri %2$s nostaa kanteen joukkuettasi vastaan."),
+              {name, manager(g, m)});
   say_lines(g, kProtestPasses);
-  say(g, {name, " saa 2 lisäpistettä."});
+  say_message(g, tr("%1$s saa 2 lisäpistettä."), {name});
   if (hardest(g)) {
     say_lines(g, kProtestExtra);
   }
@@ -375,7 +396,7 @@ void defenceman_concussed(Game& g) {
   }
   const int days = draw_range(g, 3, 2);
   say_lines(g, kConcussion);
-  say(g, {"ja on seuraavat ", num(days), " ottelua pyörällä päästään!"});
+  say_message(g, tr("ja on seuraavat %1$s ottelua pyörällä päästään!"), {num(days)});
   set_opponent_bonus(g, by_series(g, 20, 10), days);
 }
 

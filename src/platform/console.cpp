@@ -15,9 +15,40 @@ void Console::print_number(float value) {
 }
 
 void Console::print_number_between(const NarrowText& before, float value, const NarrowText& after) {
+  if (in_english()) {
+    print(before);
+    print_number(value);
+    print(after);
+    return;
+  }
   char text[kNumberChars];
   // A number's printed form is printable ASCII.
   screen_.print_around(before, std::string_view(text, format_number_to(value, text)), after);
+}
+
+void Console::print_number_message(const NumberMessage& message, float value) {
+  if (in_english()) {
+    print_message(tr(message.message()), {num(value)});
+    return;
+  }
+  char text[kNumberChars];
+  screen_.print_around(message.before(), std::string_view(text, format_number_to(value, text)),
+                       message.after());
+}
+
+void Console::print_message(std::string_view message, std::initializer_list<PrintArg> args) {
+  for (const MessagePart& part : message_parts(message)) {
+    if (part.index < 0) {
+      screen_.print(part.text);
+    } else if (static_cast<size_t>(part.index) < args.size()) {
+      const PrintArg& arg = args.begin()[part.index];
+      if (arg.is_number) {
+        print_number(arg.value);
+      } else if (!arg.text.empty()) {
+        screen_.print(arg.text);
+      }
+    }
+  }
 }
 
 bool Console::print_fitting(std::string_view text, bool ascii) {

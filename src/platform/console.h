@@ -5,12 +5,54 @@
 #include <string_view>
 
 #include "platform/front_end.h"
+#include "platform/i18n.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 
 namespace rl {
 
 struct Picture;
+
+// A message with one number in it, "%1$s" (a literal marked with N_), taken apart once into
+// the fixed texts before and after the number: in Finnish it is printed from them, as
+// print_number_between prints, without looking at its text again.
+class NumberMessage {
+ public:
+  constexpr explicit NumberMessage(std::string_view message)
+      : message_(message),
+        before_(message.substr(0, message.find("%1$s"))),
+        after_(message.find("%1$s") == std::string_view::npos
+                   ? std::string_view()
+                   : message.substr(message.find("%1$s") + 4)) {}
+
+  constexpr std::string_view message() const { return message_; }
+  constexpr const NarrowText& before() const { return before_; }
+  constexpr const NarrowText& after() const { return after_; }
+
+ private:
+  std::string_view message_;
+  NarrowText before_;
+  NarrowText after_;
+};
+
+// An argument of a printed message: a text (a name) or a number in the game's printed form.
+struct PrintArg {
+  PrintArg(std::string_view text) : text(text) {}
+  PrintArg(const char* text) : text(text) {}
+  PrintArg(const std::string& text) : text(text) {}
+  static PrintArg number(float value) {
+    PrintArg arg{std::string_view{}};
+    arg.is_number = true;
+    arg.value = value;
+    return arg;
+  }
+  std::string_view text;
+  bool is_number = false;
+  float value = 0;
+};
+inline PrintArg num(float value) {
+  return PrintArg::number(value);
+}
 
 // What the game draws with and asks through: the classic console operations on the
 // virtual screen, with answers read through a front end.
@@ -35,7 +77,24 @@ class Console {
   void print_items(std::initializer_list<std::string_view> items) {
     screen_.print_items({items.begin(), items.size()});
   }
-  void print(const NarrowText& text) { screen_.print(text); }
+  // A fixed text of the game (a literal marked with N_), in the current language.
+  void print(const NarrowText& text) {
+    if (in_english()) {
+      screen_.print(tr(text.utf8()));
+    } else {
+      screen_.print(text);
+    }
+  }
+  // A message ("%1$s" ... for its arguments, see message_parts): its text runs and its
+  // arguments printed as items one after another in the message's order, a number as
+  // print_number prints it. message is translated already.
+  void print_message(std::string_view message, std::initializer_list<PrintArg> args);
+  void print_message_line(std::string_view message, std::initializer_list<PrintArg> args) {
+    print_message(message, args);
+    screen_.newline();
+  }
+  // The message with its number, translated.
+  void print_number_message(const NumberMessage& message, float value);
   // One item, then the end of the line.
   void print_line(std::string_view text = {}) {
     if (!text.empty()) {  // an empty item prints nothing
@@ -44,7 +103,7 @@ class Console {
     screen_.newline();
   }
   void print_line(const NarrowText& text) {
-    screen_.print(text);
+    print(text);
     screen_.newline();
   }
   void newline() { screen_.newline(); }

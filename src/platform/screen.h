@@ -259,6 +259,10 @@ class NarrowText {
     narrow_ = true;
   }
 
+ public:
+  // The text it was made from.
+  constexpr std::string_view utf8() const { return utf8_; }
+
  private:
   friend class Screen;
   std::string_view utf8_;

@@ -47,86 +47,72 @@ void finals_preview(Game& g) {
 
   g.con.cls();
   const int m = to_index(cint(g.rng.rnd() * 9) + 1);
-  g.con.print_line("Ilmassa on jännitystä, finaalijoukkueet ovat viimein pitkän kauden jälkeen");
-  g.con.print_line("selvillä!");
-  g.con.print("Kotiedun finaalisarjaan saa ");
-  g.con.print(lf.name[1]);
-  g.con.print_line(",");
+  g.con.print_line(
+      tr("Ilmassa on jännitystä, finaalijoukkueet ovat viimein pitkän kauden jälkeen"));
+  g.con.print_line(tr("selvillä!"));
+  g.con.print_message_line(tr("Kotiedun finaalisarjaan saa %1$s,"), {lf.name[1]});
   if (lf.strength[1] < lf.strength[2]) {
-    g.con.print_line("mutta joukkue lähteekin altavastaajana mukaan ja tarvitsee etua.");
+    g.con.print_line(tr("mutta joukkue lähteekin altavastaajana mukaan ja tarvitsee etua."));
   } else if (lf.strength[1] > lf.strength[2]) {
-    g.con.print_line("joka lähtee ennakkosuosikkina tuleviin otteluihin!");
+    g.con.print_line(tr("joka lähtee ennakkosuosikkina tuleviin otteluihin!"));
   }
-  g.con.print("Toinen Ravo-liigan loppuottelija on ");
-  g.con.print(lf.name[2]);
-  g.con.print(", jonka manageri ");
-  g.con.newline();
+  g.con.print_message_line(tr("Toinen Ravo-liigan loppuottelija on %1$s, jonka manageri "),
+                           {lf.name[2]});
   if (is_own_club(g, kLeague, lf.name[2])) {
-    g.con.print(s.manager_name);
-    g.con.print_line(" on piiskannut hyvään vauhtiin.");
+    g.con.print_message_line(tr("%1$s on piiskannut hyvään vauhtiin."), {s.manager_name});
   } else {
-    g.con.print(s.manager_names[static_cast<size_t>(m)]);
-    g.con.print_line(" on piiskannut hyvin vauhtiin kuluvalla kaudella!");
+    g.con.print_message_line(tr("%1$s on piiskannut hyvin vauhtiin kuluvalla kaudella!"),
+                             {s.manager_names[static_cast<size_t>(m)]});
   }
   g.con.print_line();
 
   for (int i = 1; i <= 2; ++i) {
     if (is_own_club(g, kLeague, lf.name[i])) {
-      set_season_outcome(g, "HOPEA");
+      set_season_outcome(g, N_("HOPEA"));
     }
     if (is_own_club(g, kDivision, qf.name[i])) {
-      set_season_outcome(g, "karsinnan finaali");
+      set_season_outcome(g, N_("karsinnan finaali"));
     }
   }
 
   g.con.print_line();
-  g.con.print("Nousukarsinnan finaalissa kohtaavat ");
-  g.con.print(qf.name[1]);
-  g.con.print(" ja ");
-  g.con.print_line(qf.name[2]);
+  g.con.print_message_line(tr("Nousukarsinnan finaalissa kohtaavat %1$s ja %2$s"),
+                           {qf.name[1], qf.name[2]});
   if (qf.name[1] == qs.name[1]) {
-    g.con.print(qf.name[1]);
-    g.con.print_line(":lla on takana kova kausi liigassa, ja voisi olettaa");
-    g.con.print_line("kokemuksen liigatahdista antavan heille edun haastajaa vastaan.");
+    g.con.print_message_line(tr("%1$s:lla on takana kova kausi liigassa, ja voisi olettaa"),
+                             {qf.name[1]});
+    g.con.print_line(tr("kokemuksen liigatahdista antavan heille edun haastajaa vastaan."));
   }
   if (qf.name[1] == qs.name[2] || qf.name[1] == qs.name[3] || qf.name[1] == qs.name[4]) {
-    g.con.print("Liigassa pelannut ");
-    g.con.print(qs.name[1]);
-    g.con.print_line(" ei ole enää mukana.");
-    g.con.print("Kotiedun finaaliin saa siten ");
-    g.con.print_line(qf.name[1]);
+    g.con.print_message_line(tr("Liigassa pelannut %1$s ei ole enää mukana."), {qs.name[1]});
+    g.con.print_message_line(tr("Kotiedun finaaliin saa siten %1$s"), {qf.name[1]});
   }
   if (qf.name[2] == qs.name[4]) {
-    g.con.print(qs.name[1]);
-    g.con.print(":n niputtanut ");
-    g.con.print(qf.name[2]);
-    g.con.print_line(" lähtee todella nälkäisenä finaaliin!");
+    g.con.print_message_line(tr("%1$s:n niputtanut %2$s lähtee todella nälkäisenä finaaliin!"),
+                             {qs.name[1], qf.name[2]});
   }
   for (int i = 1; i <= 2; ++i) {
     if (qf.name[i] == ds.name[1]) {
-      g.con.print("Divarin runkosarjan voittanut ");
-      g.con.print(qf.name[i]);
-      g.con.print_line(" katselee myös himokkaasti");
-      g.con.print_line("liigan suuntaan.");
+      g.con.print_message_line(tr("Divarin runkosarjan voittanut %1$s katselee myös himokkaasti"),
+                               {qf.name[i]});
+      g.con.print_line(tr("liigan suuntaan."));
     }
   }
   for (int i = 1; i <= 2; ++i) {
     if (qf.name[i] == ds.name[5]) {
-      g.con.print("Divarissa kovin keskinkertaisesti pärjännyt ");
-      g.con.print(qf.name[i]);
-      g.con.print_line(" on yllättänyt");
-      g.con.print_line("kaikki jyräämällä vastuttamattomasti tietänsä ylemmälle sarjatasolle.");
+      g.con.print_message_line(tr("Divarissa kovin keskinkertaisesti pärjännyt %1$s on yllättänyt"),
+                               {qf.name[i]});
+      g.con.print_line(tr("kaikki jyräämällä vastuttamattomasti tietänsä ylemmälle sarjatasolle."));
     }
   }
   if (qf.name[2] == ds.name[6]) {
-    g.con.print("Viimeisenä divarin jatkopeleihin ponnistanut ");
-    g.con.print(qf.name[2]);
-    g.con.print_line("on härän");
-    g.con.print_line("vimmalla raivannut vastustajansa pois alta. Miten käynee nyt?");
+    g.con.print_message_line(tr("Viimeisenä divarin jatkopeleihin ponnistanut %1$son härän"),
+                             {qf.name[2]});
+    g.con.print_line(tr("vimmalla raivannut vastustajansa pois alta. Miten käynee nyt?"));
   }
   g.con.print_line();
   g.con.color(12);
-  (void)g.con.input_text("Returnia...", false);
+  (void)g.con.input_text(tr("Returnia..."), false);
 }
 
 void play_finals(Game& g) {
@@ -147,9 +133,7 @@ void play_finals(Game& g) {
     const auto& lp = p.league_pairs[1];
     const auto& qp = p.qualification_pairs[1];
     g.con.cls();
-    g.con.print("JA ");
-    g.con.print_number(p.game_number);
-    g.con.print_line(". OTTELUT FINAALISARJOISSA OVAT:");
+    g.con.print_message_line(tr("JA %1$s. OTTELUT FINAALISARJOISSA OVAT:"), {num(p.game_number)});
     g.con.print_line();
     g.con.color(12);
     if (p.league_decided[1] == 0) {
@@ -163,7 +147,7 @@ void play_finals(Game& g) {
     }
     g.con.print_line();
     g.con.color(12);
-    (void)g.con.input_text("RETURNIA PELATAKSESI...", false);
+    (void)g.con.input_text(tr("RETURNIA PELATAKSESI..."), false);
 
     play_bracket_games(g, kStage);
 
@@ -187,7 +171,7 @@ void play_finals(Game& g) {
 
     g.con.print_line();
     g.con.color(12);
-    g.con.print_line("JA TILANTEET FINAALISARJOISSA OVAT:");
+    g.con.print_line(tr("JA TILANTEET FINAALISARJOISSA OVAT:"));
     g.con.print_line();
     g.con.color(12);
     print_final_status(g, p.league_finalists);
@@ -201,7 +185,7 @@ void play_finals(Game& g) {
     }
     g.con.print_line();
     g.con.color(12);
-    (void)g.con.input_text("Returnia...");
+    (void)g.con.input_text(tr("Returnia..."));
     p.game_number += 1;
   }
 }
@@ -221,31 +205,29 @@ void crown_champion(Game& g) {
       p.qualification_finalists.name[static_cast<size_t>(qualifier)];
 
   g.con.cls();
-  g.con.print("JA RAVO-LIIGAN MESTARI ON...");
-  g.con.print_line(champion_name);
+  g.con.print_message_line(tr("JA RAVO-LIIGAN MESTARI ON...%1$s"), {champion_name});
   const bool own_champion = is_own_club(g, kLeague, champion_name);
   const bool own_silver = is_own_club(g, kLeague, silver_name);
   if (own_champion) {
-    set_season_outcome(g, "KULTA");
+    set_season_outcome(g, N_("KULTA"));
   }
   // In the first season the previous entry is the empty entry 0, which names no club.
   if (season > 0 && s.champion_by_season[season - 1] == champion_name) {
-    g.con.print_line("joka voitti mestaruuden myös viime kaudella!!");
+    g.con.print_line(tr("joka voitti mestaruuden myös viime kaudella!!"));
   }
   if (own_champion) {
     s.own_champion_mark[season] = champion_name;
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
     if (s.league.name[slot] == champion_name && to_index(s.league.position[slot]) == 1) {
-      g.con.print_line("Mestarijoukkue voitti myös runkosarjan!");
+      g.con.print_line(tr("Mestarijoukkue voitti myös runkosarjan!"));
     }
   }
-  g.con.print("TOISEKSI JÄI...");
-  g.con.print_line(silver_name);
+  g.con.print_message_line(tr("TOISEKSI JÄI...%1$s"), {silver_name});
   if (own_champion) {
-    g.con.print_line("LLLOISTAVAA! Johtokunta onnittelee mestaruudesta!");
+    g.con.print_line(tr("LLLOISTAVAA! Johtokunta onnittelee mestaruudesta!"));
   } else if (own_silver) {
-    g.con.print_line("LLLOISTAVAA! Johtokunta onnittelee hopeatilasta!");
+    g.con.print_line(tr("LLLOISTAVAA! Johtokunta onnittelee hopeatilasta!"));
     s.own_silver_mark[season] = silver_name;
   }
   const int bet_slot = to_index(s.champion_bet_team);
@@ -254,9 +236,8 @@ void crown_champion(Game& g) {
     const float winnings =
         s.champion_bet_odds[static_cast<size_t>(bet_slot)] * s.champion_bet_stake;
     g.con.color(15);
-    g.con.print("VOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON ");
-    g.con.print_number(winnings);
-    g.con.newline();
+    g.con.print_message_line(tr("VOITIT MESTARUUSVEIKKAUKSESSA! VOITTOSUMMASI ON %1$s"),
+                             {num(winnings)});
     s.money += winnings;
     g.con.color(8);
   }

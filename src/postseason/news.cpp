@@ -17,14 +17,14 @@ struct Reward {
   std::string_view line;
 };
 
-constexpr Reward kChampion{1500000, 25, " nettoaa mestaruudestaan 1500000 pekkaa!"};
-constexpr Reward kSilver{900000, 15, " nettoaa kakkossijastaan 900000 pekkaa!"};
+constexpr Reward kChampion{1500000, 25, N_("%1$s nettoaa mestaruudestaan 1500000 pekkaa!")};
+constexpr Reward kSilver{900000, 15, N_("%1$s nettoaa kakkossijastaan 900000 pekkaa!")};
 constexpr std::array<Reward, 5> kPlaceRewards{{
-    {650000, 12, " saa runkosarjan voitosta 650000 pekkaa!"},
-    {400000, 10, " saa runkosarjan 2. sijastaan 400000 pekkaa!"},
-    {300000, 9, " saa runkosarjan 3. sijastaan 300000 pekkaa!"},
-    {200000, 7, " saa runkosarjan 4. sijastaan 200000 pekkaa!"},
-    {125000, 5, " saa playoff-bonuksen (125000 pekkaa)."},
+    {650000, 12, N_("%1$s saa runkosarjan voitosta 650000 pekkaa!")},
+    {400000, 10, N_("%1$s saa runkosarjan 2. sijastaan 400000 pekkaa!")},
+    {300000, 9, N_("%1$s saa runkosarjan 3. sijastaan 300000 pekkaa!")},
+    {200000, 7, N_("%1$s saa runkosarjan 4. sijastaan 200000 pekkaa!")},
+    {125000, 5, N_("%1$s saa playoff-bonuksen (125000 pekkaa).")},
 }};
 
 // The rewards of league slot `slot`, in the order they are announced.
@@ -46,9 +46,9 @@ void for_each_reward(const GameState& s, int slot, F&& f) {
   }
 }
 
-void announce(Game& g, const std::string& name, std::string_view line) {
-  g.con.print_items({name, line});
-  g.con.newline();
+// A line of news about a club: message is a text with "%1$s" for the club's name.
+void announce(Game& g, const std::string& name, std::string_view message) {
+  g.con.print_message_line(tr(message), {name});
 }
 
 bool own_league_slot(const GameState& s, int slot) {
@@ -69,38 +69,39 @@ void league_chance_items(Game& g, int slot) {
     }
   };
   float r = g.rng.rnd();
-  item(strength > 400 && r * 10 > 1, -199, " kaatuu sisäisiin riitoihin! Pelaajat kävelevät ulos!");
+  item(strength > 400 && r * 10 > 1, -199,
+       N_("%1$s kaatuu sisäisiin riitoihin! Pelaajat kävelevät ulos!"));
   r = g.rng.rnd();
-  item(strength > 300 && r * 10 < 7, -70, " hajoaa totaalisesti ulkomaiden rahaseuroihin!");
+  item(strength > 300 && r * 10 < 7, -70, N_("%1$s hajoaa totaalisesti ulkomaiden rahaseuroihin!"));
   r = g.rng.rnd();
-  item(strength > 250 && r * 10 > 5, -45, " menettää useita pelaajiaan ulkomaille.");
+  item(strength > 250 && r * 10 > 5, -45, N_("%1$s menettää useita pelaajiaan ulkomaille."));
   r = g.rng.rnd();
-  item(strength > 210 && r * 10 < 4, -15, " menettää joitakin pelaajiaan ulkomaille.");
+  item(strength > 210 && r * 10 < 4, -15, N_("%1$s menettää joitakin pelaajiaan ulkomaille."));
   r = g.rng.rnd();
   item(strength > 200 && r * 10 < 8 && place >= 9 && place <= 11, -30,
-       " ei päässyt play-offeihin ja myy pelaajiaan konkurssin uhatessa!");
+       N_("%1$s ei päässyt play-offeihin ja myy pelaajiaan konkurssin uhatessa!"));
   item(strength < 160 && place >= 1 && place <= 8, 20,
-       ":n nuori joukkue saa rutkasti kokemusta Play-offeista!");
+       N_("%1$s:n nuori joukkue saa rutkasti kokemusta Play-offeista!"));
   r = g.rng.rnd();
   item(strength < 150 && r * 10 < 7, 12,
-       " saa uuden sponsorin joka ostaa joukkueelle uusia pelaajia!");
+       N_("%1$s saa uuden sponsorin joka ostaa joukkueelle uusia pelaajia!"));
   r = g.rng.rnd();
   item(strength < 135 && r * 10 < 7, 23,
-       " saa uuden, RIKKAAN sponsorin joka ostaa joukkueelle uusia pelaajia!");
+       N_("%1$s saa uuden, RIKKAAN sponsorin joka ostaa joukkueelle uusia pelaajia!"));
   r = g.rng.rnd();
   item(strength < 140 && r * 20 > 14, 60,
-       " lähtee tosissaan mukaan mestaruustaistoon rahan voimalla!");
+       N_("%1$s lähtee tosissaan mukaan mestaruustaistoon rahan voimalla!"));
   r = g.rng.rnd();
-  item(r * 10 < 5, -10, ":n veteraanipelaajia siirtyy eläkkeelle.");
+  item(r * 10 < 5, -10, N_("%1$s:n veteraanipelaajia siirtyy eläkkeelle."));
   r = g.rng.rnd();
-  item(r * 10 > 5, 7, ":n juniorityö tuottaa lupaavan nuoren tähden!");
+  item(r * 10 > 5, 7, N_("%1$s:n juniorityö tuottaa lupaavan nuoren tähden!"));
   r = g.rng.rnd();
   if (r * 10 > 7) {
     item(true, -(cint(g.rng.rnd() * 15) + 5),
-         ":n pelaajia siirtyy muihin joukkueisiin rahan voimalla!");
+         N_("%1$s:n pelaajia siirtyy muihin joukkueisiin rahan voimalla!"));
   }
   r = g.rng.rnd();
-  item(r * 30 > 26, 55, " antaa rahan palaa kunnolla!");
+  item(r * 30 > 26, 55, N_("%1$s antaa rahan palaa kunnolla!"));
 }
 
 void division_chance_items(Game& g, int slot) {
@@ -108,29 +109,29 @@ void division_chance_items(Game& g, int slot) {
   float& strength = s.division.strength[static_cast<size_t>(slot)];
   const std::string& name = s.division.name[static_cast<size_t>(slot)];
   const bool came_down = to_index(s.promoted_slot) == slot;
-  auto item = [&](bool applies, float change, std::string_view before, std::string_view after) {
+  auto item = [&](bool applies, float change, std::string_view message) {
     if (applies) {
       strength += change;
-      g.con.print_items({before, name, after});
-      g.con.newline();
+      announce(g, name, message);
     }
   };
-  item(strength > 120 && !came_down, -20, "Nousua tavoitellut ",
-       " ei onnistunut-pelaajat lähtevät!");
-  item(strength > 140 && !came_down, -40, "Nousua tavoitellut ",
-       " ei onnistunut-pelaajat lähtevät!");
+  item(strength > 120 && !came_down, -20,
+       N_("Nousua tavoitellut %1$s ei onnistunut-pelaajat lähtevät!"));
+  item(strength > 140 && !came_down, -40,
+       N_("Nousua tavoitellut %1$s ei onnistunut-pelaajat lähtevät!"));
   float r = g.rng.rnd();
-  item(strength < 82 && r * 10 > 6, 8, "", "saa uuden sponsorin!");
+  item(strength < 82 && r * 10 > 6, 8, N_("%1$ssaa uuden sponsorin!"));
   r = g.rng.rnd();
-  item(strength < 72 && r * 10 > 5, 13, "", "saa uuden, hyvän sponsorin!");
+  item(strength < 72 && r * 10 > 5, 13, N_("%1$ssaa uuden, hyvän sponsorin!"));
   r = g.rng.rnd();
-  item(strength < 62 && r * 10 > 5, 16, "", "saa uuden, loistavan sponsorin!");
+  item(strength < 62 && r * 10 > 5, 16, N_("%1$ssaa uuden, loistavan sponsorin!"));
   r = g.rng.rnd();
-  item(r * 20 > 10, -15, "Liigajoukkueet värväävät ", ":n pelaajia!");
+  item(r * 20 > 10, -15, N_("Liigajoukkueet värväävät %1$s:n pelaajia!"));
   r = g.rng.rnd();
-  item(r * 20 > 18, 45, "", " kuluttaa todella paljon rahaa! Uusia pelaajia ostetaan roimasti!");
+  item(r * 20 > 18, 45,
+       N_("%1$s kuluttaa todella paljon rahaa! Uusia pelaajia ostetaan roimasti!"));
   r = g.rng.rnd();
-  item(r * 10 > 5, -8, "", ":n veteraanipelaajia lopettaa uransa.");
+  item(r * 10 > 5, -8, N_("%1$s:n veteraanipelaajia lopettaa uransa."));
 }
 
 void rescue(Game& g, TeamTable& t, int slot) {
@@ -138,7 +139,7 @@ void rescue(Game& g, TeamTable& t, int slot) {
   if (strength <= 35) {
     strength = 45;
     announce(g, t.name[static_cast<size_t>(slot)],
-             " on luopumassa sarjapaikasta kun uusi omistaja pelastaa joukkueen!");
+             N_("%1$s on luopumassa sarjapaikasta kun uusi omistaja pelastaa joukkueen!"));
   }
 }
 
@@ -147,7 +148,7 @@ void rescue(Game& g, TeamTable& t, int slot) {
 void league_news(Game& g) {
   GameState& s = g.s;
   g.con.color(14);
-  g.con.print_line("***LIIGAUUTISIA***");
+  g.con.print_line(tr("***LIIGAUUTISIA***"));
   g.con.color(8);
   if (to_index(s.own_series) == kLeague) {
     const int own = own_slot_index(s);
@@ -169,7 +170,7 @@ void league_news(Game& g) {
 
   if (s.star_event == 1) {
     g.con.color(4);
-    g.con.print_line("Ossi Venkula poistuu kotoisasta liigasta NHL-kaukaloihin.");
+    g.con.print_line(tr("Ossi Venkula poistuu kotoisasta liigasta NHL-kaukaloihin."));
     g.con.color(8);
   }
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -184,7 +185,7 @@ void league_news(Game& g) {
 void division_news(Game& g) {
   GameState& s = g.s;
   g.con.color(14);
-  g.con.print_line("***DIVISIOONAUUTISIA***");
+  g.con.print_line(tr("***DIVISIOONAUUTISIA***"));
   g.con.color(8);
   const int relegated = to_index(s.promoted_slot);
   if (relegated >= 1 && relegated <= kSlots) {
@@ -193,16 +194,14 @@ void division_news(Game& g) {
     float r = g.rng.rnd();
     if (strength > 160 && r * 10 < 8) {
       strength -= 40;
-      g.con.print("Divisioonaan tippunut ");
-      g.con.print(name);
-      g.con.print_line(" menettää rutkasti pelaajiansa liigaan.");
+      g.con.print_message_line(
+          tr("Divisioonaan tippunut %1$s menettää rutkasti pelaajiansa liigaan."), {name});
     }
     r = g.rng.rnd();
     if (strength > 130 && r * 10 < 6) {
       strength -= 20;
-      g.con.print("Divisioonaan tippunut ");
-      g.con.print(name);
-      g.con.print_line(" menettää pelaajiansa liigaan.");
+      g.con.print_message_line(tr("Divisioonaan tippunut %1$s menettää pelaajiansa liigaan."),
+                               {name});
     }
   }
   for (int slot = 1; slot <= kSlots; ++slot) {

@@ -268,7 +268,7 @@ void seed_play_offs(Game& g) {
 
 void show_pairings(Game& g) {
   const PostSeasonRecord& p = g.s.post;
-  g.con.print_line("JA VASTAKKAIN PLAY-OFFIEN 1. KIERROKSELLA OVAT:");
+  g.con.print_line(tr("JA VASTAKKAIN PLAY-OFFIEN 1. KIERROKSELLA OVAT:"));
   g.con.print_line();
   g.con.color(12);
   for (int i = 1; i <= 4; ++i) {
@@ -312,32 +312,30 @@ void play_quarter_finals(Game& g) {
       return;
     }
     g.con.cls();
-    g.con.print("JA ");
-    g.con.print_number(p.game_number);
-    g.con.print_line(". ottelut ovat:");
+    g.con.print_message_line(tr("JA %1$s. ottelut ovat:"), {num(p.game_number)});
     g.con.print_line();
     print_both_open_fixtures(g, kStage);
     g.con.print_line();
     g.con.color(12);
-    g.con.print_line("RETURN KUN HALUAT PELATA...");
+    g.con.print_line(tr("RETURN KUN HALUAT PELATA..."));
     g.con.wait_return();
 
     play_bracket_games(g, kStage);
 
     g.con.cls();
-    g.con.print_line("JA TULOKSET OVAT SEURAAVAT:");
+    g.con.print_line(tr("JA TULOKSET OVAT SEURAAVAT:"));
     g.con.print_line();
     print_both_open_results(g, kStage);
     g.con.print_line();
     g.con.color(8);
     settle_game_day(g, kStage);
 
-    g.con.print_line("JA TILANTEET OTTELUPAREISSA OVAT:");
+    g.con.print_line(tr("JA TILANTEET OTTELUPAREISSA OVAT:"));
     g.con.print_line();
     print_both_status(g, kStage);
     g.con.print_line();
     g.con.color(12);
-    (void)g.con.input_text(" RETURN...", false);
+    (void)g.con.input_text(tr(" RETURN..."), false);
     p.game_number += 1;
   }
 }
@@ -366,7 +364,7 @@ void play_semi_finals(Game& g) {
   constexpr BracketStage kStage = BracketStage::SemiFinal;
   PostSeasonRecord& p = g.s.post;
   g.con.cls();
-  g.con.print_line("JA SEMIFINAALEISSA KOHTAAVAT:");
+  g.con.print_line(tr("JA SEMIFINAALEISSA KOHTAAVAT:"));
   g.con.print_line();
   g.con.color(12);
   print_semi_final_pairs(g, p.league_semis);
@@ -378,14 +376,14 @@ void play_semi_finals(Game& g) {
   // the qualification's result, so only division clubs are matched in that bracket.
   for (int i = 1; i <= 4; ++i) {
     if (is_own_club(g, kLeague, p.league_semis.name[i])) {
-      set_season_outcome(g, "Semif.");
+      set_season_outcome(g, N_("Semif."));
     }
     if (is_own_club(g, kDivision, p.qualification_semis.name[i])) {
-      set_season_outcome(g, "karsinta sf.");
+      set_season_outcome(g, N_("karsinta sf."));
     }
   }
   g.con.color(12);
-  (void)g.con.input_text("Returnia...", false);
+  (void)g.con.input_text(tr("Returnia..."), false);
 
   start_stage(g);
   for (;;) {
@@ -395,14 +393,12 @@ void play_semi_finals(Game& g) {
       return;
     }
     g.con.cls();
-    g.con.print("JA ");
-    g.con.print_number(p.game_number);
-    g.con.print_line(". OTTELUT OVAT:");
+    g.con.print_message_line(tr("JA %1$s. OTTELUT OVAT:"), {num(p.game_number)});
     g.con.print_line();
     print_both_open_fixtures(g, kStage);
     g.con.print_line();
     g.con.color(12);
-    g.con.print_line("RETURNIA PELATAKSESI...");
+    g.con.print_line(tr("RETURNIA PELATAKSESI..."));
     g.con.wait_return();
 
     play_bracket_games(g, kStage);
@@ -414,7 +410,7 @@ void play_semi_finals(Game& g) {
     settle_game_day(g, kStage);
 
     g.con.print_line();
-    g.con.print_line("JA TILANTEET OTTELUPAREISSA OVAT:");
+    g.con.print_line(tr("JA TILANTEET OTTELUPAREISSA OVAT:"));
     g.con.print_line();
     print_both_status(g, kStage);
     g.con.print_line();

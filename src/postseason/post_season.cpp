@@ -23,7 +23,7 @@ void record_season(Game& g) {
   const auto slot = static_cast<size_t>(own_slot_index(s));
   SeasonRecord& r = s.season_record[static_cast<size_t>(season_index(s))];
   r = SeasonRecord{};
-  r.series_text = to_index(s.own_series) == kLeague ? "liiga  " : "div.   ";
+  r.series_text = to_index(s.own_series) == kLeague ? N_("liiga  ") : N_("div.   ");
   r.team_name = t.name[slot];
   r.goals_for = t.goals_for[slot];
   r.goals_against = t.goals_against[slot];
@@ -75,28 +75,30 @@ void season_summary(Game& g) {
   const bool all_in = s.strategy_all_in == 1;
   auto line = [&](bool condition, std::string_view text) {
     if (condition) {
-      g.con.print_line(text);
+      g.con.print_line(tr(text));
     }
   };
-  line(play_offs, "Olemme Play-Offeissa mukana!");
-  line(promotion_play_offs, "Olemme Nousukarsinta-Playoffeissa mukana!");
-  line(play_offs && peak, "Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!");
-  line(league && place == 12 && peak, "Kuntomme on surkean kauden jälkeen viimein kohdallaan!!");
-  line(play_offs && all_in, "...mutta pelaajamme ovat TÄYSIN PUHKI!");
-  line(league && s.boom_league == 1, "Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!");
-  line(promotion_play_offs && peak, "Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!");
-  line(promotion_play_offs && all_in, "...mutta pelaajamme ovat TÄYSIN PUHKI!");
-  line(division && s.boom_division == 1, "Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!");
+  line(play_offs, N_("Olemme Play-Offeissa mukana!"));
+  line(promotion_play_offs, N_("Olemme Nousukarsinta-Playoffeissa mukana!"));
+  line(play_offs && peak, N_("Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!"));
+  line(league && place == 12 && peak,
+       N_("Kuntomme on surkean kauden jälkeen viimein kohdallaan!!"));
+  line(play_offs && all_in, N_("...mutta pelaajamme ovat TÄYSIN PUHKI!"));
+  line(league && s.boom_league == 1, N_("Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!"));
+  line(promotion_play_offs && peak, N_("Ja lisäksi olemme MAHTAVASSA VIREESSÄ!!"));
+  line(promotion_play_offs && all_in, N_("...mutta pelaajamme ovat TÄYSIN PUHKI!"));
+  line(division && s.boom_division == 1, N_("Kaupungissamme vallitsee JÄÄKIEKKOBUUMI!"));
   if (league && place >= 9 && place <= 11) {
-    g.con.print_line("Emme itse päässeet Play-Offeihin tänä vuonna, mutta");
-    g.con.print_line("muiden osalta pelit jatkuvat yhä!");
+    g.con.print_line(tr("Emme itse päässeet Play-Offeihin tänä vuonna, mutta"));
+    g.con.print_line(tr("muiden osalta pelit jatkuvat yhä!"));
   }
-  line(league && place == 12, "Joudumme osallistumaan hermojaraastavaan liigakarsintaan! AARGH!");
+  line(league && place == 12,
+       N_("Joudumme osallistumaan hermojaraastavaan liigakarsintaan! AARGH!"));
   if (division && place == 1) {
-    g.con.print_line("Lisäksi voitimme divisioonan runkosarjan!");
+    g.con.print_line(tr("Lisäksi voitimme divisioonan runkosarjan!"));
     s.money += 200000;
   }
-  line(division && place >= 2 && place <= 12, "Divisioonassa olimme ja pysymme!");
+  line(division && place >= 2 && place <= 12, N_("Divisioonassa olimme ja pysymme!"));
 }
 
 void run_post_season(Game& g) {
@@ -115,12 +117,12 @@ void run_post_season(Game& g) {
   show_pairings(g);
   const std::string& own = own_team_name(s);
   if (to_index(s.own_series) == kLeague && is_seeded(s.post.league_seeds, own)) {
-    set_season_outcome(g, "1/4f.");
+    set_season_outcome(g, N_("1/4f."));
   } else if (to_index(s.own_series) == kDivision && is_seeded(s.post.division_seeds, own)) {
-    set_season_outcome(g, "karsinta 1/4f.");
+    set_season_outcome(g, N_("karsinta 1/4f."));
   }
   g.con.color(12);
-  (void)g.con.input_text("Returnia....", false);
+  (void)g.con.input_text(tr("Returnia...."), false);
   play_quarter_finals(g);
   play_semi_finals(g);
   play_finals(g);

@@ -23,14 +23,12 @@ void settle_qualification(Game& g) {
   const std::string league_club = s.league.name[static_cast<size_t>(league_slot)];
   const bool own_is_league_club =
       to_index(s.own_series) == kLeague && own_slot_index(s) == league_slot;
-  g.con.print("Liigakarsintaan joutui ");
-  g.con.print(league_club);
-  g.con.print_line(".");
+  g.con.print_message_line(tr("Liigakarsintaan joutui %1$s."), {league_club});
   if (own_is_league_club && winner == own_team_name(s)) {
-    set_season_outcome(g, "Sarj. säil.");
+    set_season_outcome(g, N_("Sarj. säil."));
   }
   if (winner == league_club) {
-    g.con.print_line("He onnistuivat karsinnoissa säilyttämään sarjapaikkansa.");
+    g.con.print_line(tr("He onnistuivat karsinnoissa säilyttämään sarjapaikkansa."));
     s.promoted_by_season[season] = "EI";
     s.relegated_by_season[season] = "EI";
     return;
@@ -48,16 +46,14 @@ void settle_qualification(Game& g) {
   // Written before the exchange, while the manager's club still sits where it played.
   if (own_is_league_club) {
     s.own_relegated_mark[season] = league_club;
-    set_season_outcome(g, "Putoaminen");
+    set_season_outcome(g, N_("Putoaminen"));
   }
   if (is_own_club(g, kDivision, winner)) {
-    set_season_outcome(g, "Sarjanousu");
+    set_season_outcome(g, N_("Sarjanousu"));
     s.own_promoted_mark[season] = winner;
   }
-  g.con.print(league_club);
-  g.con.print(" kämmäsi karsinnoissa, ja ");
-  g.con.print(winner);
-  g.con.print_line(" NOUSI LIIGAAN!");
+  g.con.print_message_line(tr("%1$s kämmäsi karsinnoissa, ja %2$s NOUSI LIIGAAN!"),
+                           {league_club, winner});
   s.promoted_slot = static_cast<float>(division_slot);
   s.promoted_by_season[season] = winner;
   s.relegated_by_season[season] = league_club;

@@ -29,16 +29,16 @@ struct StrategyText {
 };
 
 constexpr std::array<StrategyText, 3> kStrategies{{
-    {"1. 'Gennadi Volnik' - strategia",
-     {"Joukkueen huippukunto ajoittuu play-offeihin.",
-      "Koko kesä treenataan täysillä, ja sarjan alkuvaihessa pojat tuppaavat",
-      "olemaan hiukan väsyneitä. Loppua kohden tahti kuitenkin paranee, ja",
-      "pleijareissa tahti on hirmuinen!"}},
-    {"2. 'Kaikki peliin' - strategia",
-     {"Kaikki pistetään peliin heti sarjan alusta alkaen! Tahti on",
-      "kova, mutta pojat hiipuvat kevättä kohden melkoisesti..."}},
-    {"3. 'Tasainen puurtaminen' - strategia",
-     {"Tasainen puurto läpi koko kauden, ei pahempia heilahteluja"}},
+    {N_("1. 'Gennadi Volnik' - strategia"),
+     {N_("Joukkueen huippukunto ajoittuu play-offeihin."),
+      N_("Koko kesä treenataan täysillä, ja sarjan alkuvaihessa pojat tuppaavat"),
+      N_("olemaan hiukan väsyneitä. Loppua kohden tahti kuitenkin paranee, ja"),
+      N_("pleijareissa tahti on hirmuinen!")}},
+    {N_("2. 'Kaikki peliin' - strategia"),
+     {N_("Kaikki pistetään peliin heti sarjan alusta alkaen! Tahti on"),
+      N_("kova, mutta pojat hiipuvat kevättä kohden melkoisesti...")}},
+    {N_("3. 'Tasainen puurtaminen' - strategia"),
+     {N_("Tasainen puurto läpi koko kauden, ei pahempia heilahteluja")}},
 }};
 
 // Shown again until the answer is 1, 2 or 3.
@@ -47,23 +47,23 @@ void choose_strategy(Game& g) {
   for (;;) {
     g.con.cls();
     g.con.color(5);
-    g.con.print_line("On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!");
-    g.con.print_line("Tarjolla on muutamia vaihtoehtoja...");
+    g.con.print_line(tr("On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!"));
+    g.con.print_line(tr("Tarjolla on muutamia vaihtoehtoja..."));
     g.con.print_line();
     for (const StrategyText& strategy : kStrategies) {
       g.con.color(14);
-      g.con.print_line(strategy.title);
+      g.con.print_line(tr(strategy.title));
       g.con.color(12);
       for (std::string_view line : strategy.lines) {
         if (!line.empty()) {
-          g.con.print_line(line);
+          g.con.print_line(tr(line));
         }
       }
       g.con.print_line();
     }
     g.con.color(8);
     g.con.print_line();
-    g.con.print_line("Valintasi on...");
+    g.con.print_line(tr("Valintasi on..."));
     const std::string answer = g.con.input_text("");
     if (answer == "1") {
       s.strategy_peak = 1;
@@ -94,8 +94,8 @@ void champion_bet(Game& g) {
   GameState& s = g.s;
   g.con.cls();
   g.con.color(12);
-  g.con.print_line("Ja nyt on aika vuosittaisen MESTARIVEIKKAUKSEN!!");
-  g.con.print_line("Tässä ehdokkaat, suluissa joukkueen kerroin.");
+  g.con.print_line(tr("Ja nyt on aika vuosittaisen MESTARIVEIKKAUKSEN!!"));
+  g.con.print_line(tr("Tässä ehdokkaat, suluissa joukkueen kerroin."));
   g.con.print_line();
   compute_odds(s);
   g.con.color(14);
@@ -110,7 +110,7 @@ void champion_bet(Game& g) {
   float stake = 0;
   do {
     g.con.print_line();
-    stake = g.con.input_number("Panoksesi (miljoona maksimi, return: en osallistu)");
+    stake = g.con.input_number(tr("Panoksesi (miljoona maksimi, return: en osallistu)"));
     // Refused below minus a million as above a million: a negative stake adds its amount to
     // the money, and two of -3.4e38 would make it infinite.
   } while (stake > kMaxStake || stake < -kMaxStake);
@@ -122,10 +122,10 @@ void champion_bet(Game& g) {
   // The money is not checked; a negative stake adds money and never pays.
   s.money -= stake;
   do {
-    s.champion_bet_team = g.con.input_number("Ja mestarin numero on...");
+    s.champion_bet_team = g.con.input_number(tr("Ja mestarin numero on..."));
   } while (s.champion_bet_team < 1 || s.champion_bet_team > kSlots);
   g.con.print_line();
-  g.con.print_line("OK. Veikkauksesi on rekisteröity...");
+  g.con.print_line(tr("OK. Veikkauksesi on rekisteröity..."));
   g.con.wait_return();
 }
 

@@ -47,10 +47,9 @@ void start_season(Game& g) {
   const int coach = to_index(cint(g.rng.rnd() * 14) + 1);
   if (s.difficulty == 4) {
     g.con.cls();
-    g.con.print("Valmentaja ");
-    g.con.print(s.manager_names[coach]);
-    g.con.print_line(" nostaa kauden aluksi protes-");
-    g.con.print_line("tin joukkuettasi vastaan! Menetätte 3 pistettä!");
+    g.con.print_message_line(tr("Valmentaja %1$s nostaa kauden aluksi protes-"),
+                             {s.manager_names[coach]});
+    g.con.print_line(tr("tin joukkuettasi vastaan! Menetätte 3 pistettä!"));
     own_points(s) -= 3;
     g.con.wait_return();
   }

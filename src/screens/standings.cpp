@@ -64,9 +64,7 @@ void draw_table(Game& g, const TableLayout& layout) {
   const TeamTable& t = team_table(s, layout.series);
   g.con.cls();
   g.con.color(14);
-  g.con.print(layout.heading);
-  g.con.print_number(s.match_day - 1);
-  g.con.print_line(" jälkeen:");
+  g.con.print_message_line(tr(layout.heading), {num(s.match_day - 1)});
   int separators = 0;
   const bool own_here = to_index(s.own_series) == layout.series;
   for (int p = 1; p <= kSlots; ++p) {
@@ -92,13 +90,12 @@ void draw_table(Game& g, const TableLayout& layout) {
   g.con.color(8);
   g.con.locate(18, 2);
   if (s.match_day == 23) {
-    g.con.print("Puolet sarjasta pelattu!!");
+    g.con.print(tr("Puolet sarjasta pelattu!!"));
   } else if (s.match_day >= 35 && s.match_day <= 44) {
-    g.con.print("Enää ");
-    g.con.print_number(45 - s.match_day);
-    g.con.print(" kierrosta jäljellä!");
+    // TRANSLATORS: %1$s is the number of match days (2 to 10), with a blank on each side.
+    g.con.print_message(tr("Enää %1$s kierrosta jäljellä!"), {num(45 - s.match_day)});
   } else if (s.match_day == 45) {
-    g.con.print("Runkosarja on pelattu!");
+    g.con.print(tr("Runkosarja on pelattu!"));
   }
   g.con.locate(19, 2);
   g.con.wait_return();
@@ -155,7 +152,7 @@ void strengths_of(Game& g, int series, std::string_view heading) {
   const TeamTable& t = team_table(g.s, series);
   g.con.cls();
   g.con.color(14);
-  g.con.print_line(heading);
+  g.con.print_line(tr(heading));
   g.con.print_line();
   g.con.color(12);
   for (int slot = 1; slot <= kSlots; ++slot) {
@@ -183,7 +180,8 @@ void show_league_table(Game& g) {
   if (g.s.menu_choice == "6") {
     return;
   }
-  draw_table(g, {kLeague, "RAVOLIIGAN TILANNE KIERROKSEN ", 9, 12, league_band});
+  // TRANSLATORS: %1$s is the number of match days played, with a blank on each side.
+  draw_table(g, {kLeague, N_("RAVOLIIGAN TILANNE KIERROKSEN %1$s jälkeen:"), 9, 12, league_band});
 }
 
 void show_division_table(Game& g) {
@@ -191,13 +189,15 @@ void show_division_table(Game& g) {
   if (g.s.menu_choice == "6") {
     return;
   }
-  draw_table(g, {kDivision, "1. DIVISIOONAN TILANNE KIERROKSEN ", 7, 0, division_band});
+  // TRANSLATORS: %1$s is the number of match days played, with a blank on each side.
+  draw_table(
+      g, {kDivision, N_("1. DIVISIOONAN TILANNE KIERROKSEN %1$s jälkeen:"), 7, 0, division_band});
 }
 
 void show_next_fixtures(Game& g) {
   // Decoded once: the next fixtures stand beside every menu.
-  static constexpr NarrowText kLeagueHeading("Seuraavat liigaottelut:");
-  static constexpr NarrowText kDivisionHeading("Seuraavat divariottelut:");
+  static constexpr NarrowText kLeagueHeading(N_("Seuraavat liigaottelut:"));
+  static constexpr NarrowText kDivisionHeading(N_("Seuraavat divariottelut:"));
   g.con.locate(1, 41);
   g.con.color(5);
   g.con.print(kLeagueHeading);
@@ -212,8 +212,8 @@ void show_next_fixtures(Game& g) {
 
 // Each series gets a screen of its own: both lists together would not fit on 25 rows.
 void show_all_strengths(Game& g) {
-  strengths_of(g, kLeague, "Liigajoukkueiden voimat:");
-  strengths_of(g, kDivision, "Divisioonajoukkueiden voimat:");
+  strengths_of(g, kLeague, N_("Liigajoukkueiden voimat:"));
+  strengths_of(g, kDivision, N_("Divisioonajoukkueiden voimat:"));
 }
 
 }  // namespace rl

@@ -16,13 +16,13 @@ struct Prize {
 
 // By the number of correct picks, 0..6.
 constexpr std::array<Prize, kPairs + 1> kLadder{{
-    {"Valitettavasti et voittanut tällä kertaa mitään...", 0},
-    {"Valitettavasti et voittanut tällä kertaa mitään...", 0},
-    {"Valitettavasti et voittanut tällä kertaa mitään...", 0},
-    {"Hiphei! Voitit 100 pekkaa!", 100},
-    {"Hurraa! Voitit 1.000 pekkaa!", 1000},
-    {"Habadoodel! Voitit 100.000 pekkaa!!!!", 100000},
-    {"UMRAH! VOITIT PÄÄVOITON, 1.000.000 pekkaa!!!!!!!!!!", 1000000},
+    {N_("Valitettavasti et voittanut tällä kertaa mitään..."), 0},
+    {N_("Valitettavasti et voittanut tällä kertaa mitään..."), 0},
+    {N_("Valitettavasti et voittanut tällä kertaa mitään..."), 0},
+    {N_("Hiphei! Voitit 100 pekkaa!"), 100},
+    {N_("Hurraa! Voitit 1.000 pekkaa!"), 1000},
+    {N_("Habadoodel! Voitit 100.000 pekkaa!!!!"), 100000},
+    {N_("UMRAH! VOITIT PÄÄVOITON, 1.000.000 pekkaa!!!!!!!!!!"), 1000000},
 }};
 
 // Only 0 and values above 3 make a row faulty: a negative or fractional pick is taken as it
@@ -50,7 +50,7 @@ void enter_bet_row(Game& g) {
   GameState& s = g.s;
   for (;;) {
     g.con.cls();
-    g.con.print_line("Veikkaa ja VOITA!:");
+    g.con.print_line(tr("Veikkaa ja VOITA!:"));
     g.con.color(4);
     g.con.print_line();
     for (int pair = 1; pair <= kPairs; ++pair) {
@@ -59,12 +59,12 @@ void enter_bet_row(Game& g) {
           {s.league.name[s.day_pairs[pair][0]], " - ", s.league.name[s.day_pairs[pair][1]]});
       g.con.newline();
       g.con.color(4);
-      s.bet_row[pair] = g.con.input_number("1=kv,2=tp,3=vv");
+      s.bet_row[pair] = g.con.input_number(tr("1=kv,2=tp,3=vv"));
     }
     if (!row_is_faulty(s.bet_row)) {
       break;
     }
-    g.con.print_line("Rivissäsi tuntuu olevan vikaa...");
+    g.con.print_line(tr("Rivissäsi tuntuu olevan vikaa..."));
     g.con.wait_return();
   }
   s.bet_pending = 1;
@@ -74,8 +74,8 @@ void settle_bet_row(Game& g) {
   GameState& s = g.s;
   int correct = 0;
   g.con.color(15);
-  print_row(g, "Veikkasit seuraavaa riviä:", s.bet_row);
-  print_row(g, "Oikea rivi on seuraava   :", s.correct_row);
+  print_row(g, tr("Veikkasit seuraavaa riviä:"), s.bet_row);
+  print_row(g, tr("Oikea rivi on seuraava   :"), s.correct_row);
   for (int pair = 1; pair <= kPairs; ++pair) {
     if (s.bet_row[pair] == s.correct_row[pair]) {
       ++correct;
@@ -84,7 +84,7 @@ void settle_bet_row(Game& g) {
   g.con.print_line();
   g.con.color(9);
   const Prize& prize = kLadder[static_cast<size_t>(correct)];
-  g.con.print_line(prize.message);
+  g.con.print_line(tr(prize.message));
   s.money += prize.money;
   // A division manager sees no league screen of the day: the lines wait to be read.
   if (s.own_series == kDivision) {

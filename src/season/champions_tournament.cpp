@@ -48,12 +48,12 @@ struct PlacingPrize {
 };
 
 constexpr std::array<PlacingPrize, kEntries> kPrizes{{
-    {"Hurraa!! Voitimme Mestarien Liigan!", 2000000},
-    {"Hiphei!! Sijoituimme toiseksi!", 1200000},
-    {"Sijoituimme kolmanneksi!", 800000},
-    {"Sijoituimme neljänneksi...", 500000},
-    {"Sijoituimme viidenneksi...voi tukka!", 400000},
-    {"ÖRRR! Jäimme jumboiksi!", 300000},
+    {N_("Hurraa!! Voitimme Mestarien Liigan!"), 2000000},
+    {N_("Hiphei!! Sijoituimme toiseksi!"), 1200000},
+    {N_("Sijoituimme kolmanneksi!"), 800000},
+    {N_("Sijoituimme neljänneksi..."), 500000},
+    {N_("Sijoituimme viidenneksi...voi tukka!"), 400000},
+    {N_("ÖRRR! Jäimme jumboiksi!"), 300000},
 }};
 
 size_t at(int entry) {
@@ -160,9 +160,9 @@ void play_day(Game& g, const DayGames& games, std::array<float, 7>& goals) {
 void tournament_day(Game& g, int day) {
   const DayGames& games = kSchedule[at(day - 1)];
   g.con.cls();
-  g.con.print("Ja Mestarien liigan ");
-  g.con.print_number(static_cast<float>(day));
-  g.con.print_line(" ottelut ovat:");
+  // TRANSLATORS: %1$s is the day's number, printed with a blank on each side.
+  g.con.print_message_line(tr("Ja Mestarien liigan %1$s ottelut ovat:"),
+                           {num(static_cast<float>(day))});
   g.con.print_line();
   g.con.color(12);
   for (const auto& game : games) {
@@ -171,13 +171,13 @@ void tournament_day(Game& g, int day) {
   }
   g.con.print_line();
   g.con.color(8);
-  (void)g.con.input_text("Return peluuttaa ottelut!", false);
+  (void)g.con.input_text(tr("Return peluuttaa ottelut!"), false);
 
   std::array<float, 7> goals{};
   play_day(g, games, goals);
 
   g.con.cls();
-  g.con.print_line("Ja tulokset ovat...");
+  g.con.print_line(tr("Ja tulokset ovat..."));
   g.con.print_line();
   g.con.color(12);
   for (const auto& game : games) {
@@ -191,7 +191,7 @@ void tournament_day(Game& g, int day) {
   print_standing(g);
   g.con.print_line();
   g.con.color(8);
-  (void)g.con.input_text("Returnia...", false);
+  (void)g.con.input_text(tr("Returnia..."), false);
 }
 
 }  // namespace
@@ -203,12 +203,12 @@ void champions_tournament(Game& g) {
 
   g.con.cls();
   g.con.color(14);
-  g.con.print_line("HUOMIO! NYT ALKAA TITAANIEN TAISTO, MESTARIEN LIIGA!");
+  g.con.print_line(tr("HUOMIO! NYT ALKAA TITAANIEN TAISTO, MESTARIEN LIIGA!"));
   // The honour line and its empty line come before the wait: the first tournament day clears
   // the screen at once. Without it the wait follows the title directly.
   if (c.own_takes_part == 1) {
     g.con.print_line();
-    g.con.print_line("Mestareina joukkueellasi on kunnia edustaa Pekkalandiaa!");
+    g.con.print_line(tr("Mestareina joukkueellasi on kunnia edustaa Pekkalandiaa!"));
     g.con.wait_return();
   } else {
     g.con.wait_return();
@@ -220,7 +220,7 @@ void champions_tournament(Game& g) {
   }
 
   g.con.cls();
-  g.con.print_line("JA LOPULLINEN TILANNE ON:");
+  g.con.print_line(tr("JA LOPULLINEN TILANNE ON:"));
   print_standing(g);
   g.con.print_line();
   g.con.color(8);
@@ -228,7 +228,7 @@ void champions_tournament(Game& g) {
   if (c.own_takes_part == 1) {
     s.money += kParticipationMoney;
     const PlacingPrize& prize = kPrizes[at(placing - 1)];
-    g.con.print_line(prize.message);
+    g.con.print_line(tr(prize.message));
     s.money += prize.money;
   } else if (c.champion_slot >= 1) {
     s.league.strength[at(to_index(c.champion_slot))] += static_cast<float>(32 - 2 * placing);

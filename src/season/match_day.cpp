@@ -35,9 +35,9 @@ bool shows_screens(const Game& g, int series) {
 
 // Win, tie or loss from the points gained since the menu, with its money and counts.
 // The own result's lines, decoded once: one of them ends every own match day.
-constexpr NarrowText kLoss("Aaargh! Tappio tuli!!");
-constexpr NarrowText kTie("Tasapeli!");
-constexpr NarrowText kWin("Voitto tuli!!");
+constexpr NarrowText kLoss(N_("Aaargh! Tappio tuli!!"));
+constexpr NarrowText kTie(N_("Tasapeli!"));
+constexpr NarrowText kWin(N_("Voitto tuli!!"));
 
 void own_result(Game& g, int series) {
   GameState& s = g.s;
@@ -111,8 +111,8 @@ void microphone_check(Game& g, int series) {
   const float r = g.rng.rnd();
   if (is_own(g, series) && s.microphone_planted == 1 && r * 100 < (league ? 6.0f : 10.0f)) {
     g.con.print_line(
-        league ? "Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!"
-               : "Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!");
+        league ? tr("Arh! Mikrofoni löytyy, ja saatte 50000 sakkoa ja 4 pisteen vähennyksen!")
+               : tr("Arh! Mikrofoni löytyy, ja saatte 25000 sakkoa ja 4 pisteen vähennyksen!"));
     own_points(s) -= 4;
     s.money -= league ? 50000.0f : 25000.0f;
   }
@@ -182,12 +182,12 @@ void pay_running_costs(Game& g, int series) {
 namespace {
 
 // The match day screens' fixed texts, decoded once: they are shown every match day.
-constexpr NarrowText kRound("JA KIERROKSEN ");
-constexpr NarrowText kLeagueFixtures(" OTTELUT RAVO-LIIGASSA OVAT:");
-constexpr NarrowText kDivisionFixtures(" OTTELUT 1. DIVISIOONASSA OVAT:");
-constexpr NarrowText kSeeResults("Paina RETURN kun haluat nähdä tulokset!");
-constexpr NarrowText kLeagueResults(" TULOKSET RAVO-LIIGASSA OVAT:");
-constexpr NarrowText kDivisionResults(" TULOKSET 1. DIVISIOONASSA OVAT:");
+// TRANSLATORS: %1$s is the match day, with a blank on each side.
+constexpr NumberMessage kLeagueFixtures(N_("JA KIERROKSEN %1$s OTTELUT RAVO-LIIGASSA OVAT:"));
+constexpr NumberMessage kDivisionFixtures(N_("JA KIERROKSEN %1$s OTTELUT 1. DIVISIOONASSA OVAT:"));
+constexpr NarrowText kSeeResults(N_("Paina RETURN kun haluat nähdä tulokset!"));
+constexpr NumberMessage kLeagueResults(N_("JA KIERROKSEN %1$s TULOKSET RAVO-LIIGASSA OVAT:"));
+constexpr NumberMessage kDivisionResults(N_("JA KIERROKSEN %1$s TULOKSET 1. DIVISIOONASSA OVAT:"));
 
 }  // namespace
 
@@ -197,8 +197,7 @@ void show_fixtures(Game& g, int series) {
   if (series == kLeague) {
     g.con.cls();
   }
-  g.con.print_number_between(kRound, s.match_day,
-                             series == kLeague ? kLeagueFixtures : kDivisionFixtures);
+  g.con.print_number_message(series == kLeague ? kLeagueFixtures : kDivisionFixtures, s.match_day);
   g.con.newline();
   g.con.print_line();
   g.con.color(12);
@@ -216,8 +215,7 @@ void show_results(Game& g, int series) {
   const GameState& s = g.s;
   const TeamTable& t = team_table(s, series);
   g.con.cls();
-  g.con.print_number_between(kRound, s.match_day,
-                             series == kLeague ? kLeagueResults : kDivisionResults);
+  g.con.print_number_message(series == kLeague ? kLeagueResults : kDivisionResults, s.match_day);
   g.con.newline();
   g.con.print_line();
   g.con.color(12);
@@ -233,20 +231,20 @@ void show_results(Game& g, int series) {
 
 void report_streaks(Game& g) {
   // Decoded once: a streak is told after most own match days.
-  static constexpr NarrowText kAlready("Jo ");
-  static constexpr NarrowText kWins("voittoa peräkkäin!");
-  static constexpr NarrowText kLosses("tappiota putkeen!");
+  // TRANSLATORS: %1$s is the length of the streak (3 or more), with a blank on each side.
+  static constexpr NumberMessage kWins(N_("Jo %1$svoittoa peräkkäin!"));
+  static constexpr NumberMessage kLosses(N_("Jo %1$stappiota putkeen!"));
   GameState& s = g.s;
   if (s.win_streak > 2) {
-    g.con.print_number_between(kAlready, s.win_streak, kWins);
+    g.con.print_number_message(kWins, s.win_streak);
     g.con.newline();
   }
   if (s.loss_streak == 3 || s.loss_streak == 4) {
-    g.con.print_number_between(kAlready, s.loss_streak, kLosses);
+    g.con.print_number_message(kLosses, s.loss_streak);
     g.con.newline();
   }
   if (s.loss_streak >= 5) {
-    g.con.print_number_between(kAlready, s.loss_streak, kLosses);
+    g.con.print_number_message(kLosses, s.loss_streak);
     g.con.newline();
     s.morale -= 1;
   }

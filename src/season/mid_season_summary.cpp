@@ -19,31 +19,31 @@ void summary_figures(Game& g, std::string_view first_line) {
   g.con.print_number(t.position[own]);
   g.con.newline();
   const float q = t.points[own] / 22;
-  g.con.print("Pisteitä / ottelu: ");
+  g.con.print(tr("Pisteitä / ottelu: "));
   g.con.print_number(q);
   g.con.newline();
   if (q < 1) {
-    g.con.print_line("Olemme hävinneet useammin kuin voittaneet!");
+    g.con.print_line(tr("Olemme hävinneet useammin kuin voittaneet!"));
   }
   if (q > 1) {
-    g.con.print_line("Olemme voittaneet useammin kuin hävinneet!");
+    g.con.print_line(tr("Olemme voittaneet useammin kuin hävinneet!"));
   }
   if (q == 1) {
-    g.con.print_line("Olemme voittaneet tasan yhtä paljon kuin hävinneet!");
+    g.con.print_line(tr("Olemme voittaneet tasan yhtä paljon kuin hävinneet!"));
   }
   if (q > 1.5f) {
-    g.con.print_line("Olemme voittaneet TODELLA PALJON otteluita!");
+    g.con.print_line(tr("Olemme voittaneet TODELLA PALJON otteluita!"));
   }
   if (q < 0.5f) {
-    g.con.print_line("Olemme hävinneet TODELLA PALJON otteluita!");
+    g.con.print_line(tr("Olemme hävinneet TODELLA PALJON otteluita!"));
   }
-  g.con.print("Tehdyt maalit - Päästetyt maalit: ");
+  g.con.print(tr("Tehdyt maalit - Päästetyt maalit: "));
   g.con.print_number_pair(t.goals_for[own], " - ", t.goals_against[own]);
   g.con.newline();
-  g.con.print("Tehdyt maalit / ottelu: ");
+  g.con.print(tr("Tehdyt maalit / ottelu: "));
   g.con.print_number(t.goals_for[own] / 22);
   g.con.newline();
-  g.con.print("Päästetyt maalit / ottelu: ");
+  g.con.print(tr("Päästetyt maalit / ottelu: "));
   g.con.print_number(t.goals_against[own] / 22);
   g.con.newline();
   g.con.print_line();
@@ -52,27 +52,27 @@ void summary_figures(Game& g, std::string_view first_line) {
 std::string_view league_position_line(int position) {
   switch (position) {
     case 1:
-      return "Johdamme sarjaa!!! Lllllloistavaa!";
+      return N_("Johdamme sarjaa!!! Lllllloistavaa!");
     case 2:
-      return "Olemme toisena kiinni runkosarjabonuksessa.";
+      return N_("Olemme toisena kiinni runkosarjabonuksessa.");
     case 3:
-      return "Kolmas sija toisi rahaa ja kotiedun pudotuspeleihin!";
+      return N_("Kolmas sija toisi rahaa ja kotiedun pudotuspeleihin!");
     case 4:
-      return "Olemme kiinni kotiedussa 1. kierrokselle.";
+      return N_("Olemme kiinni kotiedussa 1. kierrokselle.");
     case 5:
-      return "Play-offeihin olemme menossa, mutta kotietu olisi kiva!";
+      return N_("Play-offeihin olemme menossa, mutta kotietu olisi kiva!");
     case 6:
     case 7:
-      return "Olemme tiukasti matkalla pleijareihin!";
+      return N_("Olemme tiukasti matkalla pleijareihin!");
     case 8:
-      return "Meitä uhkaa putoaminen playoffeista... Pitäkää sijanne?";
+      return N_("Meitä uhkaa putoaminen playoffeista... Pitäkää sijanne?");
     case 9:
     case 10:
-      return "Olemme tipahtamassa ulos jatkopeleistä...";
+      return N_("Olemme tipahtamassa ulos jatkopeleistä...");
     case 11:
-      return "Divisioonan tippuminen hengittää niskaan! HUI!!!";
+      return N_("Divisioonan tippuminen hengittää niskaan! HUI!!!");
     default:
-      return "Olemme tipahtamassa divariin! KIRISTÄKÄÄ TAHTIA!";
+      return N_("Olemme tipahtamassa divariin! KIRISTÄKÄÄ TAHTIA!");
   }
 }
 
@@ -83,19 +83,19 @@ void league_mid_season_summary(Game& g) {
   champions_tournament(g);
   show_league_table(g);
   g.con.cls();
-  summary_figures(g, "Joukkueen pisteet / sijoitus liigassa: ");
+  summary_figures(g, tr("Joukkueen pisteet / sijoitus liigassa: "));
   const int own = own_slot_index(s);
-  g.con.print_line(league_position_line(to_index(s.league.position[own])));
+  g.con.print_line(tr(league_position_line(to_index(s.league.position[own]))));
   if (s.money < 0) {
-    g.con.print_line("Konkurssi uhkaa! Myykää pelaajia tai tehkää jotakin!");
+    g.con.print_line(tr("Konkurssi uhkaa! Myykää pelaajia tai tehkää jotakin!"));
   }
   if (s.league.strength[own] < 155) {
-    g.con.print_line("Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!");
+    g.con.print_line(tr("Joukkueemme materiaali on heikkoa! Jos rahaa on, tehkää jotakin!"));
   }
   s.mid_season_due = 0;
   g.con.print_line();
   if (s.christmas_cup == 1) {
-    g.con.print_line("Osallistuimme Christmas Cupiin Tukholmassa!!");
+    g.con.print_line(tr("Osallistuimme Christmas Cupiin Tukholmassa!!"));
     s.money += 300000;
   }
   g.con.wait_return();
@@ -106,9 +106,9 @@ void division_mid_season_summary(Game& g) {
   champions_tournament(g);
   show_division_table(g);
   g.con.cls();
-  summary_figures(g, "Joukkueen pisteet / sijoitus divisioonassa: ");
+  summary_figures(g, tr("Joukkueen pisteet / sijoitus divisioonassa: "));
   if (to_index(s.division.position[own_slot_index(s)]) == 1) {
-    g.con.print_line("Olemme kiinni nousussa LIIGAAN!!!");
+    g.con.print_line(tr("Olemme kiinni nousussa LIIGAAN!!!"));
   }
   s.mid_season_due = 0;
   g.con.print_line();

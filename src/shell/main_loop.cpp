@@ -127,19 +127,20 @@ std::string save_game(Game& g, bool finished) {
   return g.saver != nullptr ? g.saver->save(g, finished) : std::string();
 }
 
-// The system's reasons a save fails for most often, told in Finnish; any other as it is.
+// The system's reasons a save fails for most often, told in the game's language; any other
+// as the system tells it.
 std::string finnish_reason(const std::string& reason) {
   static const std::array<std::pair<int, std::string_view>, 6> kReasons{{
-      {ENOENT, "kansiota ei ole"},
-      {EACCES, "kansioon ei ole kirjoitusoikeutta"},
-      {EPERM, "kansioon ei ole kirjoitusoikeutta"},
-      {ENOSPC, "levy on täynnä"},
-      {EDQUOT, "levytilan kiintiö on täynnä"},
-      {EROFS, "levylle ei voi kirjoittaa"},
+      {ENOENT, N_("kansiota ei ole")},
+      {EACCES, N_("kansioon ei ole kirjoitusoikeutta")},
+      {EPERM, N_("kansioon ei ole kirjoitusoikeutta")},
+      {ENOSPC, N_("levy on täynnä")},
+      {EDQUOT, N_("levytilan kiintiö on täynnä")},
+      {EROFS, N_("levylle ei voi kirjoittaa")},
   }};
   for (const auto& [code, text] : kReasons) {
     if (reason == std::strerror(code)) {
-      return std::string(text);
+      return std::string(tr(text));
     }
   }
   return reason;
@@ -153,7 +154,7 @@ void print_save_failure(Game& g, const std::string& reason) {
   const int row = g.con.screen().row();
   const int col = g.con.screen().col();
   std::u32string line =
-      decode_utf8("TALLENNUS EPÄONNISTUI: " + finnish_reason(reason) + ". Peli jatkuu.");
+      decode_utf8(format_message(tr("TALLENNUS EPÄONNISTUI: %1$s. Peli jatkuu."), {finnish_reason(reason)}));
   line.resize(std::min<size_t>(line.size(), Screen::kCols));
   g.con.color(12);
   g.con.locate(kSaveFailureRow, 1);
@@ -180,7 +181,7 @@ void print_help_hint(Game& g) {
 }
 
 std::string read_menu_choice(Game& g) {
-  return g.con.input_text("TEE VALINTASI, MANAGERI... ", false);
+  return g.con.input_text(tr("TEE VALINTASI, MANAGERI... "), false);
 }
 
 void print_value_line(Game& g, const NarrowText& label, float value) {
@@ -195,26 +196,26 @@ void print_offer_line(Game& g, const NarrowText& text) {
 }
 
 // The menu's fixed texts, decoded once: the menu is drawn before every choice.
-constexpr NarrowText kPlayOffs("RETURN: Play-Offit / Kauden loppu");
-constexpr NarrowText kMatchDay("RETURN: Pelipäivä");
-constexpr NarrowText kBetting("22. VEIKKAUS");
-constexpr NarrowText kSettings("66. ASETUKSET");
-constexpr NarrowText kQuit("99. LOPETA PELI");
+constexpr NarrowText kPlayOffs(N_("RETURN: Play-Offit / Kauden loppu"));
+constexpr NarrowText kMatchDay(N_("RETURN: Pelipäivä"));
+constexpr NarrowText kBetting(N_("22. VEIKKAUS"));
+constexpr NarrowText kSettings(N_("66. ASETUKSET"));
+constexpr NarrowText kQuit(N_("99. LOPETA PELI"));
 constexpr NarrowText kTitle("RAVOLIIGA'26 v0.99B");
-constexpr NarrowText kSeason("Tämänhetkinen kausi...");
-constexpr NarrowText kMoney("Rahatilanteesi........");
-constexpr NarrowText kStrength("Joukkueen voima.......");
-constexpr NarrowText kMorale("Joukkueen moraali.....");
-constexpr NarrowText kChoices[] = {NarrowText("1. Liigan sarjataulukko"),
-                                   NarrowText("2. Divisioonan sarjataulukko"),
-                                   NarrowText("3. Jäähalli"),
-                                   NarrowText("4. Pelaajapörssi"),
-                                   NarrowText("5. Statistiikka"),
-                                   NarrowText("6. Jäynät"),
-                                   NarrowText("7. Erikoistoimenpiteet")};
-constexpr NarrowText kCrisis("8. Kriisipalaveri");
+constexpr NarrowText kSeason(N_("Tämänhetkinen kausi..."));
+constexpr NarrowText kMoney(N_("Rahatilanteesi........"));
+constexpr NarrowText kStrength(N_("Joukkueen voima......."));
+constexpr NarrowText kMorale(N_("Joukkueen moraali....."));
+constexpr NarrowText kChoices[] = {NarrowText(N_("1. Liigan sarjataulukko")),
+                                   NarrowText(N_("2. Divisioonan sarjataulukko")),
+                                   NarrowText(N_("3. Jäähalli")),
+                                   NarrowText(N_("4. Pelaajapörssi")),
+                                   NarrowText(N_("5. Statistiikka")),
+                                   NarrowText(N_("6. Jäynät")),
+                                   NarrowText(N_("7. Erikoistoimenpiteet"))};
+constexpr NarrowText kCrisis(N_("8. Kriisipalaveri"));
 // The cup is listed one match day earlier than the choice accepts it (13 to 15).
-constexpr NarrowText kCup("9. Christmas Cup (Tukholma)");
+constexpr NarrowText kCup(N_("9. Christmas Cup (Tukholma)"));
 
 }  // namespace
 
@@ -242,7 +243,7 @@ void apply_hidden_codes(Game& g, const LoopSteps& steps) {
     g.s.money += 1000000;
   }
   if (code == "tupsu") {
-    g.con.print_line("Hallisi on nyt PARAS mahdollinen!");
+    g.con.print_line(tr("Hallisi on nyt PARAS mahdollinen!"));
     g.con.wait_return();
     g.s.arena_name = "Cheatti Areena";
     g.s.arena_level = 10;

@@ -14,7 +14,7 @@ namespace rl {
 
 namespace {
 
-constexpr std::string_view kYesNo = "1=KYLLÄ, muu=EI";
+constexpr std::string_view kYesNo = N_("1=KYLLÄ, muu=EI");
 
 struct DifficultyLevel {
   std::string_view answer;
@@ -27,10 +27,10 @@ struct DifficultyLevel {
 
 // The only place where a level's side values are set.
 constexpr std::array<DifficultyLevel, 4> kLevels{{
-    {"1", "1. NÖRTTIVATSA", 1000000.0f, 1, 1, 1},
-    {"2", "2. MAITOVATSA", 500000.0f, 1, 0, 0},
-    {"3", "3. KAHVIVATSA (RAVOLIIGA'26:n perustaso)", 0.0f, 0, 0, 0},
-    {"4", "4. VATSAHAAVA (Ainoastaan todellisille GURUILLE!)", -500000.0f, 0, 0, -1},
+    {"1", N_("1. NÖRTTIVATSA"), 1000000.0f, 1, 1, 1},
+    {"2", N_("2. MAITOVATSA"), 500000.0f, 1, 0, 0},
+    {"3", N_("3. KAHVIVATSA (RAVOLIIGA'26:n perustaso)"), 0.0f, 0, 0, 0},
+    {"4", N_("4. VATSAHAAVA (Ainoastaan todellisille GURUILLE!)"), -500000.0f, 0, 0, -1},
 }};
 
 struct Rivalry {
@@ -40,9 +40,9 @@ struct Rivalry {
 };
 
 constexpr std::array<Rivalry, 3> kRivalries{{
-    {"Haluatko JOKERIVIHAN päälle?", 2, "Nikerit "},
-    {"Haluatko TEPSIVIHAN päälle?", 3, "Pursis. "},
-    {"Haluatko HIFKIVIHAN päälle?", 6, "P-Hiiret"},
+    {N_("Haluatko JOKERIVIHAN päälle?"), 2, "Nikerit "},
+    {N_("Haluatko TEPSIVIHAN päälle?"), 3, "Pursis. "},
+    {N_("Haluatko HIFKIVIHAN päälle?"), 6, "P-Hiiret"},
 }};
 constexpr float kRivalStrength = 100.0f;
 
@@ -54,15 +54,15 @@ struct Setting {
 };
 
 constexpr std::array<Setting, 4> kSettings{{
-    {"Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?", kYesNo,
+    {N_("Haluatko nähdä liigan tulokset kun olet divisioonassa /päinvastoin?"), kYesNo,
      &GameState::opt_other_series, 1},
-    {"Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?", kYesNo,
+    {N_("Haluatko sarjataulukon nähtäväksi automaattisesti joka pelin jälkeen?"), kYesNo,
      &GameState::opt_auto_table, 1},
     // Asked the other way round: 1 hides the panel.
-    {"Haluatko seuraavat ottelut näkyviin päävalikossa?", "1=EI, muu=KYLLÄ!",
+    {N_("Haluatko seuraavat ottelut näkyviin päävalikossa?"), N_("1=EI, muu=KYLLÄ!"),
      &GameState::opt_next_fixtures, 0},
-    {"Haluatko veikata tulokset automaattisesti joka kerta?", kYesNo, &GameState::opt_auto_betting,
-     1},
+    {N_("Haluatko veikata tulokset automaattisesti joka kerta?"), kYesNo,
+     &GameState::opt_auto_betting, 1},
 }};
 
 // The banner flickers through the colours this many times before the credits settle.
@@ -86,44 +86,44 @@ void show_credits(Game& g) {
     banner_color = banner_color % 15 + 1;
     g.con.color(banner_color);
     g.con.cls();
-    g.con.print_line("*** RAVOLIIGA'26 - KAUKALON KUUMIN MANAGERIPELI! ***");
+    g.con.print_line(tr("*** RAVOLIIGA'26 - KAUKALON KUUMIN MANAGERIPELI! ***"));
     g.con.frame();
   }
 
   g.con.cls();
   g.con.print_line();
   g.con.color(15);
-  g.con.print_line("                    RAVOLIIGA'26 - JÄÄKIEKKOMANAGERI");
+  g.con.print_line(tr("                    RAVOLIIGA'26 - JÄÄKIEKKOMANAGERI"));
   g.con.print_line();
   g.con.color(14);
-  g.con.print_line("Suunnittelu ja ohjelmointi: Ravoliigan kehitystiimi");
+  g.con.print_line(tr("Suunnittelu ja ohjelmointi: Ravoliigan kehitystiimi"));
   g.con.color(9);
-  g.con.print_line("Alkukuva: Kiekkokuvaamo Tähtiranta");
+  g.con.print_line(tr("Alkukuva: Kiekkokuvaamo Tähtiranta"));
   g.con.print_line();
   g.con.color(15);
-  g.con.print_line("Testiryhmä:                 Kalle Kiekkoinen");
+  g.con.print_line(tr("Testiryhmä:                 Kalle Kiekkoinen"));
   g.con.print_line("                            Maija Mailanen");
   g.con.print_line("                            Pekka Pakkasniemi");
   g.con.print_line("                            Liisa Luistinmäki");
   g.con.print_line("                            Veikko Viiksiniemi");
   g.con.color(11);
   g.con.print_line();
-  g.con.print_line("Kuvanlukurutiinit: Ravoliigan kehitystiimi");
+  g.con.print_line(tr("Kuvanlukurutiinit: Ravoliigan kehitystiimi"));
   g.con.print_line();
   g.con.color(13);
   g.con.print_line("RAVOLIIGA'26 v0.99 FINAL BETA");
   g.con.color(12);
-  g.con.print_line("PIAN TULOSSA V1.0!");
+  g.con.print_line(tr("PIAN TULOSSA V1.0!"));
   g.con.print_line();
   g.con.color(2);
-  g.con.print_line("RAVOLIIGA'26 on mainiota viihdettä imuroidessa tavaraa!");
+  g.con.print_line(tr("RAVOLIIGA'26 on mainiota viihdettä imuroidessa tavaraa!"));
   g.con.print_line("DOS, WINDOWS 3.X (TM), WINDOWS 95 (TM), WINDOWS NT (TM)");
   g.con.print_line();
   g.con.color(9);
-  g.con.print_line("Kiitos että pelaat - hyvää kiekkokautta!");
+  g.con.print_line(tr("Kiitos että pelaat - hyvää kiekkokautta!"));
 
   g.con.color(3);
-  g.s.manager_name = g.con.input_text("Kirjoita nimesi, manageri...", false);
+  g.s.manager_name = g.con.input_text(tr("Kirjoita nimesi, manageri..."), false);
   if (g.s.manager_name.empty()) {
     g.s.manager_name = "A. Nonyymi";
   }
@@ -134,9 +134,9 @@ void choose_difficulty(Game& g) {
   for (;;) {
     g.con.cls();
     g.con.color(14);
-    g.con.print_line("Valitse vaikeustaso (RETURN on 3):");
+    g.con.print_line(tr("Valitse vaikeustaso (RETURN on 3):"));
     for (const DifficultyLevel& level : kLevels) {
-      g.con.print_line(level.screen_name);
+      g.con.print_line(tr(level.screen_name));
     }
     std::string answer = g.con.input_text("");
     if (answer.empty()) {
@@ -160,7 +160,7 @@ void ask_rivalries(Game& g) {
   // At most one rivalry: the questions after a yes are not asked.
   for (const Rivalry& rivalry : kRivalries) {
     g.con.print_line();
-    if (ask_yes_no(g, rivalry.question, kYesNo) == 1.0f) {
+    if (ask_yes_no(g, tr(rivalry.question), tr(kYesNo)) == 1.0f) {
       g.s.league.name[rivalry.slot] = std::string(rivalry.name);
       g.s.league.strength[rivalry.slot] = kRivalStrength;
       break;
@@ -168,8 +168,8 @@ void ask_rivalries(Game& g) {
   }
 
   g.con.cls();
-  if (ask_yes_no(g, "Haluatko aloittaa liigasta",
-                 "millä joukkueella haluatkin? " + std::string(kYesNo)) == 1.0f) {
+  if (ask_yes_no(g, tr("Haluatko aloittaa liigasta"),
+                 format_message(tr("millä joukkueella haluatkin? %1$s"), {tr(kYesNo)})) == 1.0f) {
     g.s.own_series = kLeague;
     // A club of one's own choosing comes with a better arena, whatever the club.
     g.s.arena_level = 4;
@@ -186,7 +186,7 @@ void choose_team(Game& g) {
       g.con.print_line(g.s.league.name[slot]);
     }
     g.con.print_line();
-    g.con.print_line("Minkä joukkueen haluat?");
+    g.con.print_line(tr("Minkä joukkueen haluat?"));
     const float answer = g.con.input_number("");
     if (answer >= 1 && answer <= kSlots && answer == std::trunc(answer)) {
       g.s.own_slot = answer;
@@ -200,7 +200,7 @@ void ask_settings(Game& g) {
   g.con.color(14);
   for (size_t i = 0; i < kSettings.size(); ++i) {
     const Setting& setting = kSettings[i];
-    const bool one = ask_yes_no(g, setting.question, setting.legend) == 1.0f;
+    const bool one = ask_yes_no(g, tr(setting.question), tr(setting.legend)) == 1.0f;
     g.s.*setting.field = one ? setting.value_for_one : 1 - setting.value_for_one;
     if (i + 1 < kSettings.size()) {
       g.con.print_line();

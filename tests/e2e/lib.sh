@@ -2,6 +2,8 @@
 # Sourced with the game binary's path as $1.
 set -u
 export LC_ALL=C.UTF-8
+# The game's language follows LANGUAGE under any locale but C: the tests read Finnish screens.
+unset LANGUAGE LC_MESSAGES
 # The panes' terminal is tmux alone: nothing of the terminal the tests run from.
 unset COLORTERM TERM_PROGRAM TERM_PROGRAM_VERSION LC_TERMINAL LC_TERMINAL_VERSION VTE_VERSION \
   KONSOLE_VERSION KITTY_WINDOW_ID WEZTERM_EXECUTABLE WT_SESSION TMUX STY RAVOLIIGA_PICTURES
