@@ -4,11 +4,11 @@
 
 #include <bit>
 #include <charconv>
-#include <limits>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,9 +70,9 @@ TEST(FormatNumber, ReferenceTable) {
 // The save's messages name numbers as std::to_chars writes them; where that library call
 // is there (here), the shared formatter must give the same text.
 TEST(ShortestText, AsToCharsWritesIt) {
-  std::vector<double> values = {0.0,     -0.0,   1.0,     -1.0,   0.5,     1e9,    1e22,   1e21,
-                                123456.0, 1e-5,  1e-4,    0.001,  16777215, 16777216, 1e15, 1e16,
-                                1.5e300, 5e-324, 0.1,     -2.75,  100.0,   1000.0, 1e5,    1e6};
+  std::vector<double> values = {0.0,      -0.0,   1.0,  -1.0,  0.5,      1e9,      1e22, 1e21,
+                                123456.0, 1e-5,   1e-4, 0.001, 16777215, 16777216, 1e15, 1e16,
+                                1.5e300,  5e-324, 0.1,  -2.75, 100.0,    1000.0,   1e5,  1e6};
   values.push_back(std::numeric_limits<double>::max());
   values.push_back(std::numeric_limits<double>::infinity());
   values.push_back(-std::numeric_limits<double>::infinity());
