@@ -33,10 +33,13 @@ list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/save/save_game\\.cpp$")
 
 # clang 14 takes an explicit specialization of a variable template, used through the
 # template, for an unused variable (save/state_copy.cpp).
-set(WEB_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-const-variable -fexceptions -O2)
+# -O3 with link-time optimisation: the in-memory game of bench/ takes 2.0 times the native
+# game's time under Node, against 2.6 at -O2 (doc/web.md).
+set(RAVOLIIGA_WEB_OPT "-O3;-flto" CACHE STRING "The web build's optimisation flags")
+set(WEB_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-const-variable -fexceptions ${RAVOLIIGA_WEB_OPT})
 # The game catches its own exceptions (the end of the program, a replay's end): Emscripten's
 # exceptions by JavaScript, which Asyncify can suspend through.
-set(WEB_LINK_OPTIONS -fexceptions -O2 -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0)
+set(WEB_LINK_OPTIONS -fexceptions ${RAVOLIIGA_WEB_OPT} -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0)
 
 add_library(ravoliiga_web_core STATIC ${WEB_CORE_SOURCES})
 target_include_directories(ravoliiga_web_core PUBLIC ${CMAKE_SOURCE_DIR}/src)

@@ -245,6 +245,64 @@ test('save files: a refused one changes nothing; the terminal\'s and the page\'s
   await opened.context.close();
 });
 
+test('"Uusi peli" asks first; a finished game shows its end and then offers a new one',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  let menus = 0;
+  await play(page, answers, (shot) =>
+    shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '');
+  const before = await snapshot(page);
+  const stored = await page.evaluate(() => localStorage.getItem('ravoliiga-save'));
+  // Refused: nothing changes.
+  const questions = [];
+  page.once('dialog', (dialog) => {
+    questions.push(dialog.message());
+    dialog.dismiss();
+  });
+  await page.click('#new-game');
+  await idle(page);
+  assert.equal(questions.length, 1, 'the question before a new game');
+  assert.deepEqual(await snapshot(page), before);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), stored);
+  // Agreed: the save goes, and a new game begins at the title.
+  page.once('dialog', (dialog) => dialog.accept());
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true, 'the title of the new game');
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+
+  // The terminal's save of a finished game: the page shows its end again.
+  const finished = join(work, 'finished.json');
+  const whole = plainGame(['--seed', '3', '--save', finished], returnsAnswers(3, join(work, 'a3')),
+                          work);
+  assert.equal(whole.status, 0, whole.stderr);
+  assert.equal(JSON.parse(readFileSync(finished, 'utf8')).finished, true);
+  page.once('dialog', (dialog) => dialog.accept());
+  await (await page.$('#open-file')).uploadFile(finished);
+  await page.waitForNavigation();
+  let sawPicture = false;
+  for (let step = 0; step < 200; ++step) {
+    await idle(page);
+    const shot = await snapshot(page);
+    if (shot.over !== null) {
+      break;
+    }
+    sawPicture = sawPicture || shot.picture;
+    await page.keyboard.press('Enter');
+  }
+  const end = await snapshot(page);
+  assert.equal(end.over, '', 'the game ended without a fault');
+  assert.ok(sawPicture, 'the end picture');
+  assert.equal(await page.$eval('#new-game', (b) => b.classList.contains('offer')), true);
+  // Over: a new game needs no question.
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
 test('typing: the length limit, any key at a wait, letters without keys, the touch row',
      async () => {
   const opened = await open(browser, `${server.url}?seed=${SEED}`,
