@@ -132,6 +132,37 @@
     placeCursor();
   }
 
+  // The cursor blinks by a timer twice a second (a CSS animation would make the browser work
+  // at every frame) and, as GTK's cursors do, stops blinking and stays shown ten seconds
+  // after the last key: from then on a waiting game costs the page nothing at all.
+  const TOUCH = window.matchMedia('(pointer: coarse)');
+  const BLINK_MS = 500;
+  const BLINK_FOR_MS = 10000;
+  let blinkTimer = 0;
+  let blinkUntil = 0;
+  function blink() {
+    if (performance.now() >= blinkUntil || cursorBox.hidden) {
+      cursorBox.classList.remove('off');
+      clearInterval(blinkTimer);
+      blinkTimer = 0;
+      // The hidden field's own caret blinks too while it has the focus: a keyboard's next
+      // key gives it back (a phone keeps it, or its keyboard would close).
+      if (!TOUCH.matches && document.activeElement === touchInput) {
+        touchInput.blur();
+      }
+      return;
+    }
+    cursorBox.classList.toggle('off');
+  }
+  function restartBlink() {
+    blinkUntil = performance.now() + BLINK_FOR_MS;
+    cursorBox.classList.remove('off');
+    if (!blinkTimer) {
+      blinkTimer = setInterval(blink, BLINK_MS);
+    }
+  }
+  state.blinking = () => blinkTimer !== 0;
+
   function placeCursor() {
     const ratio = window.devicePixelRatio || 1;
     const col = Math.min(cursorCol, COLS);
@@ -142,6 +173,9 @@
     const at = (cursorRow - 1) * COLS + col - 1;
     const from = (cells[at] >>> 4) !== 32 || col === 1 ? at : at - 1;
     cursorBox.style.background = PALETTE[(cells[from] & 15) || 7];
+    if (!cursorBox.hidden) {
+      restartBlink();
+    }
   }
 
   function showPicture(rgb) {
@@ -221,6 +255,9 @@
       code = event.key.codePointAt(0);
     } else if (waiting === 2 && !MODIFIERS.has(event.key) && !shortcut) {
       code = 0;  // any key ends a key wait
+    }
+    if (document.activeElement !== touchInput && !event.target.closest('button')) {
+      focusTyping();
     }
     if (code === null) {
       return;

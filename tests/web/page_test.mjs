@@ -121,12 +121,24 @@ test('a seeded game in the page shows, read by read, the plain transcript\'s tex
   assert.ok(menus.length >= 3, `${menus.length} main menus`);
   assert.ok(reads.some(({ shot }) => shot.rows.some((r) => r.includes('TULOKSET'))),
             'a match day\'s results');
-  // The cursor blinks where the game reads.
-  const cursor = await page.evaluate(() => {
+  // The cursor blinks where the game reads: on and off within a second, in the cell after
+  // the prompt.
+  const cursor = await page.evaluate(async () => {
     const c = document.getElementById('cursor');
-    return { hidden: c.hidden, animation: getComputedStyle(c).animationName };
+    const phases = new Set();
+    for (let i = 0; i < 12; ++i) {
+      phases.add(getComputedStyle(c).visibility);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    const box = c.getBoundingClientRect();
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    return { hidden: c.hidden, phases: [...phases].sort(), blinking: window.ravoliiga.blinking(),
+             col: Math.round((box.left - screen.left) / (screen.width / 80)) + 1,
+             row: Math.ceil((box.bottom - screen.top) / (screen.height / 25)) };
   });
-  assert.deepEqual(cursor, { hidden: false, animation: 'blink' });
+  const last = await snapshot(page);
+  assert.deepEqual(cursor, { hidden: false, phases: ['hidden', 'visible'], blinking: true,
+                             col: last.cursor.col, row: last.cursor.row });
   await checkClean(opened);
   await opened.context.close();
 });
