@@ -33,9 +33,12 @@ list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/save/save_game\\.cpp$")
 
 # clang 14 takes an explicit specialization of a variable template, used through the
 # template, for an unused variable (save/state_copy.cpp).
-# -O3 with link-time optimisation: the in-memory game of bench/ takes 2.0 times the native
-# game's time under Node, against 2.6 at -O2 (doc/web.md).
-set(RAVOLIIGA_WEB_OPT "-O3;-flto" CACHE STRING "The web build's optimisation flags")
+# -O3 with link-time optimisation, and the WebAssembly features every browser of the last
+# years has: float-to-int conversions without range checks around each, memory.fill and
+# memory.copy, sign extension. The in-memory game of bench/ takes about 2.0 times the
+# native game's time under Node with them, 2.6 at plain -O2 (doc/web.md).
+set(RAVOLIIGA_WEB_OPT "-O3;-flto;-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING
+    "The web build's optimisation flags")
 set(WEB_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-const-variable -fexceptions ${RAVOLIIGA_WEB_OPT})
 # The game catches its own exceptions (the end of the program, a replay's end): Emscripten's
 # exceptions by JavaScript, which Asyncify can suspend through.

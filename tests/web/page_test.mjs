@@ -103,6 +103,9 @@ test('a seeded game in the page shows, read by read, the plain transcript\'s tex
   // The names typed with a wrong letter taken back, one over the answer's limit of 60.
   const typing = { 0: { backspaceAfter: 'xy' } };
   let menuShot = null;
+  // Loaded, the page needs the network no more: the whole game is played offline.
+  await idle(page);
+  await page.setOfflineMode(true);
   await play(page, given, async (shot, index) => {
     reads.push({ shot, index });
     if (!menuShot && index > 20 && shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT)) {
