@@ -380,9 +380,13 @@
     rlSaveKey: SAVE_KEY,
     rlSeed() {
       const seed = new URLSearchParams(location.search).get('seed');
-      if (seed !== null && /^[0-9]{1,10}$/.test(seed) && Number(seed) <= 4294967295) {
+      if (seed === null) {
+        return -1;
+      }
+      if (/^[0-9]{1,10}$/.test(seed) && Number(seed) <= 4294967295) {
         return Number(seed);
       }
+      say('?seed= takes a whole number from 0 to 4294967295: this game is not seeded');
       return -1;
     },
     rlPresent(view, row, col, how) {

@@ -367,6 +367,24 @@ test('typing: the length limit, any key at a wait, letters without keys, the tou
   assert.equal(shot.rows[shot.cursor.row - 1], '? 2');
   await checkClean(opened);
   await opened.context.close();
+
+  // With a mouse and a keyboard only the letters are shown, for layouts without them; a
+  // seed that is no seed is told and not used.
+  const desk = await open(browser, `${server.url}?seed=12x`);
+  await idle(desk.page);
+  assert.match(await desk.page.$eval('#message', (m) => m.textContent), /^\?seed= takes a whole/);
+  await desk.page.keyboard.press('Enter');
+  await idle(desk.page, 1);
+  const shown = await desk.page.$$eval('#keys button', (buttons) =>
+    buttons.filter((b) => getComputedStyle(b).display !== 'none').map((b) => b.textContent));
+  assert.deepEqual(shown, ['ä', 'ö', 'å']);
+  await desk.page.click('#keys button[data-key="229"]');
+  await desk.page.keyboard.type('ke');
+  await idle(desk.page);
+  const rows = (await snapshot(desk.page)).rows;
+  assert.ok(rows.includes('Kirjoita nimesi, manageri...åke'), rows.join('\n'));
+  await checkClean(desk);
+  await desk.context.close();
 });
 
 let failed = 0;
