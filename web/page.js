@@ -43,6 +43,7 @@
     waiting: 0,
     idle: false,     // the game waits for a key that is not there yet
     answers: 0,      // lines ended with RETURN and key waits answered
+    presents: 0,     // screens the game handed over
     titleShownAt: 0,  // performance.now() when the first picture was drawn
     over: null,       // the game's end: its message ('' for a normal end)
     screenText() {
@@ -390,6 +391,7 @@
       return -1;
     },
     rlPresent(view, row, col, how) {
+      ++state.presents;
       cells.set(view);
       cursorRow = row;
       cursorCol = col;

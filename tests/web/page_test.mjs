@@ -325,8 +325,12 @@ test('typing: the length limit, any key at a wait, letters without keys, the tou
   const { page } = opened;
   await idle(page);
   // Any key ends the title's wait: here a function key.
+  const before = await page.evaluate(() => window.ravoliiga.presents);
   await page.keyboard.press('F2');
   await idle(page, 1);
+  // The banner's 1000 frames of a millisecond each are shown once a 16 ms refresh, as the
+  // animation goes: 62 screens of it, then the credits' question.
+  assert.equal(await page.evaluate(() => window.ravoliiga.presents) - before, 62 + 1);
   let shot = await snapshot(page);
   assert.equal(shot.waiting, 1, 'the name is asked');
   assert.equal(shot.picture, false);

@@ -77,17 +77,18 @@ bool WebFrontEnd::wait_key(Screen& screen) {
 }
 
 void WebFrontEnd::frame(const Screen& screen) {
-  // As fast as the game draws, but each frame takes kFrameMs so that the animation lasts as
-  // long as in a terminal; the page is given the screen (and the time to draw it) once a
-  // refresh.
-  frames_since_ += kFrameMs;
-  const double now = emscripten_get_now();
-  if (now - last_present_ >= kRefreshMs) {
-    const double ahead = frames_since_ - (now - last_present_);
-    present(screen, Waiting::nothing);
-    frames_since_ = 0;
-    emscripten_sleep(ahead > 1 ? static_cast<unsigned>(ahead) : 1);
+  // As fast as the game draws, but each frame counts kFrameMs, so that the animation lasts as
+  // long as in a terminal: once a refresh's worth of frames is drawn, the page is given the
+  // screen and the game sleeps until the clock has caught up (the page draws meanwhile).
+  animation_ms_ += kFrameMs;
+  if (animation_ms_ < kRefreshMs) {
+    return;
   }
+  const double elapsed = emscripten_get_now() - last_present_;
+  present(screen, Waiting::nothing);
+  const double ahead = animation_ms_ - elapsed;
+  animation_ms_ = 0;
+  emscripten_sleep(ahead > 1 ? static_cast<unsigned>(ahead) : 1);
 }
 
 void WebFrontEnd::show_picture(const Picture& picture) {

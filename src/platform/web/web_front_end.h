@@ -28,7 +28,7 @@ class WebFrontEnd : public FrontEnd {
   void present(const Screen& screen, Waiting waiting);
   std::vector<std::uint32_t> cells_ = std::vector<std::uint32_t>(Screen::kRows * Screen::kCols);
   double last_present_ = 0;  // ms, emscripten_get_now
-  double frames_since_ = 0;
+  double animation_ms_ = 0;  // the frames drawn since the last one shown, in their time
 };
 
 }  // namespace rl::web
