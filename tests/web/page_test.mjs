@@ -182,6 +182,33 @@ test('the game is saved at every menu; a reload goes on at the same menu, as the
   await opened.context.close();
 });
 
+test('a storage that takes no save: told under the menu, and the game goes on', async () => {
+  const opened = await open(browser, null);
+  const { page } = opened;
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await page.goto(`${server.url}?seed=${SEED}`);
+  const reads = [];
+  let menus = 0;
+  await play(page, answers, (shot, index) => {
+    reads.push({ shot, index });
+    return shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '';
+  });
+  const menuShots = menuReads(reads).map(({ shot }) => shot);
+  assert.equal(menuShots.length, 2);
+  for (const shot of menuShots) {
+    // The reason fits beside the panel of the next matches.
+    assert.ok(shot.rows.some((r) => r.startsWith('TALLENNUS EPÄONNISTUI: storage refused ')),
+              shot.rows.join('\n'));
+  }
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
 test('save files: a refused one changes nothing; the terminal\'s and the page\'s go both ways',
      async () => {
   const opened = await open(browser, `${server.url}?seed=${SEED}`);

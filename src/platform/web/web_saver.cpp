@@ -52,7 +52,7 @@ std::string WebSaver::save(const Game& g, bool finished) {
   } catch (const std::exception& e) {  // SaveFormatError, or no memory left
     return e.what();
   }
-  return rl_web_store(text.data(), text.size()) ? std::string() : "the browser keeps no save";
+  return rl_web_store(text.data(), text.size()) ? std::string() : "storage refused";
 }
 
 std::string save_refusal(std::string_view name, std::string_view text) {
