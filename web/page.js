@@ -412,13 +412,12 @@
     rlTextMode() {
       leavePicture = true;
     },
-    rlMessage: say,
     rlGameOver(text) {
       waiting = 0;
       state.waiting = 0;
       state.over = text;
       placeCursor();
-      say(text ? `Peli päättyi: ${text}` : 'Peli päättyi. Uusi peli alkaa napista.');
+      say(text || 'Peli päättyi. Uusi peli alkaa napista.');
       document.getElementById('new-game').classList.add('offer');
       tellIdle();
     },

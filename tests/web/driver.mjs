@@ -28,6 +28,12 @@ export async function open(browser, url, viewport = { width: 1280, height: 900 }
     }
   });
   page.on('request', (r) => log.requests.push(r.url()));
+  // A request that a navigation of the test's own cut short is no fault of the page's.
+  page.on('requestfailed', (r) => {
+    if (r.failure()?.errorText !== 'net::ERR_ABORTED') {
+      log.errors.push(`request failed: ${r.url()}: ${r.failure()?.errorText}`);
+    }
+  });
   await page.evaluateOnNewDocument(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (e) => {

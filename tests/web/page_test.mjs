@@ -103,8 +103,10 @@ test('a seeded game in the page shows, read by read, the plain transcript\'s tex
   // The names typed with a wrong letter taken back, one over the answer's limit of 60.
   const typing = { 0: { backspaceAfter: 'xy' } };
   let menuShot = null;
-  // Loaded, the page needs the network no more: the whole game is played offline.
+  // Loaded (its last file, the icon or the font, in too), the page needs the network no
+  // more: the whole game is played offline.
   await idle(page);
+  await page.waitForNetworkIdle({ idleTime: 200 });
   await page.setOfflineMode(true);
   await play(page, given, async (shot, index) => {
     reads.push({ shot, index });
@@ -283,6 +285,30 @@ test('save files: a refused one changes nothing; the terminal\'s and the page\'s
     assert.ok(text === '' || tail.has(text), `the page's resumed menu row "${text}" is the terminal's`);
   });
   assert.ok(resumed.rows[resumed.cursor.row - 1].startsWith(MENU_PROMPT));
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('a stored save that is no good is refused and kept; no game starts over it', async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  await idle(page);
+  const newer = JSON.stringify({ game: 'ravoliiga-save', format_version: 99 });
+  await page.evaluate((text) => localStorage.setItem('ravoliiga-save', text), newer);
+  writeFileSync(join(work, 'newer.json'), newer);
+  const terminal = plainGame(['--save', 'newer.json'], [], work);
+  const reason = terminal.stderr.trim().replace(/^ravoliiga: cannot resume the game: newer.json: /, '');
+  await page.reload();
+  await page.waitForFunction(() => window.ravoliiga.over !== null);
+  assert.equal(await page.$eval('#message', (m) => m.textContent),
+               `cannot resume the game: the browser's save: ${reason}`);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), newer);
+  assert.equal((await snapshot(page)).picture, false, 'no title: no game');
+  // "Uusi peli" needs no question then, and starts one.
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
   await checkClean(opened);
   await opened.context.close();
 });

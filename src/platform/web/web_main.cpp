@@ -18,9 +18,7 @@
 
 // The seed of the address (?seed=N, 0..4294967295), or -1.
 EM_JS(double, rl_web_seed, (), { return Module.rlSeed(); });
-// A line under the screen (a save that cannot be used).
-EM_JS(void, rl_web_message, (const char* text), { Module.rlMessage(UTF8ToString(text)); });
-// The game is over: the page offers a new one.
+// The game is over, or cannot start (the message says why): the page offers a new one.
 EM_JS(void, rl_web_game_over, (const char* text), { Module.rlGameOver(UTF8ToString(text)); });
 
 // For the page's "Avaa tallennus": the message for a file that cannot be used, or "".
@@ -46,9 +44,11 @@ int main() {
   try {
     saved = saver.load();
   } catch (const std::exception& e) {
-    // Left in the storage until the new game's first menu replaces it.
-    rl_web_message(
+    // As at a terminal, a save that is no good is refused and left as it is (it may come from
+    // a newer version): no game starts over it; "Uusi peli" throws it away.
+    rl_web_game_over(
         ("cannot resume the game: the browser's save: " + std::string(e.what())).c_str());
+    return 1;
   }
   if (saved) {
     saver.restore_random(*saved);
