@@ -1,7 +1,11 @@
 // Drives the page in headless Chromium (Debian's chromium) through puppeteer-core: opens
 // it from the test server, answers its questions as a player types, and reads its screen
 // through window.ravoliiga.
-import puppeteer from 'puppeteer-core';
+// Installed by `make test` (npm ci in tests/web); said plainly when it is not there.
+const puppeteer = (await import('puppeteer-core').catch((e) => {
+  console.error(`puppeteer-core is not installed (make test installs it: cd tests/web && npm ci): ${e.message}`);
+  process.exit(1);
+})).default;
 import { execFileSync, spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
