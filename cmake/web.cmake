@@ -17,28 +17,20 @@ endif()
 set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
 file(COPY /usr/include/nlohmann /usr/include/fmt DESTINATION ${WEB_INCLUDE})
 
-file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS
-  ${CMAKE_SOURCE_DIR}/src/state/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/game/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/screens/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/save/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/shell/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/season/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/postseason/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/actions/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/events/*.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/*.cpp)
+# Every room of src/ (a room added later comes in by itself), but the program of the
+# terminal and the parts named above.
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/platform/(term|web)/.*")
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/save/save_game\\.cpp$")
 
-# clang 14 takes an explicit specialization of a variable template, used through the
-# template, for an unused variable (save/state_copy.cpp).
 # -O3 with link-time optimisation, and the WebAssembly features every browser of the last
 # years has: float-to-int conversions without range checks around each, memory.fill and
 # memory.copy, sign extension. The in-memory game of bench/ takes about 2.0 times the
 # native game's time under Node with them, 2.6 at plain -O2 (doc/web.md).
 set(RAVOLIIGA_WEB_OPT "-O3;-flto;-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING
     "The web build's optimisation flags")
+# clang 14 takes an explicit specialization of a variable template, used through the
+# template, for an unused variable (save/state_copy.cpp).
 set(WEB_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-const-variable -fexceptions ${RAVOLIIGA_WEB_OPT})
 # The game catches its own exceptions (the end of the program, a replay's end): Emscripten's
 # exceptions by JavaScript, which Asyncify can suspend through.
