@@ -202,8 +202,7 @@ test('a storage that takes no save: told under the menu, and the game goes on', 
   const menuShots = menuReads(reads).map(({ shot }) => shot);
   assert.equal(menuShots.length, 2);
   for (const shot of menuShots) {
-    // The reason fits beside the panel of the next matches.
-    assert.ok(shot.rows.some((r) => r.startsWith('TALLENNUS EPÄONNISTUI: storage refused ')),
+    assert.ok(shot.rows.some((r) => r.startsWith('TALLENNUS EPÄONNISTUI: storage refused')),
               shot.rows.join('\n'));
   }
   assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
