@@ -4,16 +4,26 @@
 BUILD      ?= build
 BUILD_SAN  ?= build-sanitize
 BUILD_PKG  ?= build-package
+BUILD_WEB  ?= build-web
+WEB_PORT   ?= 8080
+# emcc's JavaScript tools need Debian's Node modules (acorn), which another vendor's node
+# does not look for.
+WEB_ENV    := NODE_PATH=/usr/share/nodejs
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 
 # The build folder that `make play` shares with `make test` and `make bench` configures the
 # tests too, so GoogleTest is needed to play.
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
-                 nlohmann-json3-dev gettext
-TEST_PACKAGES := $(PLAY_PACKAGES) tmux locales groff-base
+                 nlohmann-json3-dev gettext libfmt-dev
+# The page (make web): Emscripten, and the font it bundles. Its tests and benchmark run in
+# Debian's Chromium through puppeteer-core from npm (tests/web/package.json; npm comes with
+# Debian's nodejs as a package of its own, or inside another vendor's nodejs).
+WEB_PACKAGES := $(PLAY_PACKAGES) emscripten fonts-dejavu-core python3
+WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium nodejs
+TEST_PACKAGES := $(PLAY_PACKAGES) $(WEB_TEST_PACKAGES) tmux locales groff-base
 # The Finnish screens are checked under a Finnish locale too.
 TEST_LOCALES := fi_FI.UTF-8
-BENCH_PACKAGES := $(PLAY_PACKAGES) libbenchmark-dev hyperfine tmux strace chafa
+BENCH_PACKAGES := $(PLAY_PACKAGES) $(WEB_TEST_PACKAGES) libbenchmark-dev hyperfine tmux strace chafa
 # The Debian package: dpkg-shlibdeps computes its dependencies (CPack finds the binaries
 # with file); the check runs lintian and groff.
 PACKAGE_PACKAGES := $(PLAY_PACKAGES) dpkg-dev file
@@ -30,6 +40,7 @@ SOAK_SEED  ?= 1
 SOAK_SECONDS ?= 0
 FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 
+.PHONY: web serve deps-web deps-web-test web-test-modules
 .PHONY: play test test-sanitize build bench fuzz soak deps-play deps-test deps-bench deps-fuzz clean install
 .PHONY: pot po-check
 .PHONY: package package-check deps-package deps-package-check format format-check deps-format
@@ -37,11 +48,15 @@ FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 play: deps-play build
 	./$(BUILD)/ravoliiga
 
+# The page's tests are registered where they can run: make test builds the page first.
+WEB_TESTS ?= OFF
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOLIIGA_WEB_TESTS=$(WEB_TESTS) \
+		-DRAVOLIIGA_WEB_BUILD=$(abspath $(BUILD_WEB))
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: deps-test build
+test: WEB_TESTS := ON
+test: deps-test build web web-test-modules
 	cd $(BUILD) && LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS)
 
 # The catalogue template from the marked texts of the sources; po/en.po takes the new texts.
@@ -56,6 +71,23 @@ po-check: deps-test build
 	@! msgfmt --statistics -o /dev/null po/en.po 2>&1 | grep -E 'untranslated|fuzzy'
 	cd $(BUILD) && LANG=C.UTF-8 ctest --output-on-failure -j $(JOBS) -R '^i18n'
 
+# The game as a static page in $(BUILD_WEB)/: index.html, the program's .js, .wasm and .data
+# (the data files and pictures), the font. The data and the icon come from the native build.
+web: deps-web build
+	$(WEB_ENV) emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release \
+		-DRAVOLIIGA_NATIVE_BUILD=$(abspath $(BUILD))
+	$(WEB_ENV) cmake --build $(BUILD_WEB) -j $(JOBS)
+
+serve: web
+	@echo "The game: http://127.0.0.1:$(WEB_PORT)/  (Ctrl-C stops the server)"
+	cd $(BUILD_WEB) && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# puppeteer-core (never puppeteer, which would download a browser) and xterm.js for the
+# renderer benchmark, at the versions of tests/web/package-lock.json.
+web-test-modules: deps-web-test
+	@command -v npm >/dev/null || bash tools/install-deps.sh npm
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test
 	cmake -S . -B $(BUILD_SAN) -DCMAKE_BUILD_TYPE=Debug -DRAVOLIIGA_SANITIZE=ON
@@ -63,10 +95,10 @@ test-sanitize: deps-test
 	cd $(BUILD_SAN) && LANG=C.UTF-8 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure -j $(JOBS)
 
-bench: deps-bench
+bench: deps-bench web web-test-modules
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOLIIGA_BENCHMARKS=ON
 	cmake --build $(BUILD) -j $(JOBS)
-	bash bench/run.sh $(BUILD)
+	bash bench/run.sh $(BUILD) $(BUILD_WEB)
 
 # Every fuzz/*_fuzz.cpp as a libFuzzer target (clang), each run for FUZZ_SECONDS.
 fuzz: deps-fuzz
@@ -103,6 +135,10 @@ package-check: deps-package-check package
 
 deps-play:
 	@bash tools/install-deps.sh $(PLAY_PACKAGES)
+deps-web:
+	@bash tools/install-deps.sh $(WEB_PACKAGES)
+deps-web-test:
+	@bash tools/install-deps.sh $(WEB_TEST_PACKAGES)
 deps-test:
 	@bash tools/install-deps.sh $(TEST_PACKAGES)
 	@bash tools/make-locales.sh $(TEST_LOCALES)
@@ -127,4 +163,4 @@ format-check: deps-format
 	clang-format-14 --dry-run --Werror $(FORMAT_FILES)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_SOAK)
+	rm -rf $(BUILD) $(BUILD_SAN) $(BUILD_PKG) $(BUILD_FUZZ) $(BUILD_SOAK) $(BUILD_WEB)

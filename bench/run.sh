@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The benchmarks; $1 is the build folder (configured with -DRAVOLIIGA_BENCHMARKS=ON).
+# The benchmarks; $1 is the build folder (configured with -DRAVOLIIGA_BENCHMARKS=ON), $2 the
+# web build folder (make web; the page's figures are left out without it).
 set -euo pipefail
 BUILD=$(readlink -f "${1:-build}")
+WEB=${2:+$(readlink -f "$2")}
 HERE=$(cd "$(dirname "$0")" && pwd)
 BIN="$BUILD/ravoliiga"
 WITH_INPUT="$BUILD/bench/with_input"
@@ -136,3 +138,30 @@ done
 echo "answers from a pipe, medians of 41: $(median <piped_without.txt) µs without --save," \
   "$(median <piped_with.txt) µs with it; ratio within a round" \
   "$(paste piped_without.txt piped_with.txt | awk '{ printf "%.3f\n", $2 / $1 }' | median) ×"
+
+if [ -n "$WEB" ]; then
+  echo "== the page ($WEB)"
+  echo "-- the whole game of 100 seasons on the in-memory front end (--seed 1), 30 games a run:"
+  echo "   the same program (bench/games_in_memory.cpp) native and WebAssembly under Node"
+  # Node 20 would fetch the .wasm by URL, which a file path is not.
+  NODE_FLAGS=$(node --no-experimental-fetch -e 0 2>/dev/null && echo --no-experimental-fetch || true)
+  : >native_ms.txt
+  : >wasm_ms.txt
+  for round in 1 2 3 4 5; do
+    "$BUILD/tests/games_in_memory" 1 30 | tee -a native_runs.txt | sed 's/.*median \([0-9.]*\) ms.*/\1/' >>native_ms.txt
+    node $NODE_FLAGS "$WEB/games_in_memory.js" 1 30 | tee -a wasm_runs.txt | sed 's/.*median \([0-9.]*\) ms.*/\1/' >>wasm_ms.txt
+  done
+  tail -n 1 native_runs.txt | sed 's/^/   native:      /'
+  tail -n 1 wasm_runs.txt | sed 's/^/   WebAssembly: /'
+  echo "   ratio of the medians of a game, within each of 5 rounds: $(paste native_ms.txt wasm_ms.txt |
+    awk '{ printf "%.2f ", $2 / $1 }')×"
+  echo "-- a full-screen update in the terminal front end (the anchor of the page's below)"
+  term_us=$("$BUILD/bench/term_bench" --benchmark_filter='BM_PresentFullyChangedScreen/colour_per_cell:1$' \
+    --benchmark_min_time=0.5 --benchmark_format=csv 2>/dev/null | tail -n 1 | cut -d, -f3)
+  echo "   curses, every cell changed in character and colour: $term_us µs a present (the" \
+    "program's side; the terminal's drawing is not in it)"
+  node "$HERE/web_bench.mjs" "$WEB" "$BUILD" | tee web.txt
+  canvas_ms=$(sed -n 's/^WEB_CANVAS_UPDATE_MS=//p' web.txt)
+  echo "   the page's full-screen update (drawn) against the terminal front end's present:" \
+    "$(awk -v a="$canvas_ms" -v b="$term_us" 'BEGIN { printf "%.0f", a * 1000 / b }') ×"
+fi

@@ -15,7 +15,7 @@ LEVELS=(
   "season postseason actions events extras" # the subsystems; extras: help, hall of fame
   "shell"                                  # start-up, main menu, main loop
   "save"                                   # the save file, its writer, the answer log, resuming
-  "platform/term"                          # the terminal front end, made by main() alone
+  "platform/term platform/web"             # the terminal front end, made by main() alone; the page's front end and program
   "main.cpp"                               # the program
 )
 
@@ -27,6 +27,7 @@ done
 room_of_file() { # PATH-UNDER-SRC
   case $1 in
     platform/term/*) echo platform/term ;;
+    platform/web/*) echo platform/web ;;
     */*) echo "${1%%/*}" ;;
     *) echo "$1" ;;
   esac
@@ -34,6 +35,7 @@ room_of_file() { # PATH-UNDER-SRC
 room_of_include() { # INCLUDED-PATH
   case $1 in
     platform/term/*) echo platform/term ;;
+    platform/web/*) echo platform/web ;;
     */*) echo "${1%%/*}" ;;
     *) echo "" ;;  # beside the including file
   esac

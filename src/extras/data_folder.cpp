@@ -72,10 +72,14 @@ std::filesystem::path keep_aside(const std::filesystem::path& file, std::time_t 
         file.parent_path() /
         (base + (n == 1 ? std::string() : "-" + std::to_string(n)) + file.extension().string());
     // Neither way replaces a file that is there: a rename that refuses to, or (where the
-    // file system has no such rename) a second name for the file first.
+    // file system or the C library has no such rename) a second name for the file first.
+#ifdef RENAME_NOREPLACE
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       return aside;
     }
+#else
+    errno = ENOSYS;
+#endif
     if (errno != EEXIST && ::link(file.c_str(), aside.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) {
         const int error = errno;

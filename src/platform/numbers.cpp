@@ -10,6 +10,12 @@
 #include <cstring>
 #include <string_view>
 
+// {fmt} as headers alone: its float conversions are exact, know no locale, and stand in for
+// the floating-point std::to_chars that not every C++ library has.
+#define FMT_HEADER_ONLY
+#include <fmt/compile.h>
+#include <fmt/format.h>
+
 namespace rl {
 
 namespace {
@@ -54,11 +60,9 @@ size_t format_other_number(float value, char* out) {
     return 1 + kLargest.size();
   }
   // The exact binary value rounded to seven significant digits, ties to even, as C's
-  // "%.6e" prints it; to_chars knows no locale, so the point is a point.
+  // "%.6e" prints it; {fmt} knows no locale, so the point is a point.
   char buffer[64];
-  *std::to_chars(buffer, buffer + sizeof buffer - 1, static_cast<double>(magnitude),
-                 std::chars_format::scientific, 6)
-       .ptr = '\0';
+  *fmt::format_to(buffer, FMT_COMPILE("{:.6e}"), static_cast<double>(magnitude)) = '\0';
   // buffer: d.dddddde[+-]XX
   char digits[8];
   int k = 0;
@@ -107,6 +111,66 @@ size_t format_other_number(float value, char* out) {
   }
   *o++ = ' ';
   return static_cast<size_t>(o - out);
+}
+
+std::string shortest_text(double x) {
+  // {fmt} gives the shortest digits that read back, in a form of its own: take the digits and
+  // the exponent out of it and put them the way to_chars would.
+  char buffer[64];
+  char* const end = fmt::format_to(buffer, FMT_COMPILE("{}"), x);
+  *end = '\0';  // for atoi
+  const std::string_view text(buffer, static_cast<size_t>(end - buffer));
+  if (!std::isfinite(x)) {
+    return std::string(text);
+  }
+  std::string out = std::signbit(x) ? "-" : "";
+  std::string digits;
+  int point = -1;  // digits before the point, as written
+  size_t i = out.size();
+  for (; i < text.size() && text[i] != 'e'; ++i) {
+    if (text[i] == '.') {
+      point = static_cast<int>(digits.size());
+    } else {
+      digits += text[i];
+    }
+  }
+  if (point < 0) {
+    point = static_cast<int>(digits.size());
+  }
+  if (i < text.size()) {
+    point += std::atoi(text.data() + i + 1);
+  }
+  // digits = d1 d2 ... with the value 0.d1d2... x 10^point; leading and trailing zeros off.
+  const size_t first = digits.find_first_not_of('0');
+  if (first == std::string::npos) {
+    return out + "0";
+  }
+  point -= static_cast<int>(first);
+  digits.erase(0, first);
+  digits.erase(digits.find_last_not_of('0') + 1);
+  const int n = static_cast<int>(digits.size());
+  const int exponent = point - 1;  // of the scientific form d.ddd
+  std::string fixed;
+  if (point <= 0) {
+    fixed = "0." + std::string(static_cast<size_t>(-point), '0') + digits;
+  } else if (point >= n) {
+    // A whole number in digits is written exactly, not as its shortest digits and zeros.
+    fixed = fmt::format(FMT_COMPILE("{:.0f}"), std::fabs(x));
+  } else {
+    fixed = digits.substr(0, static_cast<size_t>(point)) + "." +
+            digits.substr(static_cast<size_t>(point));
+  }
+  std::string scientific = digits.substr(0, 1);
+  if (n > 1) {
+    scientific += "." + digits.substr(1);
+  }
+  const int e = std::abs(exponent);
+  scientific += exponent < 0 ? "e-" : "e+";
+  if (e < 10) {
+    scientific += '0';
+  }
+  scientific += std::to_string(e);
+  return out + (scientific.size() < fixed.size() ? scientific : fixed);
 }
 
 std::string format_number(float value) {

@@ -55,6 +55,11 @@ struct NumberText {
   size_t size;
 };
 
+// The shortest text that reads back as x, in the form std::to_chars(x) gives it: digits with
+// a point where needed, or the scientific form ("1e+09") when that is shorter; a tie goes to
+// the digits. Infinities are "inf" and "-inf", NaN is "nan".
+std::string shortest_text(double x);
+
 // Reads a typed numeric answer: optional blanks, sign, digits with at most one point,
 // an optional exponent (E or D), optional blanks. An empty or all-blank line is 0.
 // Anything else is no number, and so is a value too large for single precision. The

@@ -65,6 +65,7 @@ bool input_read_ahead(std::FILE* in) {
 #ifdef __GLIBC__
   return in->_IO_read_ptr < in->_IO_read_end;
 #else
+  (void)in;
   return false;
 #endif
 }

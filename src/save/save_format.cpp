@@ -1,13 +1,13 @@
 #include "save/save_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 #include <vector>
 
+#include "platform/numbers.h"
 #include "season/fixtures.h"
 #include "state/game_state_fields.h"
 
@@ -43,9 +43,7 @@ struct Path {
 }
 
 std::string number_text(double x) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
-  return std::string(buffer, end);
+  return shortest_text(x);
 }
 
 std::string range_text(const NumberRule& rule) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +64,34 @@ TEST(FormatNumber, ReferenceTable) {
     EXPECT_EQ(format_number(c.value), c.printed) << "value " << c.value;
     char text[kNumberChars];
     EXPECT_EQ(std::string_view(text, format_number_to(c.value, text)), c.printed);
+  }
+}
+
+// The save's messages name numbers as std::to_chars writes them; where that library call
+// is there (here), the shared formatter must give the same text.
+TEST(ShortestText, AsToCharsWritesIt) {
+  std::vector<double> values = {0.0,      -0.0,   1.0,  -1.0,  0.5,      1e9,      1e22, 1e21,
+                                123456.0, 1e-5,   1e-4, 0.001, 16777215, 16777216, 1e15, 1e16,
+                                1.5e300,  5e-324, 0.1,  -2.75, 100.0,    1000.0,   1e5,  1e6};
+  values.push_back(std::numeric_limits<double>::max());
+  values.push_back(std::numeric_limits<double>::infinity());
+  values.push_back(-std::numeric_limits<double>::infinity());
+  // Every bit pattern's neighbourhood is covered by a sweep over the single-precision numbers
+  // (what the game keeps), one in 65 537 of them, and some whole numbers of each length.
+  for (std::uint64_t bits = 0; bits < (1ull << 32); bits += 65537) {
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
+    if (!std::isnan(f)) {
+      values.push_back(f);
+    }
+  }
+  for (double whole = 7; whole < 1e18; whole = whole * 10 + 3) {
+    values.push_back(whole);
+    values.push_back(whole * 10);
+  }
+  for (const double x : values) {
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    EXPECT_EQ(shortest_text(x), std::string(buffer, end)) << "for the bits of " << x;
   }
 }
 

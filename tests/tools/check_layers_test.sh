@@ -31,6 +31,14 @@ printf '#include "platform/term/terminal.h"\n' >>"$WORK/src/shell/main_loop.cpp"
 expect_fault "the game reaching the terminal front end" "shell/main_loop.cpp:.*from 'platform/term'"
 
 tree
+printf '#include "platform/web/web_front_end.h"\n' >>"$WORK/src/season/match_day.cpp"
+expect_fault "the game reaching the page's front end" "season/match_day.cpp:.*from 'platform/web'"
+
+tree
+printf '#include "platform/term/terminal.h"\n' >>"$WORK/src/platform/web/web_main.cpp"
+expect_fault "the page reaching the terminal front end" "platform/web/web_main.cpp:.*neighbour 'platform/term'"
+
+tree
 sed -i '/^\/\/ Calls into events\//d' "$WORK/src/season/match_day.cpp"
 expect_fault "a neighbour's include without its line" "season/match_day.cpp:.*neighbour 'events'"
 

@@ -1,0 +1,77 @@
+# The web build (emcmake cmake, Emscripten): the game's own sources and the page's front end
+# (src/platform/web) into ravoliiga.js, ravoliiga.wasm and ravoliiga.data beside the page's
+# files. Left out, as they cannot work in a page: the terminal front end (curses, chafa,
+# signals) and the save's file and its writer thread (save/save_game.cpp); the page's saver
+# writes the same JSON into the browser's storage.
+#   RAVOLIIGA_NATIVE_BUILD: a native build folder, for the data files, the pictures and the
+#   icon its tools made.
+set(RAVOLIIGA_NATIVE_BUILD "" CACHE PATH "A native build folder (its data/ and icons/)")
+set(RAVOLIIGA_WEB_DATA ${RAVOLIIGA_NATIVE_BUILD}/data)
+set(RAVOLIIGA_WEB_ICON ${RAVOLIIGA_NATIVE_BUILD}/icons/64x64/ravoliiga.png)
+if(NOT EXISTS "${RAVOLIIGA_WEB_DATA}/ravo26.kuv" OR NOT EXISTS "${RAVOLIIGA_WEB_ICON}")
+  message(FATAL_ERROR "RAVOLIIGA_NATIVE_BUILD must name a native build folder (make web does)")
+endif()
+
+# Header-only libraries from the host, in a folder of their own: -I/usr/include would bring
+# the host's C library headers in.
+set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
+file(COPY /usr/include/nlohmann /usr/include/fmt DESTINATION ${WEB_INCLUDE})
+
+# Every room of src/ (a room added later comes in by itself), but the program of the
+# terminal and the parts named above.
+file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/platform/(term|web)/.*")
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/save/save_game\\.cpp$")
+
+# -O3 with link-time optimisation, and the WebAssembly features every browser of the last
+# years has: float-to-int conversions without range checks around each, memory.fill and
+# memory.copy, sign extension. The in-memory game of bench/ takes about 2.0 times the
+# native game's time under Node with them, 2.6 at plain -O2 (doc/web.md).
+set(RAVOLIIGA_WEB_OPT "-O3;-flto;-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING
+    "The web build's optimisation flags")
+# clang 14 takes an explicit specialization of a variable template, used through the
+# template, for an unused variable (save/state_copy.cpp).
+set(WEB_COMPILE_OPTIONS -Wall -Wextra -Wno-unused-const-variable -fexceptions ${RAVOLIIGA_WEB_OPT})
+# The game catches its own exceptions (the end of the program, a replay's end): Emscripten's
+# exceptions by JavaScript, which Asyncify can suspend through.
+set(WEB_LINK_OPTIONS -fexceptions ${RAVOLIIGA_WEB_OPT} -sALLOW_MEMORY_GROWTH=1 -sDYNAMIC_EXECUTION=0)
+
+add_library(ravoliiga_web_core STATIC ${WEB_CORE_SOURCES})
+target_include_directories(ravoliiga_web_core PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_include_directories(ravoliiga_web_core SYSTEM PUBLIC ${WEB_INCLUDE})
+target_compile_options(ravoliiga_web_core PUBLIC ${WEB_COMPILE_OPTIONS})
+target_compile_definitions(ravoliiga_web_core PRIVATE RAVOLIIGA_BUILD_DATA_DIR="/data"
+                                                      RAVOLIIGA_VERSION="${PROJECT_VERSION}")
+
+# The page's program.
+file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+add_executable(ravoliiga ${WEB_SOURCES})
+target_link_libraries(ravoliiga PRIVATE ravoliiga_web_core)
+target_link_options(ravoliiga PRIVATE ${WEB_LINK_OPTIONS}
+  -sENVIRONMENT=web -sASYNCIFY=1 -sEXIT_RUNTIME=0
+  "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_rl_web_check_save]"
+  "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
+  --preload-file ${RAVOLIIGA_WEB_DATA}@/data)
+
+# The page's own files beside the program, the font and the licences of what is bundled.
+set(WEB_PAGE_FILES index.html page.js page.css)
+foreach(f ${WEB_PAGE_FILES})
+  configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
+endforeach()
+set(RAVOLIIGA_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH
+    "The page's monospace font (Debian's fonts-dejavu-core)")
+configure_file(${RAVOLIIGA_WEB_FONT} ${CMAKE_BINARY_DIR}/DejaVuSansMono.ttf COPYONLY)
+configure_file(${RAVOLIIGA_WEB_ICON} ${CMAKE_BINARY_DIR}/ravoliiga.png COPYONLY)
+configure_file(/usr/share/doc/fonts-dejavu-core/copyright ${CMAKE_BINARY_DIR}/DejaVuSansMono.LICENSE
+               COPYONLY)
+
+# The 100-season game on the in-memory front end under Node, for the benchmark against the
+# same program built natively.
+add_executable(games_in_memory ${CMAKE_SOURCE_DIR}/bench/games_in_memory.cpp
+                               ${CMAKE_SOURCE_DIR}/tests/support/test_game.cpp)
+target_include_directories(games_in_memory PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(games_in_memory PRIVATE ravoliiga_web_core)
+target_compile_definitions(games_in_memory PRIVATE RAVOLIIGA_SOURCE_DATA_DIR="/data"
+                                                   RAVOLIIGA_BUILD_DATA_DIR="/data")
+target_link_options(games_in_memory PRIVATE ${WEB_LINK_OPTIONS} -sENVIRONMENT=node
+  --embed-file ${RAVOLIIGA_WEB_DATA}@/data)

@@ -1,0 +1,78 @@
+// The program in a web page: the game of the terminal, on the page's front end, seeded by
+// ?seed=N and kept in the page's storage.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "game/game.h"
+#include "platform/console.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/random.h"
+#include "platform/web/web_front_end.h"
+#include "platform/web/web_saver.h"
+#include "save/resume.h"
+#include "shell/start_game.h"
+
+// The seed of the address (?seed=N, 0..4294967295), or -1.
+EM_JS(double, rl_web_seed, (), { return Module.rlSeed(); });
+// The game is over, or cannot start (the message says why): the page offers a new one.
+EM_JS(void, rl_web_game_over, (const char* text), { Module.rlGameOver(UTF8ToString(text)); });
+
+// For the page's "Avaa tallennus": the message for a file that cannot be used, or "".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_check_save(const char* name, const char* text) {
+  static std::string message;
+  message = rl::web::save_refusal(name, text);
+  if (!message.empty()) {
+    message = "cannot resume the game: " + message;
+  }
+  return message.c_str();
+}
+
+int main() {
+  std::optional<std::uint32_t> seed;
+  if (const double s = rl_web_seed(); s >= 0) {
+    seed = static_cast<std::uint32_t>(s);
+  }
+  rl::FileLocator files;
+  rl::SystemClock clock;
+  rl::ClassicRandom random(clock, seed);
+  rl::web::WebSaver saver(random);
+  std::optional<rl::SavedGame> saved;
+  try {
+    saved = saver.load();
+  } catch (const std::exception& e) {
+    // As at a terminal, a save that is no good is refused and left as it is (it may come from
+    // a newer version): no game starts over it; "Uusi peli" throws it away.
+    rl_web_game_over(
+        ("cannot resume the game: the browser's save: " + std::string(e.what())).c_str());
+    return 1;
+  }
+  if (saved) {
+    saver.restore_random(*saved);
+  }
+
+  rl::web::WebFrontEnd front_end;
+  rl::Console console(front_end);
+  rl::Game game(console, random, files);
+  game.saver = &saver;
+  std::string message;
+  try {
+    if (saved) {
+      rl::resume_game(game, *saved);
+    } else {
+      rl::start_game(game);
+    }
+  } catch (const rl::ProgramExit&) {
+  } catch (const rl::InputClosed&) {
+  } catch (const rl::DataFileError& e) {
+    message = e.what();
+  } catch (const std::exception& e) {
+    message = std::string("error: ") + e.what();
+  }
+  front_end.finish(console.screen());
+  rl_web_game_over(message.c_str());
+  return 0;
+}

@@ -1,0 +1,466 @@
+// The page in headless Chromium: the title picture, the seeded game against the plain
+// transcript of the same answers, saving at every menu and resuming after a reload, save
+// files from and to the terminal, typing, and the page's requests.
+// Usage: node page_test.mjs  (RAVOLIIGA_WEB_BUILD, RAVOLIIGA_BIN, RAVOLIIGA_RETURNS_GAME and
+// RAVOLIIGA_DATA name the page's folder and the native build's game, answer player and data;
+// RAVOLIIGA_SCREENSHOTS, when set, a folder for the title's and the menu's screenshots).
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+
+import {
+  answer, compareWithTranscript, idle, isHelpHint, launch, open, plainGame, play, returnsAnswers, snapshot,
+} from './driver.mjs';
+import { PREFIX, serve } from './server.mjs';
+
+const WEB = process.env.RAVOLIIGA_WEB_BUILD;
+const DATA = process.env.RAVOLIIGA_DATA;
+const SHOTS = process.env.RAVOLIIGA_SCREENSHOTS;
+for (const name of ['RAVOLIIGA_WEB_BUILD', 'RAVOLIIGA_BIN', 'RAVOLIIGA_RETURNS_GAME',
+                    'RAVOLIIGA_DATA']) {
+  if (!process.env[name]) {
+    console.error(`page_test: ${name} is not set`);
+    process.exit(2);
+  }
+}
+const work = mkdtempSync(join(tmpdir(), 'ravoliiga-page-'));
+const server = await serve(WEB);
+const browser = await launch();
+const tests = [];
+function test(name, body) {
+  tests.push({ name, body });
+}
+
+// What every page must not do: fail, break its policy or ask for anything outside its folder.
+async function checkClean(opened) {
+  const violations = await opened.page.evaluate(() => window.cspViolations);
+  assert.deepEqual(violations, [], 'Content-Security-Policy violations');
+  assert.deepEqual(opened.log.errors, [], 'errors in the page');
+  const outside = opened.log.requests.filter((u) => !u.startsWith(server.url));
+  assert.deepEqual(outside, [], 'requests outside the page\'s folder');
+}
+
+const SEED = 1;
+const answers = returnsAnswers(SEED, join(work, 'answers'));
+// The manager's and the arena's names typed with the Finnish letters.
+answers[0] = 'Äijä Öhman';
+answers[1] = 'Åkerö Areena';
+// Up to the main menu of the fourth match day and into it.
+const MENU_PROMPT = 'TEE VALINTASI, MANAGERI...';
+
+function menuReads(reads) {
+  return reads.filter(({ shot }) => shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT));
+}
+
+test('the page shows the title picture at 320 x 200 in its own palette', async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  await idle(page);
+  const shot = await snapshot(page);
+  assert.equal(shot.waiting, 2, 'the title waits for a key');
+  assert.equal(shot.picture, true);
+  // Every pixel as the picture's files give it: a 7-byte header, then a colour a pixel.
+  const palette = readFileSync(join(DATA, 'ravo26.pal'), 'utf8').match(/-?[0-9]+/g).map(Number);
+  const pixels = readFileSync(join(DATA, 'ravo26.kuv')).subarray(7);
+  const drawn = await page.evaluate(() => Array.from(
+      document.getElementById('picture').getContext('2d').getImageData(0, 0, 320, 200).data));
+  let wrong = 0;
+  const colours = new Set();
+  for (let p = 0; p < 320 * 200; ++p) {
+    for (let k = 0; k < 3; ++k) {
+      const v = palette[3 * pixels[p] + k] & 63;
+      if (drawn[4 * p + k] !== ((v << 2) | (v >> 4))) {
+        ++wrong;
+      }
+    }
+    colours.add(pixels[p]);
+  }
+  assert.equal(wrong, 0, 'pixels that differ from the picture');
+  assert.ok(colours.size > 16, 'the picture uses more than the text colours');
+  // Scaled by a whole number and shown, the text screen hidden.
+  const box = await page.evaluate(() => {
+    const r = document.getElementById('picture').getBoundingClientRect();
+    return { width: r.width * devicePixelRatio, height: r.height * devicePixelRatio,
+             hidden: document.getElementById('picture').hidden };
+  });
+  assert.equal(box.hidden, false);
+  assert.equal(box.width % 320, 0);
+  assert.equal(box.width / 320, box.height / 200);
+  if (SHOTS) {
+    await page.screenshot({ path: join(SHOTS, 'web-title.png') });
+  }
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('a seeded game in the page shows, read by read, the plain transcript\'s texts', async () => {
+  const count = 2500;
+  const given = answers.slice(0, count);
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  const reads = [];
+  // The names typed with a wrong letter taken back, one over the answer's limit of 60.
+  const typing = { 0: { backspaceAfter: 'xy' } };
+  let menuShot = null;
+  // Loaded (its last file, the icon or the font, in too), the page needs the network no
+  // more: the whole game is played offline.
+  await idle(page);
+  await page.waitForNetworkIdle({ idleTime: 200 });
+  await page.setOfflineMode(true);
+  await play(page, given, async (shot, index) => {
+    reads.push({ shot, index });
+    if (!menuShot && index > 20 && shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT)) {
+      menuShot = shot;
+      if (SHOTS) {
+        await page.screenshot({ path: join(SHOTS, 'web-menu.png') });
+      }
+    }
+  }, typing);
+  const plain = plainGame(['--seed', String(SEED)], given, work);
+  const faults = compareWithTranscript(reads, given, plain.transcript);
+  assert.deepEqual(faults.slice(0, 10), []);
+  assert.equal(reads.length, count);
+  // The start-up came to the menu, and match days were played from it.
+  const menus = menuReads(reads);
+  assert.ok(menus.length >= 3, `${menus.length} main menus`);
+  assert.ok(reads.some(({ shot }) => shot.rows.some((r) => r.includes('TULOKSET'))),
+            'a match day\'s results');
+  // The cursor blinks where the game reads: on and off within a second, in the cell after
+  // the prompt.
+  const cursor = await page.evaluate(async () => {
+    const c = document.getElementById('cursor');
+    const phases = new Set();
+    for (let i = 0; i < 12; ++i) {
+      phases.add(getComputedStyle(c).visibility);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    const box = c.getBoundingClientRect();
+    const screen = document.getElementById('screen').getBoundingClientRect();
+    return { hidden: c.hidden, phases: [...phases].sort(), blinking: window.ravoliiga.blinking(),
+             col: Math.round((box.left - screen.left) / (screen.width / 80)) + 1,
+             row: Math.ceil((box.bottom - screen.top) / (screen.height / 25)) };
+  });
+  const last = await snapshot(page);
+  assert.deepEqual(cursor, { hidden: false, phases: ['hidden', 'visible'], blinking: true,
+                             col: last.cursor.col, row: last.cursor.row });
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('the game is saved at every menu; a reload goes on at the same menu, as the game would',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  const reads = [];
+  // To the third main menu, its question not answered yet.
+  let menus = 0;
+  let first = 0;
+  await play(page, answers, (shot, index) => {
+    if (shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 3) {
+      first = index;
+      return 'stop';
+    }
+    reads.push({ shot, index });
+    return '';
+  });
+  const atMenu = await snapshot(page);
+  assert.equal(menus, 3);
+  const saved = JSON.parse(await page.evaluate(() => localStorage.getItem('ravoliiga-save')));
+  assert.equal(saved.random.seeded, true);
+  await page.reload();
+  await idle(page);
+  const resumed = await snapshot(page);
+  assert.deepEqual(resumed.rows, atMenu.rows, 'the menu after the reload');
+  assert.deepEqual(resumed.cursor, atMenu.cursor);
+  // From there the game goes on as the one that was never reloaded.
+  const more = answers.slice(first, first + 30);
+  const after = [];
+  await play(page, more, (shot, index) => after.push({ shot, index: first + index }));
+  const plain = plainGame(['--seed', String(SEED)], answers.slice(0, first + 30), work);
+  const all = reads.concat(after);
+  assert.deepEqual(compareWithTranscript(all, answers, plain.transcript).slice(0, 10), []);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('a storage that takes no save: told under the menu, and the game goes on', async () => {
+  const opened = await open(browser, null);
+  const { page } = opened;
+  await page.evaluateOnNewDocument(() => {
+    Storage.prototype.setItem = () => {
+      throw new DOMException('full', 'QuotaExceededError');
+    };
+  });
+  await page.goto(`${server.url}?seed=${SEED}`);
+  const reads = [];
+  let menus = 0;
+  await play(page, answers, (shot, index) => {
+    reads.push({ shot, index });
+    return shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '';
+  });
+  const menuShots = menuReads(reads).map(({ shot }) => shot);
+  assert.equal(menuShots.length, 2);
+  for (const shot of menuShots) {
+    assert.ok(shot.rows.some((r) => r.startsWith('TALLENNUS EPÄONNISTUI: storage refused')),
+              shot.rows.join('\n'));
+  }
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('save files: a refused one changes nothing; the terminal\'s and the page\'s go both ways',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  page.on('dialog', (dialog) => dialog.accept());
+  let menus = 0;
+  await play(page, answers, (shot) =>
+    shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '');
+  const before = await snapshot(page);
+  const stored = await page.evaluate(() => localStorage.getItem('ravoliiga-save'));
+  const good = JSON.parse(stored);
+  const bad = [
+    ['broken.json', '{"format": "ravoliiga-save", '],
+    ['season.json', JSON.stringify({ ...good, state: { ...good.state, season: -3 } })],
+    ['empty.json', ''],
+  ];
+  const input = await page.$('#open-file');
+  for (const [name, text] of bad) {
+    writeFileSync(join(work, name), text);
+    const terminal = plainGame(['--save', name], [], work);
+    const message = terminal.stderr.trim().replace(/^ravoliiga: /, '');
+    assert.match(message, /^cannot resume the game: /);
+    await input.uploadFile(join(work, name));
+    await page.waitForFunction((m) => document.getElementById('message').textContent === m, {},
+                               message);
+    assert.deepEqual(await snapshot(page), before, `the running game after ${name}`);
+    assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), stored);
+  }
+  // The game still answers after the refusals.
+  await answer(page, '');
+  const playedOn = await snapshot(page);
+  assert.notDeepEqual(playedOn.rows, before.rows);
+
+  // The page's save ("Lataa tallennus") goes on in the terminal at the same menu.
+  await page.reload();
+  await idle(page);
+  const menu = await snapshot(page);
+  const downloads = join(work, 'downloads');
+  const session = await page.createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.click('#download');
+  let file = null;
+  for (let t = 0; t < 100 && !file; ++t) {
+    await new Promise((r) => setTimeout(r, 50));
+    try {
+      file = readdirSync(downloads).find((f) => f === 'ravoliiga.json');
+    } catch (e) {
+      // not there yet
+    }
+  }
+  assert.equal(file, 'ravoliiga.json', 'the downloaded save');
+  const terminal = plainGame(['--save', join(downloads, file)], [], work);
+  const lines = terminal.transcript.split('\n').map((l) => l.replace(/ +$/, ''));
+  // The prompt's row in the transcript holds only what is left of the cursor.
+  menu.rows.forEach((row, r) => {
+    const text = r === menu.cursor.row - 1 ? [...row].slice(0, menu.cursor.col - 1).join('').trimEnd() : row;
+    assert.ok(text === '' || isHelpHint(r, text) || lines.includes(text),
+      `the terminal's resumed menu has "${text}"`);
+  });
+
+  // The terminal's save opens in the page at the terminal's menu.
+  const terminalSave = join(work, 'terminal.json');
+  const played = plainGame(['--seed', '7', '--save', terminalSave], returnsAnswers(7, join(work, 'a7')).slice(0, 45), work);
+  assert.equal(played.status, 1, 'the terminal game ends at the end of its answers');
+  const shown = played.transcript.split('\n');
+  await (await page.$('#open-file')).uploadFile(terminalSave);
+  await page.waitForNavigation();
+  await idle(page);
+  const resumed = await snapshot(page);
+  const tail = new Set(shown.slice(-40).map((l) => l.replace(/ +$/, '')));
+  resumed.rows.forEach((row, r) => {
+    const text = r === resumed.cursor.row - 1 ? [...row].slice(0, resumed.cursor.col - 1).join('').trimEnd() : row;
+    assert.ok(text === '' || isHelpHint(r, text) || tail.has(text),
+      `the page's resumed menu row "${text}" is the terminal's`);
+  });
+  assert.ok(resumed.rows[resumed.cursor.row - 1].startsWith(MENU_PROMPT));
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('a stored save that is no good is refused and kept; no game starts over it', async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  await idle(page);
+  const newer = JSON.stringify({ game: 'ravoliiga-save', format_version: 99 });
+  await page.evaluate((text) => localStorage.setItem('ravoliiga-save', text), newer);
+  writeFileSync(join(work, 'newer.json'), newer);
+  const terminal = plainGame(['--save', 'newer.json'], [], work);
+  const reason = terminal.stderr.trim().replace(/^ravoliiga: cannot resume the game: newer.json: /, '');
+  await page.reload();
+  await page.waitForFunction(() => window.ravoliiga.over !== null);
+  assert.equal(await page.$eval('#message', (m) => m.textContent),
+               `cannot resume the game: the browser's save: ${reason}`);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), newer);
+  assert.equal((await snapshot(page)).picture, false, 'no title: no game');
+  // "Uusi peli" needs no question then, and starts one.
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('"Uusi peli" asks first; a finished game shows its end and then offers a new one',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  let menus = 0;
+  await play(page, answers, (shot) =>
+    shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '');
+  const before = await snapshot(page);
+  const stored = await page.evaluate(() => localStorage.getItem('ravoliiga-save'));
+  // Refused: nothing changes.
+  const questions = [];
+  page.once('dialog', (dialog) => {
+    questions.push(dialog.message());
+    dialog.dismiss();
+  });
+  await page.click('#new-game');
+  await idle(page);
+  assert.equal(questions.length, 1, 'the question before a new game');
+  assert.deepEqual(await snapshot(page), before);
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), stored);
+  // Agreed: the save goes, and a new game begins at the title.
+  page.once('dialog', (dialog) => dialog.accept());
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true, 'the title of the new game');
+  assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+
+  // The terminal's save of a finished game: the page shows its end again.
+  const finished = join(work, 'finished.json');
+  const whole = plainGame(['--seed', '3', '--save', finished], returnsAnswers(3, join(work, 'a3')),
+                          work);
+  assert.equal(whole.status, 0, whole.stderr);
+  assert.equal(JSON.parse(readFileSync(finished, 'utf8')).finished, true);
+  page.once('dialog', (dialog) => dialog.accept());
+  await (await page.$('#open-file')).uploadFile(finished);
+  await page.waitForNavigation();
+  let sawPicture = false;
+  for (let step = 0; step < 200; ++step) {
+    await idle(page);
+    const shot = await snapshot(page);
+    if (shot.over !== null) {
+      break;
+    }
+    sawPicture = sawPicture || shot.picture;
+    await page.keyboard.press('Enter');
+  }
+  const end = await snapshot(page);
+  assert.equal(end.over, '', 'the game ended without a fault');
+  assert.ok(sawPicture, 'the end picture');
+  assert.equal(await page.$eval('#new-game', (b) => b.classList.contains('offer')), true);
+  // Over: a new game needs no question.
+  await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+  await idle(page);
+  assert.equal((await snapshot(page)).picture, true);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('typing: the length limit, any key at a wait, letters without keys, the touch row',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`,
+                            { width: 412, height: 860, isMobile: true, hasTouch: true });
+  const { page } = opened;
+  await idle(page);
+  // Any key ends the title's wait: here a function key.
+  const before = await page.evaluate(() => window.ravoliiga.presents);
+  await page.keyboard.press('F2');
+  await idle(page, 1);
+  // The banner's 1000 frames of a millisecond each are shown once a 16 ms refresh, as the
+  // animation goes: 62 screens of it, then the credits' question.
+  assert.equal(await page.evaluate(() => window.ravoliiga.presents) - before, 62 + 1);
+  let shot = await snapshot(page);
+  assert.equal(shot.waiting, 1, 'the name is asked');
+  assert.equal(shot.picture, false);
+  // The touch row is there on a touch screen.
+  assert.equal(await page.$eval('#keys', (e) => getComputedStyle(e).display), 'flex');
+  // A letter that comes as a finished character from a Finnish layout's own key (keydown
+  // with key "ä"), and letters that come as text alone (an input method: no key event).
+  await page.keyboard.sendCharacter('Ö');
+  const session = await page.createCDPSession();
+  await session.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'ä', code: 'Quote',
+                                                  text: 'ä', unmodifiedText: 'ä' });
+  await session.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'ä', code: 'Quote' });
+  await page.keyboard.type('x'.repeat(70));
+  await idle(page);
+  // The answer's limit here is the room left on the prompt's row (the console asks for at
+  // most 60 characters, and no more than fit).
+  const echoed = async () => {
+    const { rows } = await snapshot(page);
+    return rows.find((text) => text.startsWith('Kirjoita nimesi'));
+  };
+  const prompt = 'Kirjoita nimesi, manageri...';
+  const room = 79 - prompt.length;
+  assert.equal(await echoed(), `${prompt}Öä${'x'.repeat(room - 2)}`, 'the answer stops at its limit');
+  await page.keyboard.press('Backspace');
+  await idle(page);
+  assert.equal(await echoed(), `${prompt}Öä${'x'.repeat(room - 3)}`);
+  // RETURN from the touch row ends the line; the arena's question follows.
+  await page.tap('#keys button[data-key="13"]');
+  await idle(page, 2);
+  shot = await snapshot(page);
+  assert.ok(shot.rows.some((r) => r.startsWith('Anna nimi jäähallillesi!')));
+  // Digits from the touch row: the level of difficulty after the arena's name.
+  await page.tap('#keys button[data-key="13"]');
+  await idle(page, 3);
+  await page.tap('#keys button[data-key="50"]');
+  await idle(page);
+  shot = await snapshot(page);
+  assert.equal(shot.rows[shot.cursor.row - 1], '? 2');
+  await checkClean(opened);
+  await opened.context.close();
+
+  // With a mouse and a keyboard only the letters are shown, for layouts without them; a
+  // seed that is no seed is told and not used.
+  const desk = await open(browser, `${server.url}?seed=12x`);
+  await idle(desk.page);
+  assert.match(await desk.page.$eval('#message', (m) => m.textContent), /^\?seed= takes a whole/);
+  await desk.page.keyboard.press('Enter');
+  await idle(desk.page, 1);
+  const shown = await desk.page.$$eval('#keys button', (buttons) =>
+    buttons.filter((b) => getComputedStyle(b).display !== 'none').map((b) => b.textContent));
+  assert.deepEqual(shown, ['ä', 'ö', 'å']);
+  await desk.page.click('#keys button[data-key="229"]');
+  await desk.page.keyboard.type('ke');
+  await idle(desk.page);
+  const rows = (await snapshot(desk.page)).rows;
+  assert.ok(rows.includes('Kirjoita nimesi, manageri...åke'), rows.join('\n'));
+  await checkClean(desk);
+  await desk.context.close();
+});
+
+let failed = 0;
+const only = process.argv[2];
+for (const { name, body } of tests) {
+  if (only && !name.includes(only)) {
+    continue;
+  }
+  const start = Date.now();
+  try {
+    await body();
+    console.log(`ok - ${name} (${Date.now() - start} ms)`);
+  } catch (e) {
+    ++failed;
+    console.log(`not ok - ${name}\n${e.stack}`);
+  }
+}
+await browser.close();
+await server.close();
+assert.ok(PREFIX);
+process.exit(failed ? 1 : 0);

@@ -1,0 +1,440 @@
+// The page's side of the game: draws the 80 x 25 cells the game sends (src/platform/web),
+// hands it the keys one at a time, shows the pictures and keeps the save in the browser's
+// storage. Nothing of the game itself is here.
+'use strict';
+
+(function () {
+  const COLS = 80;
+  const ROWS = 25;
+  // The 16 text colours, the classic VGA values.
+  const PALETTE = [
+    '#000000', '#0000aa', '#00aa00', '#00aaaa', '#aa0000', '#aa00aa', '#aa5500', '#aaaaaa',
+    '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
+  ];
+  const SAVE_KEY = 'ravoliiga-save';
+  // DejaVu Sans Mono: advance 0.602 em, ascent 0.928 em, descent 0.236 em.
+  const FONT = 'RavoMono';
+  const EM_PER_CELL_WIDTH = 1 / 0.602;
+  const MAX_SAVE_BYTES = 16 * 1024 * 1024;
+
+  const screenCanvas = document.getElementById('screen');
+  const pictureCanvas = document.getElementById('picture');
+  const cursorBox = document.getElementById('cursor');
+  const touchInput = document.getElementById('touch');
+  const messageLine = document.getElementById('message');
+  const context = screenCanvas.getContext('2d', { alpha: false });
+  const pictureContext = pictureCanvas.getContext('2d', { alpha: false });
+
+  // The cells the game sent (character * 16 + colour) and the ones drawn on the canvas.
+  const cells = new Uint32Array(ROWS * COLS).fill(32 * 16 + 7);
+  const drawn = new Uint32Array(ROWS * COLS).fill(0xffffffff);
+  let cursorRow = 1;
+  let cursorCol = 1;
+  let waiting = 0;  // 0: the game runs, 1: it reads a line, 2: it waits for a key
+  let pictureShown = false;
+  let leavePicture = false;
+  let cellWidth = 8;
+  let cellHeight = 16;
+  let fontPixels = 13;
+  let baseline = 12;
+
+  // What the tests read (and nothing the game needs).
+  const state = {
+    waiting: 0,
+    idle: false,     // the game waits for a key that is not there yet
+    answers: 0,      // lines ended with RETURN and key waits answered
+    presents: 0,     // screens the game handed over
+    titleShownAt: 0,  // performance.now() when the first picture was drawn
+    over: null,       // the game's end: its message ('' for a normal end)
+    screenText() {
+      const rows = [];
+      for (let r = 0; r < ROWS; ++r) {
+        let row = '';
+        for (let c = 0; c < COLS; ++c) {
+          row += String.fromCodePoint(cells[r * COLS + c] >>> 4);
+        }
+        rows.push(row.replace(/ +$/, ''));
+      }
+      return rows;
+    },
+    cursor() { return { row: cursorRow, col: cursorCol }; },
+    // Resolves when the game waits for a key that is not there and at least `answers` answers
+    // were given (or the game is over).
+    whenIdle(answers = 0) {
+      return new Promise((resolve) => {
+        const check = () => {
+          if ((state.idle && state.answers >= answers) || state.over !== null) {
+            resolve();
+            return true;
+          }
+          return false;
+        };
+        if (!check()) {
+          idleWaiters.push(check);
+        }
+      });
+    },
+    picture() { return pictureShown; },
+  };
+  window.ravoliiga = state;
+  let idleWaiters = [];
+  function tellIdle() {
+    idleWaiters = idleWaiters.filter((check) => !check());
+  }
+
+  // ---- drawing ----
+
+  function layout() {
+    const ratio = window.devicePixelRatio || 1;
+    const controls = document.getElementById('controls').offsetHeight +
+                     document.getElementById('keys').offsetHeight + 24;
+    const width = window.innerWidth * ratio;
+    const height = Math.max(100, window.innerHeight - controls) * ratio;
+    // Whole device pixels a cell, twice as high as wide: the screen grows a pixel at a time.
+    cellWidth = Math.max(4, Math.floor(Math.min(width / COLS, height / (2 * ROWS))));
+    cellHeight = 2 * cellWidth;
+    fontPixels = Math.floor(cellWidth * EM_PER_CELL_WIDTH);
+    baseline = Math.round((cellHeight - 1.164 * fontPixels) / 2 + 0.928 * fontPixels);
+    screenCanvas.width = COLS * cellWidth;
+    screenCanvas.height = ROWS * cellHeight;
+    screenCanvas.style.width = `${COLS * cellWidth / ratio}px`;
+    screenCanvas.style.height = `${ROWS * cellHeight / ratio}px`;
+    // The picture at its own 320 x 200, scaled by a whole number within the screen's area.
+    const scale = Math.max(1, Math.floor(Math.min(COLS * cellWidth / 320, ROWS * cellHeight / 200)));
+    pictureCanvas.style.width = `${320 * scale / ratio}px`;
+    pictureCanvas.style.height = `${200 * scale / ratio}px`;
+    pictureCanvas.style.left = `${(COLS * cellWidth - 320 * scale) / 2 / ratio}px`;
+    pictureCanvas.style.top = `${(ROWS * cellHeight - 200 * scale) / 2 / ratio}px`;
+    cursorBox.style.width = `${cellWidth / ratio}px`;
+    cursorBox.style.height = `${Math.max(2, Math.round(cellHeight / 8)) / ratio}px`;
+    drawn.fill(0xffffffff);
+    draw();
+  }
+
+  function draw() {
+    context.textBaseline = 'alphabetic';
+    context.font = `${fontPixels}px ${FONT}`;
+    for (let i = 0; i < ROWS * COLS; ++i) {
+      const cell = cells[i];
+      if (cell === drawn[i]) {
+        continue;
+      }
+      drawn[i] = cell;
+      const x = (i % COLS) * cellWidth;
+      const y = Math.floor(i / COLS) * cellHeight;
+      context.fillStyle = '#000000';
+      context.fillRect(x, y, cellWidth, cellHeight);
+      const ch = cell >>> 4;
+      if (ch !== 32) {
+        context.fillStyle = PALETTE[cell & 15];
+        context.fillText(String.fromCodePoint(ch), x, y + baseline);
+      }
+    }
+    placeCursor();
+  }
+
+  // The cursor blinks by a timer twice a second (a CSS animation would make the browser work
+  // at every frame) and, as GTK's cursors do, stops blinking and stays shown ten seconds
+  // after the last key: from then on a waiting game costs the page nothing at all.
+  const TOUCH = window.matchMedia('(pointer: coarse)');
+  const BLINK_MS = 500;
+  const BLINK_FOR_MS = 10000;
+  let blinkTimer = 0;
+  let blinkUntil = 0;
+  function blink() {
+    if (performance.now() >= blinkUntil || cursorBox.hidden) {
+      cursorBox.classList.remove('off');
+      clearInterval(blinkTimer);
+      blinkTimer = 0;
+      // The hidden field's own caret blinks too while it has the focus: a keyboard's next
+      // key gives it back (a phone keeps it, or its keyboard would close).
+      if (!TOUCH.matches && document.activeElement === touchInput) {
+        touchInput.blur();
+      }
+      return;
+    }
+    cursorBox.classList.toggle('off');
+  }
+  function restartBlink() {
+    blinkUntil = performance.now() + BLINK_FOR_MS;
+    cursorBox.classList.remove('off');
+    if (!blinkTimer) {
+      blinkTimer = setInterval(blink, BLINK_MS);
+    }
+  }
+  state.blinking = () => blinkTimer !== 0;
+
+  function placeCursor() {
+    const ratio = window.devicePixelRatio || 1;
+    const col = Math.min(cursorCol, COLS);
+    cursorBox.hidden = waiting === 0 || pictureShown;
+    cursorBox.style.left = `${(col - 1) * cellWidth / ratio}px`;
+    cursorBox.style.top = `${(cursorRow * cellHeight - Math.max(2, Math.round(cellHeight / 8))) / ratio}px`;
+    // In the colour of what is typed there: the cell's, or the prompt's left of it.
+    const at = (cursorRow - 1) * COLS + col - 1;
+    const from = (cells[at] >>> 4) !== 32 || col === 1 ? at : at - 1;
+    cursorBox.style.background = PALETTE[(cells[from] & 15) || 7];
+    if (!cursorBox.hidden) {
+      restartBlink();
+    }
+  }
+
+  function showPicture(rgb) {
+    const image = pictureContext.createImageData(320, 200);
+    for (let p = 0, q = 0; p < 320 * 200; ++p, q += 3) {
+      image.data[4 * p] = rgb[q];
+      image.data[4 * p + 1] = rgb[q + 1];
+      image.data[4 * p + 2] = rgb[q + 2];
+      image.data[4 * p + 3] = 255;
+    }
+    pictureContext.putImageData(image, 0, 0);
+    pictureShown = true;
+    leavePicture = false;
+    pictureCanvas.hidden = false;
+    screenCanvas.style.visibility = 'hidden';
+    cursorBox.hidden = true;
+    if (!state.titleShownAt) {
+      state.titleShownAt = performance.now();
+    }
+  }
+
+  function hidePicture() {
+    pictureShown = false;
+    leavePicture = false;
+    pictureCanvas.hidden = true;
+    screenCanvas.style.visibility = 'visible';
+  }
+
+  // ---- keys ----
+
+  const keys = [];
+  let keyWaiter = null;
+
+  function pushKey(code) {
+    if (keyWaiter) {
+      const resolve = keyWaiter;
+      keyWaiter = null;
+      state.idle = false;
+      if (code === 13 || waiting === 2) {
+        ++state.answers;
+      }
+      resolve(code);
+    } else {
+      keys.push(code);
+    }
+  }
+
+  function nextKey() {
+    if (keys.length > 0) {
+      const code = keys.shift();
+      if (code === 13 || waiting === 2) {
+        ++state.answers;
+      }
+      return Promise.resolve(code);
+    }
+    state.idle = true;
+    const key = new Promise((resolve) => { keyWaiter = resolve; });
+    tellIdle();
+    return key;
+  }
+
+  const MODIFIERS = new Set(['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock', 'Dead',
+                             'Unidentified', 'Process', 'Compose', 'NumLock', 'ScrollLock']);
+
+  document.addEventListener('keydown', (event) => {
+    if (event.isComposing || event.target.tagName === 'BUTTON' ||
+        (event.target.tagName === 'INPUT' && event.target !== touchInput)) {
+      return;
+    }
+    const shortcut = (event.ctrlKey || event.metaKey) && !event.getModifierState('AltGraph');
+    let code = null;
+    if (event.key === 'Enter') {
+      code = 13;
+    } else if (event.key === 'Backspace') {
+      code = 8;
+    } else if ([...event.key].length === 1 && !shortcut) {
+      code = event.key.codePointAt(0);
+    } else if (waiting === 2 && !MODIFIERS.has(event.key) && !shortcut) {
+      code = 0;  // any key ends a key wait
+    }
+    if (document.activeElement !== touchInput && !event.target.closest('button')) {
+      focusTyping();
+    }
+    if (code === null) {
+      return;
+    }
+    event.preventDefault();
+    pushKey(code);
+  });
+
+  // A phone's keyboard types into the hidden field (its key events say nothing).
+  touchInput.addEventListener('input', () => {
+    for (const ch of touchInput.value) {
+      pushKey(ch === '\n' ? 13 : ch.codePointAt(0));
+    }
+    touchInput.value = '';
+  });
+  // Typing goes to the hidden field wherever the player clicks, so that what a keyboard
+  // gives without a key of its own (a composed letter, an input method) arrives too.
+  function focusTyping() {
+    touchInput.focus({ preventScroll: true });
+  }
+  document.addEventListener('click', (event) => {
+    if (event.target.tagName !== 'LABEL' && event.target.tagName !== 'INPUT') {
+      focusTyping();
+    }
+  });
+  for (const button of document.querySelectorAll('#keys button')) {
+    button.addEventListener('click', (event) => {
+      event.preventDefault();
+      pushKey(Number(button.dataset.key));
+    });
+  }
+
+  // ---- saves ----
+
+  function say(text) {
+    messageLine.textContent = text;
+  }
+
+  document.getElementById('new-game').addEventListener('click', () => {
+    if (state.over !== null ||
+        window.confirm('Heitetäänkö käynnissä oleva peli pois ja aloitetaan uusi?')) {
+      try {
+        localStorage.removeItem(SAVE_KEY);
+      } catch (e) {
+        // nothing kept, nothing to remove
+      }
+      location.reload();
+    }
+  });
+
+  document.getElementById('download').addEventListener('click', () => {
+    let text = null;
+    try {
+      text = localStorage.getItem(SAVE_KEY);
+    } catch (e) {
+      // no storage
+    }
+    if (text === null) {
+      say('Selaimessa ei ole tallennusta.');
+      return;
+    }
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
+    link.download = 'ravoliiga.json';
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+  });
+
+  // The checks of --save, in the game's own code; the running game is left as it is unless
+  // the file is good and the player agrees.
+  function checkSave(name, text) {
+    const nameBytes = Module.lengthBytesUTF8(name) + 1;
+    const textBytes = Module.lengthBytesUTF8(text) + 1;
+    const namePointer = Module._malloc(nameBytes);
+    const textPointer = Module._malloc(textBytes);
+    try {
+      Module.stringToUTF8(name, namePointer, nameBytes);
+      Module.stringToUTF8(text, textPointer, textBytes);
+      return Module.UTF8ToString(Module._rl_web_check_save(namePointer, textPointer));
+    } finally {
+      Module._free(namePointer);
+      Module._free(textPointer);
+    }
+  }
+
+  const openFile = document.getElementById('open-file');
+  openFile.addEventListener('change', async () => {
+    const file = openFile.files[0];
+    openFile.value = '';
+    if (!file) {
+      return;
+    }
+    if (file.size > MAX_SAVE_BYTES) {
+      say(`cannot resume the game: ${file.name}: too large for a save`);
+      return;
+    }
+    const text = await file.text();
+    const refusal = checkSave(file.name, text);
+    if (refusal) {
+      say(refusal);
+      return;
+    }
+    if (!window.confirm('Jatketaanko tallennuksesta? Käynnissä oleva peli heitetään pois.')) {
+      return;
+    }
+    try {
+      localStorage.setItem(SAVE_KEY, text);
+    } catch (e) {
+      say('Selain ei ota tallennusta vastaan.');
+      return;
+    }
+    location.reload();
+  });
+
+  // ---- the program ----
+
+  window.Module = {
+    rlSaveKey: SAVE_KEY,
+    rlSeed() {
+      const seed = new URLSearchParams(location.search).get('seed');
+      if (seed === null) {
+        return -1;
+      }
+      if (/^[0-9]{1,10}$/.test(seed) && Number(seed) <= 4294967295) {
+        return Number(seed);
+      }
+      say('?seed= takes a whole number from 0 to 4294967295: this game is not seeded');
+      return -1;
+    },
+    rlPresent(view, row, col, how) {
+      ++state.presents;
+      cells.set(view);
+      cursorRow = row;
+      cursorCol = col;
+      waiting = how;
+      state.waiting = how;
+      if (leavePicture) {
+        hidePicture();
+      }
+      if (!pictureShown) {
+        draw();
+      }
+    },
+    rlNextKey: nextKey,
+    rlDiscardKeys() {
+      keys.length = 0;
+    },
+    rlPicture: showPicture,
+    rlTextMode() {
+      leavePicture = true;
+    },
+    rlGameOver(text) {
+      waiting = 0;
+      state.waiting = 0;
+      state.over = text;
+      placeCursor();
+      say(text || 'Peli päättyi. Uusi peli alkaa napista.');
+      document.getElementById('new-game').classList.add('offer');
+      tellIdle();
+    },
+    print(text) {
+      console.log(text);
+    },
+    printErr(text) {
+      console.warn(text);
+    },
+  };
+
+  window.addEventListener('resize', layout);
+  layout();
+  focusTyping();
+  // The cells drawn before the font came are drawn again with it.
+  document.fonts.load(`${fontPixels}px ${FONT}`).then(() => {
+    drawn.fill(0xffffffff);
+    draw();
+  });
+})();
