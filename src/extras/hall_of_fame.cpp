@@ -360,12 +360,15 @@ std::string fame_table(const std::vector<FameEntry>& entries) {
 void show_fame_place(Game& g,
                      const HallOfFame::Added& added,
                      const std::vector<std::string>& problems) {
-  // The rows around the player's own: at most this many, the player's among them.
+  // The rows around the player's own: at most this many, the player's among them, and one
+  // fewer for each line told of the file, so that the screen's 25 rows hold it all (the 13
+  // rows of the rest, the last one without a newline that would scroll the title away).
   constexpr size_t kShown = 12;
+  const size_t shown = problems.size() < kShown ? kShown - problems.size() : 1;
   const size_t count = added.entries.size();
-  size_t first = added.place >= kShown / 2 ? added.place - kShown / 2 : 0;
-  if (first + kShown > count) {
-    first = count > kShown ? count - kShown : 0;
+  size_t first = added.place >= shown / 2 ? added.place - shown / 2 : 0;
+  if (first + shown > count) {
+    first = count > shown ? count - shown : 0;
   }
   g.con.cls();
   g.con.color(14);
@@ -391,7 +394,7 @@ void show_fame_place(Game& g,
   g.con.print_line();
   g.con.color(8);
   g.con.print_line(heading_row());
-  for (size_t i = first; i < std::min(count, first + kShown); ++i) {
+  for (size_t i = first; i < std::min(count, first + shown); ++i) {
     g.con.color(i == added.place ? 14 : 7);
     g.con.print_line(entry_row(added.entries[i], i));
   }
@@ -405,7 +408,7 @@ void show_fame_place(Game& g,
   g.con.print_line(tr(kLegend2));
   g.con.print_line(tr("Koko listan näet komennolla: ravoliiga --hall-of-fame"));
   g.con.print_line();
-  g.con.print_line(tr("Paina jotain näppäintä..."));
+  g.con.print(tr("Paina jotain näppäintä..."));
   g.con.wait_key();
 }
 
