@@ -9,6 +9,7 @@
 
 #include "extras/data_folder.h"
 #include "platform/atomic_file.h"
+#include "platform/i18n.h"
 #include "platform/text.h"
 #include "screens/statistics.h"
 
@@ -59,27 +60,38 @@ std::string number(int value, size_t width) {
   return digits.size() < width ? fit(digits, width, true) : " " + digits;
 }
 
-// "2027-01-02 21:05" as a Finnish date, "2.1.2027".
-std::string finnish_date(const std::string& ended) {
+// The day of "2027-01-02 21:05" as the language writes it: "2.1.2027", in English
+// "2027-01-02".
+std::string ended_date(const std::string& ended) {
   int year = 0;
   int month = 0;
   int day = 0;
   if (std::sscanf(ended.c_str(), "%d-%d-%d", &year, &month, &day) != 3) {
     return ended;
   }
+  if (in_english()) {
+    return ended.substr(0, ended.find(' '));
+  }
   return std::to_string(day) + "." + std::to_string(month) + "." + std::to_string(year);
 }
 
-// The columns of an entry's row and of the heading above them: a name, then numbers.
+// The assessment as it was given (a Finnish text of the final statistics), in the language
+// of the screen (an empty one would ask for the catalogue's header).
+std::string rating_text(const std::string& rating) {
+  return rating.empty() ? rating : std::string(tr(rating.c_str()));
+}
+
+// The columns of an entry's row and of the heading above them: a name, then numbers. A
+// heading is cut to its width; a number's is a character narrower, for the blank before it.
 struct Column {
   std::string_view heading;
   size_t width;
 };
-constexpr Column kPlace{"Sija", 4};
-constexpr Column kManager{"Manageri", 18};
-constexpr Column kCounts[] = {{"Taso", 5},   {"Kaudet", 7}, {"Mest", 5},
-                              {"Hopea", 6},  {"Runk", 5},   {"Ottelut", 8},
-                              {"Voitot", 7}, {"Tasap", 6},  {"Häv", 5}};
+constexpr Column kPlace{N_("Sija"), 4};
+constexpr Column kManager{N_("Manageri"), 18};
+constexpr Column kCounts[] = {{N_("Taso"), 5},   {N_("Kaudet"), 7}, {N_("Mest"), 5},
+                              {N_("Hopea"), 6},  {N_("Runk"), 5},   {N_("Ottelut"), 8},
+                              {N_("Voitot"), 7}, {N_("Tasap"), 6},  {N_("Häv"), 5}};
 
 std::string entry_row(const FameEntry& e, size_t place) {
   std::string row =
@@ -93,17 +105,21 @@ std::string entry_row(const FameEntry& e, size_t place) {
 }
 
 std::string heading_row() {
-  std::string row = fit(kPlace.heading, kPlace.width + 2) + fit(kManager.heading, kManager.width);
+  std::string row =
+      fit(tr(kPlace.heading), kPlace.width + 2) + fit(tr(kManager.heading), kManager.width);
   for (const Column& c : kCounts) {
-    row += fit(c.heading, c.width, true);
+    row += fit(tr(c.heading), c.width, true);
   }
   return row;
 }
 
 constexpr std::string_view kLegend1 =
-    "Mest = mestaruudet, Runk = runkosarjan voitot; ottelut, voitot, tasapelit ja";
+    N_("Mest = mestaruudet, Runk = runkosarjan voitot; ottelut, voitot, tasapelit ja");
 constexpr std::string_view kLegend2 =
-    "häviöt runkosarjassa. * = peli lopetettiin 99:llä ennen viimeistä kautta.";
+    N_("häviöt runkosarjassa. * = peli lopetettiin 99:llä ennen viimeistä kautta.");
+
+// TRANSLATORS: %1$s is why the file could not be written, in English.
+constexpr const char* kNotEntered = N_("Kunniagalleriaan kirjaaminen epäonnistui: %1$s");
 
 [[noreturn]] void damaged(const std::filesystem::path& file, const std::string& problem) {
   throw HallOfFameError(file, problem);
@@ -277,7 +293,7 @@ std::optional<HallOfFame::Added> HallOfFame::add(const FameEntry& entry) {
   try {
     make_private_folder(file_.parent_path());
   } catch (const DataFolderError& e) {
-    problems_.push_back("Kunniagalleriaan kirjaaminen epäonnistui: " + std::string(e.what()));
+    problems_.push_back(format_message(tr(kNotEntered), {e.what()}));
     return std::nullopt;
   }
   std::vector<FameEntry> entries;
@@ -287,11 +303,17 @@ std::optional<HallOfFame::Added> HallOfFame::add(const FameEntry& entry) {
     // Kept for the player to look at; the new file starts with this game.
     try {
       const std::filesystem::path aside = keep_aside(file_, std::time(nullptr));
-      problems_.push_back("Kunniagalleria oli vioittunut: " + e.problem());
-      problems_.push_back("Vanha tiedosto on tallessa: " + aside.filename().string());
+      // TRANSLATORS: %1$s is what is wrong with the file, in English.
+      problems_.push_back(format_message(tr("Kunniagalleria oli vioittunut: %1$s"), {e.problem()}));
+      // TRANSLATORS: %1$s is the name of the file.
+      problems_.push_back(
+          format_message(tr("Vanha tiedosto on tallessa: %1$s"), {aside.filename().string()}));
     } catch (const DataFolderError& moving) {
-      problems_.push_back("Kunniagalleria on vioittunut: " + e.problem());
-      problems_.push_back("Sitä ei voitu siirtää syrjään: " + std::string(moving.what()));
+      // TRANSLATORS: %1$s is what is wrong with the file, in English.
+      problems_.push_back(format_message(tr("Kunniagalleria on vioittunut: %1$s"), {e.problem()}));
+      // TRANSLATORS: %1$s is why the file could not be moved, in English.
+      problems_.push_back(
+          format_message(tr("Sitä ei voitu siirtää syrjään: %1$s"), {moving.what()}));
       return std::nullopt;
     }
   }
@@ -311,7 +333,7 @@ std::optional<HallOfFame::Added> HallOfFame::add(const FameEntry& entry) {
   try {
     replace_file_atomically(file_, doc.dump(1) + "\n");
   } catch (const FileWriteError& e) {
-    problems_.push_back("Kunniagalleriaan kirjaaminen epäonnistui: " + std::string(e.what()));
+    problems_.push_back(format_message(tr(kNotEntered), {e.what()}));
     return std::nullopt;
   }
   const auto at = std::find(entries.begin(), entries.end(), entry);
@@ -319,52 +341,60 @@ std::optional<HallOfFame::Added> HallOfFame::add(const FameEntry& entry) {
 }
 
 std::string fame_table(const std::vector<FameEntry>& entries) {
-  std::string out = "RAVOLIIGA'26 - KUNNIAGALLERIA\n\n";
+  std::string out = std::string(tr("RAVOLIIGA'26 - KUNNIAGALLERIA")) + "\n\n";
   if (entries.empty()) {
     return out +
-           "Kunniagalleria on vielä tyhjä. Peli kirjataan siihen, kun se päättyy viimeisen\n"
-           "kauden jälkeen tai kun se lopetetaan 99:llä ensimmäisen kauden jälkeen.\n";
+           tr("Kunniagalleria on vielä tyhjä. Peli kirjataan siihen, kun se päättyy viimeisen\n"
+              "kauden jälkeen tai kun se lopetetaan 99:llä ensimmäisen kauden jälkeen.\n");
   }
   out += heading_row() + "\n";
   for (size_t i = 0; i < entries.size(); ++i) {
     const FameEntry& e = entries[i];
     out += entry_row(e, i) + "\n";
-    out += "      " + fit(e.arena, kManager.width) + "  " + e.rating + "  " +
-           finnish_date(e.ended) + "\n";
+    out += "      " + fit(e.arena, kManager.width) + "  " + rating_text(e.rating) + "  " +
+           ended_date(e.ended) + "\n";
   }
-  return out + "\n" + std::string(kLegend1) + "\n" + std::string(kLegend2) + "\n";
+  return out + "\n" + std::string(tr(kLegend1)) + "\n" + std::string(tr(kLegend2)) + "\n";
 }
 
 void show_fame_place(Game& g,
                      const HallOfFame::Added& added,
                      const std::vector<std::string>& problems) {
-  // The rows around the player's own: at most this many, the player's among them.
+  // The rows around the player's own: at most this many, the player's among them, and one
+  // fewer for each line told of the file, so that the screen's 25 rows hold it all (the 13
+  // rows of the rest, the last one without a newline that would scroll the title away).
   constexpr size_t kShown = 12;
+  const size_t shown = problems.size() < kShown ? kShown - problems.size() : 1;
   const size_t count = added.entries.size();
-  size_t first = added.place >= kShown / 2 ? added.place - kShown / 2 : 0;
-  if (first + kShown > count) {
-    first = count > kShown ? count - kShown : 0;
+  size_t first = added.place >= shown / 2 ? added.place - shown / 2 : 0;
+  if (first + shown > count) {
+    first = count > shown ? count - shown : 0;
   }
   g.con.cls();
   g.con.color(14);
-  g.con.print_line("KUNNIAGALLERIA");
+  g.con.print_line(tr("KUNNIAGALLERIA"));
   g.con.color(8);
   g.con.print_line();
   g.con.color(15);
   if (added.place == 0) {
-    g.con.print_line("Olet kunniagallerian kärjessä!");
+    g.con.print_line(tr("Olet kunniagallerian kärjessä!"));
   } else {
-    g.con.print_line("Sijoituksesi kunniagalleriassa: " + std::to_string(added.place + 1) + ".");
+    // TRANSLATORS: %1$s is the place, from 2 on.
+    g.con.print_line(format_message(tr("Sijoituksesi kunniagalleriassa: %1$s."),
+                                    {std::to_string(added.place + 1)}));
   }
   g.con.color(12);
-  g.con.print_line("Arvio sinusta: " + added.entries[added.place].rating);
+  // TRANSLATORS: %1$s is the assessment of the final statistics.
+  g.con.print_line(
+      format_message(tr("Arvio sinusta: %1$s"), {rating_text(added.entries[added.place].rating)}));
   g.con.color(7);
-  g.con.print_line("Kunniagalleriassa on " + std::to_string(count) +
-                   (count == 1 ? " peli." : " peliä."));
+  g.con.print_line(format_message(
+      trn("Kunniagalleriassa on %1$s peli.", "Kunniagalleriassa on %1$s peliä.", count),
+      {std::to_string(count)}));
   g.con.print_line();
   g.con.color(8);
   g.con.print_line(heading_row());
-  for (size_t i = first; i < std::min(count, first + kShown); ++i) {
+  for (size_t i = first; i < std::min(count, first + shown); ++i) {
     g.con.color(i == added.place ? 14 : 7);
     g.con.print_line(entry_row(added.entries[i], i));
   }
@@ -374,11 +404,11 @@ void show_fame_place(Game& g,
     g.con.print_line(problem);
   }
   g.con.color(8);
-  g.con.print_line(kLegend1);
-  g.con.print_line(kLegend2);
-  g.con.print_line("Koko listan näet komennolla: ravoliiga --hall-of-fame");
+  g.con.print_line(tr(kLegend1));
+  g.con.print_line(tr(kLegend2));
+  g.con.print_line(tr("Koko listan näet komennolla: ravoliiga --hall-of-fame"));
   g.con.print_line();
-  g.con.print_line("Paina jotain näppäintä...");
+  g.con.print(tr("Paina jotain näppäintä..."));
   g.con.wait_key();
 }
 

@@ -70,8 +70,8 @@ class HallOfFame {
   };
   std::optional<Added> add(const FameEntry& entry);
 
-  // What went wrong with the file this run, in Finnish, a line each (within 80 columns but
-  // for a reason the system gives).
+  // What went wrong with the file this run, in the game's language, a line each (within 80
+  // columns but for a reason the system gives).
   const std::vector<std::string>& problems() const { return problems_; }
   const std::filesystem::path& file() const { return file_; }
 
@@ -80,7 +80,8 @@ class HallOfFame {
   std::vector<std::string> problems_;
 };
 
-// The hall of fame as a table within 80 columns, best first, for --hall-of-fame.
+// The hall of fame as a table within 80 columns, best first, for --hall-of-fame, in the
+// game's language.
 std::string fame_table(const std::vector<FameEntry>& entries);
 
 // The screen after the end of a game: the player's place and the entries around it.

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/i18n.h"
+
 namespace rl {
 
 namespace {
@@ -32,10 +34,10 @@ void draw_page(Game& g, const HelpTexts& texts, size_t index) {
   const HelpPage& page = texts.pages[index];
   g.con.cls();
   g.con.color(14);
-  g.con.print(std::string(texts.title) + std::string(page.heading));
+  g.con.print(std::string(tr(texts.title)) + std::string(tr(page.heading)));
   g.con.locate(1, kPageNumberCol);
   g.con.color(8);
-  g.con.print(std::string(texts.page) + std::to_string(index + 1) + "/" +
+  g.con.print(std::string(tr(texts.page)) + std::to_string(index + 1) + "/" +
               std::to_string(texts.pages.size()));
   int row = kFirstLineRow;
   for (const HelpLine& line : page.lines) {
@@ -45,7 +47,7 @@ void draw_page(Game& g, const HelpTexts& texts, size_t index) {
     g.con.locate(row++, 1);
     if (!line.text.empty()) {
       g.con.color(line.color);
-      g.con.print(line.text);
+      g.con.print(tr(line.text));
     }
   }
 }
@@ -54,7 +56,7 @@ void draw_page(Game& g, const HelpTexts& texts, size_t index) {
 
 bool is_help_answer(std::string_view answer) {
   return answer == "?" || same_letters(answer, "ohje") || same_letters(answer, "ohjeet") ||
-         same_letters(answer, "apua");
+         same_letters(answer, "apua") || (in_english() && same_letters(answer, "help"));
 }
 
 void show_help(Game& g) {
@@ -64,7 +66,7 @@ void show_help(Game& g) {
     g.con.locate(kPromptRow, 1);
     g.con.color(8);
     const bool last = i + 1 == texts.pages.size();
-    if (g.con.input_text(last ? texts.last : texts.next, false) == "0") {
+    if (g.con.input_text(tr(last ? texts.last : texts.next), false) == "0") {
       break;
     }
   }

@@ -19,7 +19,8 @@ struct HelpPage {
   std::span<const HelpLine> lines;
 };
 
-// Every text of the help, in one table (help_texts.cpp).
+// Every text of the help, in one table (help_texts.cpp), in Finnish: each text is a message
+// of the catalogue, shown through tr (an empty line is no message and stays empty).
 struct HelpTexts {
   std::string_view hint;            // the line under the main menu that tells where the help is
   std::string_view title;           // before a page's heading
@@ -30,8 +31,8 @@ struct HelpTexts {
 };
 const HelpTexts& help_texts();
 
-// "?", "ohje", "ohjeet" and "apua", in any case: the answers at the main menu that open the
-// help. None of them is a choice or a code of the menu.
+// "?", "ohje", "ohjeet" and "apua", in any case, and in English "help" as well: the answers
+// at the main menu that open the help. None of them is a choice or a code of the menu.
 bool is_help_answer(std::string_view answer);
 
 // The help pages one after another, RETURN for the next; "0" leaves at once. Leaves the

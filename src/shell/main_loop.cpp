@@ -153,8 +153,8 @@ constexpr int kSaveFailureRow = 22;
 void print_save_failure(Game& g, const std::string& reason) {
   const int row = g.con.screen().row();
   const int col = g.con.screen().col();
-  std::u32string line =
-      decode_utf8(format_message(tr("TALLENNUS EPÄONNISTUI: %1$s. Peli jatkuu."), {finnish_reason(reason)}));
+  std::u32string line = decode_utf8(
+      format_message(tr("TALLENNUS EPÄONNISTUI: %1$s. Peli jatkuu."), {finnish_reason(reason)}));
   line.resize(std::min<size_t>(line.size(), Screen::kCols));
   g.con.color(12);
   g.con.locate(kSaveFailureRow, 1);
@@ -176,7 +176,7 @@ void print_help_hint(Game& g) {
   const int col = g.con.screen().col();
   g.con.color(8);
   g.con.locate(kHelpHintRow, 1);
-  g.con.print(help_texts().hint);
+  g.con.print(tr(help_texts().hint));
   g.con.locate(row, col);
 }
 

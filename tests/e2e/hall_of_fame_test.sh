@@ -25,6 +25,13 @@ grep -q '^Olet kunniagallerian kärjessä!$' <<<"$after" || fail "the place is n
 [ "$(grep -c '^ *1\. A\. Nonyymi ' table)" = 1 ] || fail "the game is not first: $(cat table)"
 wide=$(awk 'length > 80' table)
 [ -z "$wide" ] || fail "the table runs past 80 columns: $wide"
+# In English the same table, its title and headings English, as narrow.
+"$BIN" --lang en --hall-of-fame >table-en || fail "--lang en --hall-of-fame: status $?"
+grep -q "^RAVOLIIGA'26 - HALL OF FAME$" table-en || fail "the table is not in English: $(cat table-en)"
+grep -q '^Rank  Manager  .* Games  *Wins  *Ties  *Loss$' table-en || fail "the headings: $(cat table-en)"
+[ "$(grep -c '^ *1\. A\. Nonyymi ' table-en)" = 1 ] || fail "the English table: $(cat table-en)"
+wide=$(awk 'length > 80' table-en)
+[ -z "$wide" ] || fail "the English table runs past 80 columns: $wide"
 # The same game shown again from its finished save: still one entry.
 printf '\n' | "$BIN" --save game.json >again 2>err || fail "the finished game again: $(cat err)"
 grep -q '^Olet kunniagallerian kärjessä!$' again || fail "the finished game again: no place"

@@ -241,5 +241,32 @@ TEST(HallOfFameTable, WithinEightyColumnsWhateverTheNames) {
   EXPECT_NE(fame_table({}).find("tyhjä"), std::string::npos);
 }
 
+// However long the list and whatever is told of the file, the screen keeps its title on the
+// top row and the player's own entry in sight: nothing scrolls.
+TEST(HallOfFamePlace, TheScreenHoldsItsTitleAndThePlayersRowWhateverIsTold) {
+  std::vector<FameEntry> entries;
+  for (int i = 0; i < 30; ++i) {
+    entries.push_back(entry(std::to_string(i), 30 - i, 0, 0, 10, 0, 20));
+  }
+  for (const size_t place : {size_t{0}, size_t{14}, size_t{29}}) {
+    for (const size_t told : {size_t{0}, size_t{1}, size_t{2}, size_t{3}}) {
+      TestGame t;
+      const std::vector<std::string> problems(told, "Kunniagalleria oli vioittunut: syy");
+      show_fame_place(t.g, HallOfFame::Added{entries, place}, problems);
+      EXPECT_EQ(t.row(1), "KUNNIAGALLERIA") << place << " " << told;
+      EXPECT_EQ(t.row(Screen::kRows), "Paina jotain näppäintä...") << place << " " << told;
+      const std::string own = "Manageri " + std::to_string(place);
+      int own_rows = 0;
+      for (int r = 1; r <= Screen::kRows; ++r) {
+        if (t.row(r).find(own + " ") != std::string::npos) {
+          ++own_rows;
+          EXPECT_EQ(t.color_at(r, 1), 14) << t.row(r);
+        }
+      }
+      EXPECT_EQ(own_rows, 1) << place << " " << told << "\n" << t.text();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rl
