@@ -12,6 +12,14 @@
     '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
   ];
   const SAVE_KEY = 'ravoliiga-save';
+  // When the game under SAVE_KEY was saved (milliseconds since 1970, as Date.now() gives).
+  const SAVED_AT_KEY = 'ravoliiga-saved-at';
+  // The games kept aside: SAVE_KEY, the local date and time they were saved, and a number
+  // from 2 on when two have the same minute ("ravoliiga-save-2027-01-02-2105-2"), as the
+  // terminal names its kept files.
+  const KEPT_KEY = /^ravoliiga-save-([0-9]{4})-([0-9]{2})-([0-9]{2})-([0-9]{2})([0-9]{2})(-[0-9]+)?$/;
+  // In this tab's sessionStorage once the game has started in it: a reload goes on at once.
+  const TAB_KEY = 'ravoliiga-started';
   // DejaVu Sans Mono: advance 0.602 em, ascent 0.928 em, descent 0.236 em.
   const FONT = 'RavoMono';
   const EM_PER_CELL_WIDTH = 1 / 0.602;
@@ -242,7 +250,7 @@
                              'Unidentified', 'Process', 'Compose', 'NumLock', 'ScrollLock']);
 
   document.addEventListener('keydown', (event) => {
-    if (event.isComposing || event.target.tagName === 'BUTTON' ||
+    if (event.isComposing || event.target.tagName === 'BUTTON' || event.target.tagName === 'SELECT' ||
         (event.target.tagName === 'INPUT' && event.target !== touchInput)) {
       return;
     }
@@ -280,7 +288,7 @@
     touchInput.focus({ preventScroll: true });
   }
   document.addEventListener('click', (event) => {
-    if (event.target.tagName !== 'LABEL' && event.target.tagName !== 'INPUT') {
+    if (!['LABEL', 'INPUT', 'SELECT', 'OPTION'].includes(event.target.tagName)) {
       focusTyping();
     }
   });
@@ -297,32 +305,99 @@
     messageLine.textContent = text;
   }
 
+  function stored(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (e) {
+      return null;  // no storage
+    }
+  }
+
+  function keptKeys() {
+    const kept = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        if (KEPT_KEY.test(localStorage.key(i))) {
+          kept.push(localStorage.key(i));
+        }
+      }
+    } catch (e) {
+      // no storage, nothing kept
+    }
+    // The newest first: the names sort by their time, then by their number.
+    return kept.sort((a, b) => b.localeCompare(a, 'en', { numeric: true }));
+  }
+
+  // Moves the stored game under a key of its own, named by when it was saved. Throws when
+  // the storage refuses (then nothing is moved). Returns the key, or null when no game is
+  // stored.
+  function keepAside() {
+    const text = localStorage.getItem(SAVE_KEY);
+    if (text === null) {
+      return null;
+    }
+    const when = new Date(Number(localStorage.getItem(SAVED_AT_KEY)) || Date.now());
+    const two = (n) => String(n).padStart(2, '0');
+    const base = `${SAVE_KEY}-${when.getFullYear()}-${two(when.getMonth() + 1)}-` +
+                 `${two(when.getDate())}-${two(when.getHours())}${two(when.getMinutes())}`;
+    let key = base;
+    for (let n = 2; localStorage.getItem(key) !== null; ++n) {
+      key = `${base}-${n}`;
+    }
+    localStorage.setItem(key, text);
+    localStorage.removeItem(SAVE_KEY);
+    localStorage.removeItem(SAVED_AT_KEY);
+    listKept();
+    return key;
+  }
+
+  // The list beside "Lataa tallennus": the running game's save and the kept ones.
+  const savesList = document.getElementById('saves');
+  function listKept() {
+    const chosen = savesList.value;
+    savesList.replaceChildren(new Option('Nykyinen peli', SAVE_KEY));
+    for (const key of keptKeys()) {
+      const [, year, month, day, hour, minute, n] = KEPT_KEY.exec(key);
+      const label = `Talteen ${Number(day)}.${Number(month)}.${year} klo ${hour}.${minute}` +
+                    (n ? ` (${n.slice(1)})` : '');
+      savesList.add(new Option(label, key));
+    }
+    savesList.value = chosen;
+    if (savesList.selectedIndex < 0) {
+      savesList.selectedIndex = 0;
+    }
+    savesList.hidden = savesList.length < 2;
+  }
+
   document.getElementById('new-game').addEventListener('click', () => {
     if (state.over !== null ||
-        window.confirm('Heitetäänkö käynnissä oleva peli pois ja aloitetaan uusi?')) {
+        window.confirm('Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.')) {
       try {
-        localStorage.removeItem(SAVE_KEY);
+        keepAside();
       } catch (e) {
-        // nothing kept, nothing to remove
+        if (!window.confirm('Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?')) {
+          return;
+        }
+        try {
+          localStorage.removeItem(SAVE_KEY);
+        } catch (e2) {
+          // nothing stored, nothing to remove
+        }
       }
       location.reload();
     }
   });
 
   document.getElementById('download').addEventListener('click', () => {
-    let text = null;
-    try {
-      text = localStorage.getItem(SAVE_KEY);
-    } catch (e) {
-      // no storage
-    }
+    const key = savesList.value || SAVE_KEY;
+    const text = stored(key);
     if (text === null) {
       say('Selaimessa ei ole tallennusta.');
       return;
     }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
-    link.download = 'ravoliiga.json';
+    link.download = `${key.replace(SAVE_KEY, 'ravoliiga')}.json`;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -363,11 +438,13 @@
       say(refusal);
       return;
     }
-    if (!window.confirm('Jatketaanko tallennuksesta? Käynnissä oleva peli heitetään pois.')) {
+    if (!window.confirm('Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.')) {
       return;
     }
     try {
+      keepAside();
       localStorage.setItem(SAVE_KEY, text);
+      localStorage.setItem(SAVED_AT_KEY, String(file.lastModified || Date.now()));
     } catch (e) {
       say('Selain ei ota tallennusta vastaan.');
       return;
@@ -379,6 +456,34 @@
 
   window.Module = {
     rlSaveKey: SAVE_KEY,
+    rlFirstInTab() {
+      try {
+        return sessionStorage.getItem(TAB_KEY) === null;
+      } catch (e) {
+        return true;
+      }
+    },
+    rlStartedInTab() {
+      try {
+        sessionStorage.setItem(TAB_KEY, '1');
+      } catch (e) {
+        // every load of this tab is then a first one
+      }
+    },
+    rlSavedNow() {
+      localStorage.setItem(SAVED_AT_KEY, String(Date.now()));
+    },
+    rlSavedAt() {
+      return (Number(stored(SAVED_AT_KEY)) || 0) / 1000;
+    },
+    rlKeepAside() {
+      try {
+        keepAside();
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
     rlSeed() {
       const seed = new URLSearchParams(location.search).get('seed');
       if (seed === null) {
@@ -430,6 +535,7 @@
   };
 
   window.addEventListener('resize', layout);
+  listKept();
   layout();
   focusTyping();
   // The cells drawn before the font came are drawn again with it.

@@ -19,9 +19,11 @@ export async function launch() {
   });
 }
 
-// A page in a context of its own (its own storage), with what it logs kept for checks.
-export async function open(browser, url, viewport = { width: 1280, height: 900 }) {
-  const context = await browser.createBrowserContext();
+// A page in a context of its own (its own storage), or in a tab of its own in a context
+// given (the same storage, the tab's own sessionStorage), with what it logs kept for checks.
+export async function open(browser, url, viewport = { width: 1280, height: 900 },
+                           shared = null) {
+  const context = shared || await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
   const log = { errors: [], requests: [] };

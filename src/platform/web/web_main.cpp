@@ -1,5 +1,8 @@
 // The program in a web page: the game of the terminal, on the page's front end, seeded by
-// ?seed=N and kept in the page's storage.
+// ?seed=N and kept in the page's storage. The storage's game is the player's own save, as
+// the default save is at a terminal: the first start in a browser tab asks whether to go on
+// with an unfinished one and keeps a finished one aside; a reload in the same tab goes on
+// at once.
 #include <emscripten.h>
 
 #include <cstdint>
@@ -14,10 +17,15 @@
 #include "platform/web/web_front_end.h"
 #include "platform/web/web_saver.h"
 #include "save/resume.h"
+#include "shell/resume_question.h"
 #include "shell/start_game.h"
 
 // The seed of the address (?seed=N, 0..4294967295), or -1.
 EM_JS(double, rl_web_seed, (), { return Module.rlSeed(); });
+// Whether this tab runs the game for the first time (no reload since it was opened), and
+// the mark that it has.
+EM_JS(int, rl_web_first_in_tab, (), { return Module.rlFirstInTab() ? 1 : 0; });
+EM_JS(void, rl_web_started_in_tab, (), { Module.rlStartedInTab(); });
 // The game is over, or cannot start (the message says why): the page offers a new one.
 EM_JS(void, rl_web_game_over, (const char* text), { Module.rlGameOver(UTF8ToString(text)); });
 
@@ -45,13 +53,20 @@ int main() {
     saved = saver.load();
   } catch (const std::exception& e) {
     // As at a terminal, a save that is no good is refused and left as it is (it may come from
-    // a newer version): no game starts over it; "Uusi peli" throws it away.
+    // a newer version): no game starts over it; "Uusi peli" puts it aside.
     rl_web_game_over(
         ("cannot resume the game: the browser's save: " + std::string(e.what())).c_str());
     return 1;
   }
-  if (saved) {
-    saver.restore_random(*saved);
+  constexpr const char* kAsideRefused = "cannot keep the browser's save aside: storage refused";
+  const bool first_in_tab = rl_web_first_in_tab() != 0;
+  // A finished game goes aside, and a new game starts.
+  if (saved && first_in_tab && saved->info.finished) {
+    if (!saver.keep_aside()) {
+      rl_web_game_over(kAsideRefused);
+      return 1;
+    }
+    saved.reset();
   }
 
   rl::web::WebFrontEnd front_end;
@@ -60,10 +75,22 @@ int main() {
   game.saver = &saver;
   std::string message;
   try {
-    if (saved) {
-      rl::resume_game(game, *saved);
-    } else {
-      rl::start_game(game);
+    // An unfinished one: go on with it, or keep it aside and start a new game.
+    bool go_on = saved.has_value();
+    if (saved && first_in_tab && !rl::ask_go_on(game, saved->state, saver.saved_at())) {
+      go_on = false;
+      if (!saver.keep_aside()) {
+        message = kAsideRefused;  // no new game over a save that cannot be kept
+      }
+    }
+    if (message.empty()) {
+      rl_web_started_in_tab();
+      if (go_on) {
+        saver.restore_random(*saved);
+        rl::resume_game(game, *saved);
+      } else {
+        rl::start_game(game);
+      }
     }
   } catch (const rl::ProgramExit&) {
   } catch (const rl::InputClosed&) {
