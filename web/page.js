@@ -25,6 +25,37 @@
   const EM_PER_CELL_WIDTH = 1 / 0.602;
   const MAX_SAVE_BYTES = 16 * 1024 * 1024;
 
+  // The language: ?lang=fi|en, else the browser's (English for en*, Finnish for any other).
+  // The game's texts come from the game's own catalogue; these are the page's own.
+  const TEXTS = {
+    fi: {
+      newGame: 'Uusi peli', download: 'Lataa tallennus', open: 'Avaa tallennus',
+      saves: 'Tallennukset', language: 'Kieli', screen: 'Pelin ruutu', keyboard: 'Näppäimistö',
+      keys: 'Näppäimet', running: 'Nykyinen peli',
+      kept: (date, time) => `Talteen ${date} klo ${time}`,
+      askNew: 'Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.',
+      askThrow: 'Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?',
+      askOpen: 'Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.',
+      noSave: 'Selaimessa ei ole tallennusta.', refused: 'Selain ei ota tallennusta vastaan.',
+      over: 'Peli päättyi. Uusi peli alkaa napista.', yes: 'k', no: 'e',
+    },
+    en: {
+      newGame: 'New game', download: 'Download save', open: 'Open save',
+      saves: 'Saves', language: 'Language', screen: 'The game\'s screen', keyboard: 'Keyboard',
+      keys: 'Keys', running: 'Current game',
+      kept: (date, time) => `Kept ${date} at ${time}`,
+      askNew: 'Start a new game? The current one is kept in the list.',
+      askThrow: 'The browser has no room left for a save. Throw the game away?',
+      askOpen: 'Go on from this save? The current game is kept in the list.',
+      noSave: 'There is no save in the browser.', refused: 'The browser does not take the save.',
+      over: 'The game is over. The button starts a new one.', yes: 'y', no: 'n',
+    },
+  };
+  const address = new URLSearchParams(location.search);
+  const browserLanguage = (navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'fi';
+  const LANGUAGE = Object.hasOwn(TEXTS, address.get('lang')) ? address.get('lang') : browserLanguage;
+  const T = TEXTS[LANGUAGE];
+
   const screenCanvas = document.getElementById('screen');
   const pictureCanvas = document.getElementById('picture');
   const cursorBox = document.getElementById('cursor');
@@ -355,10 +386,10 @@
   const savesList = document.getElementById('saves');
   function listKept() {
     const chosen = savesList.value;
-    savesList.replaceChildren(new Option('Nykyinen peli', SAVE_KEY));
+    savesList.replaceChildren(new Option(T.running, SAVE_KEY));
     for (const key of keptKeys()) {
       const [, year, month, day, hour, minute, n] = KEPT_KEY.exec(key);
-      const label = `Talteen ${Number(day)}.${Number(month)}.${year} klo ${hour}.${minute}` +
+      const label = T.kept(`${Number(day)}.${Number(month)}.${year}`, `${hour}.${minute}`) +
                     (n ? ` (${n.slice(1)})` : '');
       savesList.add(new Option(label, key));
     }
@@ -371,11 +402,11 @@
 
   document.getElementById('new-game').addEventListener('click', () => {
     if (state.over !== null ||
-        window.confirm('Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.')) {
+        window.confirm(T.askNew)) {
       try {
         keepAside();
       } catch (e) {
-        if (!window.confirm('Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?')) {
+        if (!window.confirm(T.askThrow)) {
           return;
         }
         try {
@@ -392,7 +423,7 @@
     const key = savesList.value || SAVE_KEY;
     const text = stored(key);
     if (text === null) {
-      say('Selaimessa ei ole tallennusta.');
+      say(T.noSave);
       return;
     }
     const link = document.createElement('a');
@@ -438,7 +469,7 @@
       say(refusal);
       return;
     }
-    if (!window.confirm('Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.')) {
+    if (!window.confirm(T.askOpen)) {
       return;
     }
     try {
@@ -446,7 +477,7 @@
       localStorage.setItem(SAVE_KEY, text);
       localStorage.setItem(SAVED_AT_KEY, String(file.lastModified || Date.now()));
     } catch (e) {
-      say('Selain ei ota tallennusta vastaan.');
+      say(T.refused);
       return;
     }
     location.reload();
@@ -456,6 +487,9 @@
 
   window.Module = {
     rlSaveKey: SAVE_KEY,
+    rlLanguage() {
+      return LANGUAGE;
+    },
     rlFirstInTab() {
       try {
         return sessionStorage.getItem(TAB_KEY) === null;
@@ -485,7 +519,7 @@
       }
     },
     rlSeed() {
-      const seed = new URLSearchParams(location.search).get('seed');
+      const seed = address.get('seed');
       if (seed === null) {
         return -1;
       }
@@ -522,7 +556,7 @@
       state.waiting = 0;
       state.over = text;
       placeCursor();
-      say(text || 'Peli päättyi. Uusi peli alkaa napista.');
+      say(text || T.over);
       document.getElementById('new-game').classList.add('offer');
       tellIdle();
     },
@@ -534,7 +568,38 @@
     },
   };
 
+  // The page's texts in its language, and its control: another language loads the page
+  // again in it, which goes on with the stored game as a reload does.
+  function showLanguage() {
+    document.documentElement.lang = LANGUAGE;
+    document.getElementById('new-game').textContent = T.newGame;
+    document.getElementById('download').textContent = T.download;
+    document.querySelector('label[for="open-file"]').textContent = T.open;
+    savesList.setAttribute('aria-label', T.saves);
+    languageList.setAttribute('aria-label', T.language);
+    screenCanvas.setAttribute('aria-label', T.screen);
+    touchInput.setAttribute('aria-label', T.keyboard);
+    document.getElementById('keys').setAttribute('aria-label', T.keys);
+    for (const [letter, answer] of [['k', T.yes], ['e', T.no]]) {
+      const button = document.querySelector(`#keys button[data-answer="${letter}"]`);
+      button.textContent = answer;
+      button.dataset.key = String(answer.codePointAt(0));
+    }
+    languageList.value = LANGUAGE;
+    const asked = address.get('lang');
+    if (asked !== null && asked !== LANGUAGE) {
+      say(`?lang= takes fi or en: the page is in ${LANGUAGE === 'en' ? 'English' : 'Finnish'}`);
+    }
+  }
+  const languageList = document.getElementById('language');
+  languageList.addEventListener('change', () => {
+    const url = new URL(location.href);
+    url.searchParams.set('lang', languageList.value);
+    location.assign(url.href);
+  });
+
   window.addEventListener('resize', layout);
+  showLanguage();
   listKept();
   layout();
   focusTyping();

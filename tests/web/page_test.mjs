@@ -511,6 +511,83 @@ test('a first start in a tab asks about the stored game; "e" keeps it aside, a f
   await opened.context.close();
 });
 
+test('?lang=en: the English game, read by read the plain English transcript, "y" and "n" answering',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}&lang=en`);
+  const { page } = opened;
+  const EN_MENU_PROMPT = 'YOUR CHOICE, MANAGER...';
+  const reads = [];
+  let menus = 0;
+  let first = 0;
+  await play(page, answers, (shot, index) => {
+    if (shot.rows[shot.cursor.row - 1].startsWith(EN_MENU_PROMPT) && ++menus === 2) {
+      first = index;
+      return 'stop';
+    }
+    reads.push({ shot, index });
+    return '';
+  });
+  assert.equal(menus, 2, 'the English main menu');
+  // The special measures (7): the cheering squad hired with "y", then kept with "n" to the
+  // question whether to fire it, and back to the menu.
+  const measures = ['7', '1', 'y', '1', 'n', ''];
+  const more = [];
+  await play(page, measures, (shot, index) => more.push({ shot, index: first + index }));
+  const given = answers.slice(0, first).concat(measures);
+  const plain = plainGame(['--seed', String(SEED), '--lang', 'en'], given, work);
+  assert.doesNotMatch(plain.stderr, /catalogue/, 'the terminal has its catalogue');
+  assert.deepEqual(compareWithTranscript(reads.concat(more), given, plain.transcript).slice(0, 10),
+                   []);
+  const squad = (shot) => shot.rows.find((r) => r.startsWith('1. '));
+  // At the reads of 7 (the menu), 1, y, 1, n and RETURN: hired after "y", still after "n".
+  assert.match(squad(more[0].shot), /^1\. League table/);
+  assert.deepEqual(more.slice(1).map(({ shot }) => squad(shot)),
+                   ['1. Hire a cheering squad', '1. Hire a cheering squad',
+                    '1. Fire the cheering squad', '1. Fire the cheering squad',
+                    '1. Fire the cheering squad'], 'the squad\'s line at each read');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await page.$eval('#new-game', (b) => b.textContent), 'New game');
+  // The control: Finnish loads the page again in it, on at the same menu.
+  const atMenu = await snapshot(page);
+  await Promise.all([page.waitForNavigation(), page.select('#language', 'fi')]);
+  await idle(page);
+  const finnish = await snapshot(page);
+  assert.equal(new URL(page.url()).searchParams.get('lang'), 'fi');
+  assert.ok(atMenu.rows[atMenu.cursor.row - 1].startsWith(EN_MENU_PROMPT));
+  assert.ok(finnish.rows[finnish.cursor.row - 1].startsWith(MENU_PROMPT), finnish.rows.join('\n'));
+  assert.equal(await page.$eval('#new-game', (b) => b.textContent), 'Uusi peli');
+  await checkClean(opened);
+  await opened.context.close();
+
+  // The language by the browser's unless the address names one.
+  const cases = [
+    { browserLanguage: 'en-GB', query: '', language: 'en' },
+    { browserLanguage: 'en', query: '', language: 'en' },
+    { browserLanguage: 'fi-FI', query: '', language: 'fi' },
+    { browserLanguage: 'sv-SE', query: '', language: 'fi' },
+    { browserLanguage: 'en-US', query: '?lang=fi', language: 'fi' },
+    { browserLanguage: 'fi-FI', query: '?lang=en', language: 'en' },
+    { browserLanguage: 'en-US', query: '?lang=de', language: 'en',
+      message: '?lang= takes fi or en: the page is in English' },
+  ];
+  const credits = { en: "                    RAVOLIIGA'26 - ICE HOCKEY MANAGER",
+                    fi: "                    RAVOLIIGA'26 - JÄÄKIEKKOMANAGERI" };
+  for (const { browserLanguage, query, language, message } of cases) {
+    const tab = await open(browser, `${server.url}${query}`, undefined, null, browserLanguage);
+    await idle(tab.page);
+    await tab.page.keyboard.press('Enter');
+    await idle(tab.page, 1);
+    const what = `${browserLanguage} ${query}`;
+    assert.equal((await snapshot(tab.page)).rows[1], credits[language], what);
+    assert.equal(await tab.page.$eval('#language', (l) => l.value), language, what);
+    assert.deepEqual(await tab.page.$$eval('#keys button[data-answer]', (b) => b.map((k) => k.textContent)),
+                     language === 'en' ? ['y', 'n'] : ['k', 'e'], what);
+    assert.equal(await tab.page.$eval('#message', (m) => m.textContent), message || '', what);
+    await checkClean(tab);
+    await tab.context.close();
+  }
+});
+
 test('typing: the length limit, any key at a wait, letters without keys, the touch row',
      async () => {
   const opened = await open(browser, `${server.url}?seed=${SEED}`,

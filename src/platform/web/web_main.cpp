@@ -1,11 +1,12 @@
 // The program in a web page: the game of the terminal, on the page's front end, seeded by
-// ?seed=N and kept in the page's storage. The storage's game is the player's own save, as
-// the default save is at a terminal: the first start in a browser tab asks whether to go on
-// with an unfinished one and keeps a finished one aside; a reload in the same tab goes on
-// at once.
+// ?seed=N, in the page's language (its control, ?lang=, or the browser's) and kept in the page's
+// storage. The storage's game is the player's own save, as the default save is at a terminal: the
+// first start in a browser tab asks whether to go on with an unfinished one and keeps a finished
+// one aside; a reload in the same tab goes on at once.
 #include <emscripten.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "platform/console.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/i18n.h"
 #include "platform/random.h"
 #include "platform/web/web_front_end.h"
 #include "platform/web/web_saver.h"
@@ -22,6 +24,8 @@
 
 // The seed of the address (?seed=N, 0..4294967295), or -1.
 EM_JS(double, rl_web_seed, (), { return Module.rlSeed(); });
+// Whether the page is in English.
+EM_JS(int, rl_web_english, (), { return Module.rlLanguage() == 'en' ? 1 : 0; });
 // Whether this tab runs the game for the first time (no reload since it was opened), and
 // the mark that it has.
 EM_JS(int, rl_web_first_in_tab, (), { return Module.rlFirstInTab() ? 1 : 0; });
@@ -40,6 +44,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* rl_web_check_save(const char* name, 
 }
 
 int main() {
+  // The catalogue is in the program's files, under /locale.
+  if (rl_web_english() && !rl::set_language(rl::Language::english, {"/locale"})) {
+    std::fputs("ravoliiga: the English catalogue cannot be read; the game is in Finnish\n", stderr);
+  }
   std::optional<std::uint32_t> seed;
   if (const double s = rl_web_seed(); s >= 0) {
     seed = static_cast<std::uint32_t>(s);
