@@ -454,6 +454,9 @@ test('a first start in a tab asks about the stored game; "e" keeps it aside, a f
     assert.deepEqual(asked.rows.slice(6, 15), values, `${typed}: the question's values`);
     assert.equal(asked.rows[5].startsWith('Joukkue............... '), true);
     assert.deepEqual(asked.cursor, { row: 16, col: 3 });
+    if (SHOTS && !refusing && goesOn) {
+      await tab.page.screenshot({ path: join(SHOTS, 'web-resume.png') });
+    }
     for (const text of typed) {
       await answer(tab.page, text);
       if (text === 'x') {
