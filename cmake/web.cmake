@@ -3,12 +3,15 @@
 # files. Left out, as they cannot work in a page: the terminal front end (curses, chafa,
 # signals) and the save's file and its writer thread (save/save_game.cpp); the page's saver
 # writes the same JSON into the browser's storage.
-#   RAVOLIIGA_NATIVE_BUILD: a native build folder, for the data files, the pictures and the
-#   icon its tools made.
+#   RAVOLIIGA_NATIVE_BUILD: a native build folder, for the data files, the pictures, the
+#   icon its tools made and the English catalogue msgfmt compiled.
 set(RAVOLIIGA_NATIVE_BUILD "" CACHE PATH "A native build folder (its data/ and icons/)")
 set(RAVOLIIGA_WEB_DATA ${RAVOLIIGA_NATIVE_BUILD}/data)
 set(RAVOLIIGA_WEB_ICON ${RAVOLIIGA_NATIVE_BUILD}/icons/64x64/ravoliiga.png)
-if(NOT EXISTS "${RAVOLIIGA_WEB_DATA}/ravo26.kuv" OR NOT EXISTS "${RAVOLIIGA_WEB_ICON}")
+# The English catalogue msgfmt compiled there (the page reads it with its own reader).
+set(RAVOLIIGA_WEB_LOCALE ${RAVOLIIGA_NATIVE_BUILD}/locale)
+if(NOT EXISTS "${RAVOLIIGA_WEB_DATA}/ravo26.kuv" OR NOT EXISTS "${RAVOLIIGA_WEB_ICON}"
+   OR NOT EXISTS "${RAVOLIIGA_WEB_LOCALE}/en/LC_MESSAGES/ravoliiga.mo")
   message(FATAL_ERROR "RAVOLIIGA_NATIVE_BUILD must name a native build folder (make web does)")
 endif()
 
@@ -22,6 +25,12 @@ file(COPY /usr/include/nlohmann /usr/include/fmt DESTINATION ${WEB_INCLUDE})
 file(GLOB_RECURSE WEB_CORE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*/*.cpp)
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/platform/(term|web)/.*")
 list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/save/save_game\\.cpp$")
+# The catalogue's lookup: not the C library's gettext, which this one does not have, but our
+# reader of the same compiled catalogue.
+list(FILTER WEB_CORE_SOURCES EXCLUDE REGEX ".*/platform/i18n_gettext\\.cpp$")
+set(WEB_I18N_SOURCES ${CMAKE_SOURCE_DIR}/src/platform/web/web_i18n.cpp
+                     ${CMAKE_SOURCE_DIR}/src/platform/web/mo_catalogue.cpp)
+list(APPEND WEB_CORE_SOURCES ${WEB_I18N_SOURCES})
 
 # -O3 with link-time optimisation, and the WebAssembly features every browser of the last
 # years has: float-to-int conversions without range checks around each, memory.fill and
@@ -45,13 +54,18 @@ target_compile_definitions(ravoliiga_web_core PRIVATE RAVOLIIGA_BUILD_DATA_DIR="
 
 # The page's program.
 file(GLOB WEB_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+list(REMOVE_ITEM WEB_SOURCES ${WEB_I18N_SOURCES})
 add_executable(ravoliiga ${WEB_SOURCES})
 target_link_libraries(ravoliiga PRIVATE ravoliiga_web_core)
 target_link_options(ravoliiga PRIVATE ${WEB_LINK_OPTIONS}
   -sENVIRONMENT=web -sASYNCIFY=1 -sEXIT_RUNTIME=0
   "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_rl_web_check_save]"
   "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
-  --preload-file ${RAVOLIIGA_WEB_DATA}@/data)
+  # (SHELL: keeps the second --preload-file, which CMake would take for a repeated option)
+  "SHELL:--preload-file ${RAVOLIIGA_WEB_DATA}@/data"
+  "SHELL:--preload-file ${RAVOLIIGA_WEB_LOCALE}@/locale")
+set_property(TARGET ravoliiga APPEND PROPERTY LINK_DEPENDS
+             ${RAVOLIIGA_WEB_LOCALE}/en/LC_MESSAGES/ravoliiga.mo)
 
 # The page's own files beside the program, the font and the licences of what is bundled.
 set(WEB_PAGE_FILES index.html page.js page.css)

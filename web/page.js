@@ -12,10 +12,49 @@
     '#555555', '#5555ff', '#55ff55', '#55ffff', '#ff5555', '#ff55ff', '#ffff55', '#ffffff',
   ];
   const SAVE_KEY = 'ravoliiga-save';
+  // When the game under SAVE_KEY was saved (milliseconds since 1970, as Date.now() gives).
+  const SAVED_AT_KEY = 'ravoliiga-saved-at';
+  // The games kept aside: SAVE_KEY, the local date and time they were saved, and a number
+  // from 2 on when two have the same minute ("ravoliiga-save-2027-01-02-2105-2"), as the
+  // terminal names its kept files.
+  const KEPT_KEY = /^ravoliiga-save-([0-9]{4})-([0-9]{2})-([0-9]{2})-([0-9]{2})([0-9]{2})(-[0-9]+)?$/;
+  // In this tab's sessionStorage once the game has started in it: a reload goes on at once.
+  const TAB_KEY = 'ravoliiga-started';
   // DejaVu Sans Mono: advance 0.602 em, ascent 0.928 em, descent 0.236 em.
   const FONT = 'RavoMono';
   const EM_PER_CELL_WIDTH = 1 / 0.602;
   const MAX_SAVE_BYTES = 16 * 1024 * 1024;
+
+  // The language: ?lang=fi|en, else the browser's (English for en*, Finnish for any other).
+  // The game's texts come from the game's own catalogue; these are the page's own.
+  const TEXTS = {
+    fi: {
+      newGame: 'Uusi peli', download: 'Lataa tallennus', open: 'Avaa tallennus',
+      saves: 'Tallennukset', language: 'Kieli', screen: 'Pelin ruutu', keyboard: 'Näppäimistö',
+      keys: 'Näppäimet', running: 'Nykyinen peli',
+      kept: (date, time) => `Talteen ${date} klo ${time}`,
+      askNew: 'Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.',
+      askThrow: 'Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?',
+      askOpen: 'Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.',
+      noSave: 'Selaimessa ei ole tallennusta.', refused: 'Selain ei ota tallennusta vastaan.',
+      over: 'Peli päättyi. Uusi peli alkaa napista.', yes: 'k', no: 'e',
+    },
+    en: {
+      newGame: 'New game', download: 'Download save', open: 'Open save',
+      saves: 'Saves', language: 'Language', screen: 'The game\'s screen', keyboard: 'Keyboard',
+      keys: 'Keys', running: 'Current game',
+      kept: (date, time) => `Kept ${date} at ${time}`,
+      askNew: 'Start a new game? The current one is kept in the list.',
+      askThrow: 'The browser has no room left for a save. Throw the game away?',
+      askOpen: 'Go on from this save? The current game is kept in the list.',
+      noSave: 'There is no save in the browser.', refused: 'The browser does not take the save.',
+      over: 'The game is over. The button starts a new one.', yes: 'y', no: 'n',
+    },
+  };
+  const address = new URLSearchParams(location.search);
+  const browserLanguage = (navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'fi';
+  const LANGUAGE = Object.hasOwn(TEXTS, address.get('lang')) ? address.get('lang') : browserLanguage;
+  const T = TEXTS[LANGUAGE];
 
   const screenCanvas = document.getElementById('screen');
   const pictureCanvas = document.getElementById('picture');
@@ -242,7 +281,7 @@
                              'Unidentified', 'Process', 'Compose', 'NumLock', 'ScrollLock']);
 
   document.addEventListener('keydown', (event) => {
-    if (event.isComposing || event.target.tagName === 'BUTTON' ||
+    if (event.isComposing || event.target.tagName === 'BUTTON' || event.target.tagName === 'SELECT' ||
         (event.target.tagName === 'INPUT' && event.target !== touchInput)) {
       return;
     }
@@ -280,7 +319,7 @@
     touchInput.focus({ preventScroll: true });
   }
   document.addEventListener('click', (event) => {
-    if (event.target.tagName !== 'LABEL' && event.target.tagName !== 'INPUT') {
+    if (!['LABEL', 'INPUT', 'SELECT', 'OPTION'].includes(event.target.tagName)) {
       focusTyping();
     }
   });
@@ -297,32 +336,99 @@
     messageLine.textContent = text;
   }
 
+  function stored(key) {
+    try {
+      return localStorage.getItem(key);
+    } catch (e) {
+      return null;  // no storage
+    }
+  }
+
+  function keptKeys() {
+    const kept = [];
+    try {
+      for (let i = 0; i < localStorage.length; ++i) {
+        if (KEPT_KEY.test(localStorage.key(i))) {
+          kept.push(localStorage.key(i));
+        }
+      }
+    } catch (e) {
+      // no storage, nothing kept
+    }
+    // The newest first: the names sort by their time, then by their number.
+    return kept.sort((a, b) => b.localeCompare(a, 'en', { numeric: true }));
+  }
+
+  // Moves the stored game under a key of its own, named by when it was saved. Throws when
+  // the storage refuses (then nothing is moved). Returns the key, or null when no game is
+  // stored.
+  function keepAside() {
+    const text = localStorage.getItem(SAVE_KEY);
+    if (text === null) {
+      return null;
+    }
+    const when = new Date(Number(localStorage.getItem(SAVED_AT_KEY)) || Date.now());
+    const two = (n) => String(n).padStart(2, '0');
+    const base = `${SAVE_KEY}-${when.getFullYear()}-${two(when.getMonth() + 1)}-` +
+                 `${two(when.getDate())}-${two(when.getHours())}${two(when.getMinutes())}`;
+    let key = base;
+    for (let n = 2; localStorage.getItem(key) !== null; ++n) {
+      key = `${base}-${n}`;
+    }
+    localStorage.setItem(key, text);
+    localStorage.removeItem(SAVE_KEY);
+    localStorage.removeItem(SAVED_AT_KEY);
+    listKept();
+    return key;
+  }
+
+  // The list beside "Lataa tallennus": the running game's save and the kept ones.
+  const savesList = document.getElementById('saves');
+  function listKept() {
+    const chosen = savesList.value;
+    savesList.replaceChildren(new Option(T.running, SAVE_KEY));
+    for (const key of keptKeys()) {
+      const [, year, month, day, hour, minute, n] = KEPT_KEY.exec(key);
+      const label = T.kept(`${Number(day)}.${Number(month)}.${year}`, `${hour}.${minute}`) +
+                    (n ? ` (${n.slice(1)})` : '');
+      savesList.add(new Option(label, key));
+    }
+    savesList.value = chosen;
+    if (savesList.selectedIndex < 0) {
+      savesList.selectedIndex = 0;
+    }
+    savesList.hidden = savesList.length < 2;
+  }
+
   document.getElementById('new-game').addEventListener('click', () => {
     if (state.over !== null ||
-        window.confirm('Heitetäänkö käynnissä oleva peli pois ja aloitetaan uusi?')) {
+        window.confirm(T.askNew)) {
       try {
-        localStorage.removeItem(SAVE_KEY);
+        keepAside();
       } catch (e) {
-        // nothing kept, nothing to remove
+        if (!window.confirm(T.askThrow)) {
+          return;
+        }
+        try {
+          localStorage.removeItem(SAVE_KEY);
+        } catch (e2) {
+          // nothing stored, nothing to remove
+        }
       }
       location.reload();
     }
   });
 
   document.getElementById('download').addEventListener('click', () => {
-    let text = null;
-    try {
-      text = localStorage.getItem(SAVE_KEY);
-    } catch (e) {
-      // no storage
-    }
+    const key = savesList.value || SAVE_KEY;
+    const text = stored(key);
     if (text === null) {
-      say('Selaimessa ei ole tallennusta.');
+      say(T.noSave);
       return;
     }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([text], { type: 'application/json' }));
-    link.download = 'ravoliiga.json';
+    link.download = `${key.replace(SAVE_KEY, 'ravoliiga')}.json`;
     document.body.appendChild(link);
     link.click();
     link.remove();
@@ -363,13 +469,15 @@
       say(refusal);
       return;
     }
-    if (!window.confirm('Jatketaanko tallennuksesta? Käynnissä oleva peli heitetään pois.')) {
+    if (!window.confirm(T.askOpen)) {
       return;
     }
     try {
+      keepAside();
       localStorage.setItem(SAVE_KEY, text);
+      localStorage.setItem(SAVED_AT_KEY, String(file.lastModified || Date.now()));
     } catch (e) {
-      say('Selain ei ota tallennusta vastaan.');
+      say(T.refused);
       return;
     }
     location.reload();
@@ -379,8 +487,39 @@
 
   window.Module = {
     rlSaveKey: SAVE_KEY,
+    rlLanguage() {
+      return LANGUAGE;
+    },
+    rlFirstInTab() {
+      try {
+        return sessionStorage.getItem(TAB_KEY) === null;
+      } catch (e) {
+        return true;
+      }
+    },
+    rlStartedInTab() {
+      try {
+        sessionStorage.setItem(TAB_KEY, '1');
+      } catch (e) {
+        // every load of this tab is then a first one
+      }
+    },
+    rlSavedNow() {
+      localStorage.setItem(SAVED_AT_KEY, String(Date.now()));
+    },
+    rlSavedAt() {
+      return (Number(stored(SAVED_AT_KEY)) || 0) / 1000;
+    },
+    rlKeepAside() {
+      try {
+        keepAside();
+        return true;
+      } catch (e) {
+        return false;
+      }
+    },
     rlSeed() {
-      const seed = new URLSearchParams(location.search).get('seed');
+      const seed = address.get('seed');
       if (seed === null) {
         return -1;
       }
@@ -417,7 +556,7 @@
       state.waiting = 0;
       state.over = text;
       placeCursor();
-      say(text || 'Peli päättyi. Uusi peli alkaa napista.');
+      say(text || T.over);
       document.getElementById('new-game').classList.add('offer');
       tellIdle();
     },
@@ -429,7 +568,39 @@
     },
   };
 
+  // The page's texts in its language, and its control: another language loads the page
+  // again in it, which goes on with the stored game as a reload does.
+  function showLanguage() {
+    document.documentElement.lang = LANGUAGE;
+    document.getElementById('new-game').textContent = T.newGame;
+    document.getElementById('download').textContent = T.download;
+    document.querySelector('label[for="open-file"]').textContent = T.open;
+    savesList.setAttribute('aria-label', T.saves);
+    languageList.setAttribute('aria-label', T.language);
+    screenCanvas.setAttribute('aria-label', T.screen);
+    touchInput.setAttribute('aria-label', T.keyboard);
+    document.getElementById('keys').setAttribute('aria-label', T.keys);
+    for (const [letter, answer] of [['k', T.yes], ['e', T.no]]) {
+      const button = document.querySelector(`#keys button[data-answer="${letter}"]`);
+      button.textContent = answer;
+      button.dataset.key = String(answer.codePointAt(0));
+    }
+    languageList.value = LANGUAGE;
+    const asked = address.get('lang');
+    if (asked !== null && asked !== LANGUAGE) {
+      say(`?lang= takes fi or en: the page is in ${LANGUAGE === 'en' ? 'English' : 'Finnish'}`);
+    }
+  }
+  const languageList = document.getElementById('language');
+  languageList.addEventListener('change', () => {
+    const url = new URL(location.href);
+    url.searchParams.set('lang', languageList.value);
+    location.assign(url.href);
+  });
+
   window.addEventListener('resize', layout);
+  showLanguage();
+  listKept();
   layout();
   focusTyping();
   // The cells drawn before the font came are drawn again with it.

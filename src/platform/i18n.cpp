@@ -1,8 +1,5 @@
 #include "platform/i18n.h"
 
-#include <libintl.h>
-
-#include <clocale>
 #include <cstdlib>
 #include <system_error>
 
@@ -13,8 +10,6 @@
 namespace rl {
 
 namespace {
-
-constexpr const char* kDomain = "ravoliiga";
 
 std::string_view env(const char* name) {
   const char* value = std::getenv(name);
@@ -86,7 +81,7 @@ std::optional<std::filesystem::path> find_catalogue(
   for (const auto& folder : folders) {
     std::error_code ec;
     if (std::filesystem::is_regular_file(
-            folder / "en" / "LC_MESSAGES" / (std::string(kDomain) + ".mo"), ec)) {
+            folder / "en" / "LC_MESSAGES" / (std::string(i18n_detail::kDomain) + ".mo"), ec)) {
       return folder;
     }
   }
@@ -102,33 +97,12 @@ bool set_language(Language language, const std::vector<std::filesystem::path>& f
   if (!folder) {
     return false;
   }
-  // gettext looks in LANGUAGE for the catalogue's language; it reads LANGUAGE only where the
-  // messages' locale is not C, and a locale named in the environment may not be installed:
-  // C.UTF-8, built into the C library, then stands in for it.
-  ::setenv("LANGUAGE", "en", 1);
-  const char* messages = std::setlocale(LC_MESSAGES, nullptr);
-  if (messages == nullptr || std::string_view(messages) == "C" ||
-      std::string_view(messages) == "POSIX") {
-    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  if (!i18n_detail::use_catalogue(*folder)) {
+    return false;
   }
-  ::bindtextdomain(kDomain, folder->c_str());
-  ::bind_textdomain_codeset(kDomain, "UTF-8");
-  ::textdomain(kDomain);  // also tells gettext that LANGUAGE changed
   i18n_detail::english = true;
   return true;
 }
-
-namespace i18n_detail {
-
-const char* translate(const char* msgid) {
-  return msgid[0] == '\0' ? msgid : ::dgettext(kDomain, msgid);
-}
-
-const char* translate_plural(const char* singular, const char* plural, unsigned long n) {
-  return ::dngettext(kDomain, singular, plural, n);
-}
-
-}  // namespace i18n_detail
 
 bool is_yes(std::string_view answer) {
   return answer == "k" || (i18n_detail::english && answer == "y");

@@ -46,6 +46,12 @@ inline bool set_language(Language language) {
 
 namespace i18n_detail {
 inline bool english = false;
+inline constexpr const char* kDomain = "ravoliiga";
+// The catalogue's lookup, a source file of its own for each build: the C library's gettext
+// (platform/i18n_gettext.cpp) natively, a reader of the same compiled catalogue in the page
+// (platform/web/web_i18n.cpp). use_catalogue takes the catalogue of the folder that
+// find_catalogue chose; false when it cannot be used.
+bool use_catalogue(const std::filesystem::path& folder);
 const char* translate(const char* msgid);
 const char* translate_plural(const char* singular, const char* plural, unsigned long n);
 }  // namespace i18n_detail

@@ -19,9 +19,12 @@ export async function launch() {
   });
 }
 
-// A page in a context of its own (its own storage), with what it logs kept for checks.
-export async function open(browser, url, viewport = { width: 1280, height: 900 }) {
-  const context = await browser.createBrowserContext();
+// A page in a context of its own (its own storage), or in a tab of its own in a context
+// given (the same storage, the tab's own sessionStorage), with what it logs kept for checks.
+// The browser's language is Finnish unless another is given (navigator.language).
+export async function open(browser, url, viewport = { width: 1280, height: 900 },
+                           shared = null, language = 'fi-FI') {
+  const context = shared || await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
   const log = { errors: [], requests: [] };
@@ -38,6 +41,10 @@ export async function open(browser, url, viewport = { width: 1280, height: 900 }
       log.errors.push(`request failed: ${r.url()}: ${r.failure()?.errorText}`);
     }
   });
+  await page.evaluateOnNewDocument((l) => {
+    Object.defineProperty(navigator, 'language', { get: () => l });
+    Object.defineProperty(navigator, 'languages', { get: () => [l] });
+  }, language);
   await page.evaluateOnNewDocument(() => {
     window.cspViolations = [];
     document.addEventListener('securitypolicyviolation', (e) => {
@@ -127,11 +134,24 @@ export function plainGame(args, answers, cwd) {
 // the prompt's row with the answer is the transcript's next such line, and every other row
 // on the screen is a line of the transcript since its last clear before that prompt.
 // The help's hint under the main menu is the screen's alone (a plain transcript leaves it
-// out), so it is let through on its row.
+// out), so it is let through on its row, in Finnish or as po/en.po translates it.
 // Returns a list of differences (empty when there is none).
 const HELP_HINT = { row: 24, text: 'Ohjeet: kirjoita ? ja paina RETURN.' };
+const HELP_HINTS = new Set([HELP_HINT.text, ...poTranslations(HELP_HINT.text)]);
 export function isHelpHint(rowIndex, text) {
-  return rowIndex === HELP_HINT.row - 1 && text === HELP_HINT.text;
+  return rowIndex === HELP_HINT.row - 1 && HELP_HINTS.has(text);
+}
+// The translations po/en.po gives a message (none when it has no translation).
+function poTranslations(msgid) {
+  const po = readFileSync(new URL('../../po/en.po', import.meta.url), 'utf8');
+  const quoted = JSON.stringify(msgid);
+  const at = po.indexOf(`\nmsgid ${quoted}\nmsgstr `);
+  if (at < 0) {
+    return [];
+  }
+  const line = po.slice(at + quoted.length + 15).split('\n')[0];
+  const text = JSON.parse(line);
+  return text ? [text] : [];
 }
 export function compareWithTranscript(reads, answers, transcript) {
   const lines = transcript.split('\n');

@@ -41,6 +41,12 @@ async function checkClean(opened) {
   assert.deepEqual(outside, [], 'requests outside the page\'s folder');
 }
 
+// The texts of the games kept aside in the page's storage, by their keys.
+function keptTexts(page) {
+  return page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('ravoliiga-save-'))
+    .sort().map((k) => localStorage.getItem(k)));
+}
+
 const SEED = 1;
 const answers = returnsAnswers(SEED, join(work, 'answers'));
 // The manager's and the arena's names typed with the Finnish letters.
@@ -310,6 +316,7 @@ test('a stored save that is no good is refused and kept; no game starts over it'
   await idle(page);
   assert.equal((await snapshot(page)).picture, true);
   assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+  assert.deepEqual(await keptTexts(page), [newer], 'the refused save kept aside');
   await checkClean(opened);
   await opened.context.close();
 });
@@ -340,6 +347,7 @@ test('"Uusi peli" asks first; a finished game shows its end and then offers a ne
   await idle(page);
   assert.equal((await snapshot(page)).picture, true, 'the title of the new game');
   assert.equal(await page.evaluate(() => localStorage.getItem('ravoliiga-save')), null);
+  assert.deepEqual(await keptTexts(page), [stored], 'the thrown game kept aside');
 
   // The terminal's save of a finished game: the page shows its end again.
   const finished = join(work, 'finished.json');
@@ -370,6 +378,217 @@ test('"Uusi peli" asks first; a finished game shows its end and then offers a ne
   assert.equal((await snapshot(page)).picture, true);
   await checkClean(opened);
   await opened.context.close();
+});
+
+// Downloads the save chosen in the page's list ("Lataa tallennus") and gives its file's text.
+async function download(page, name) {
+  const folder = mkdtempSync(join(work, 'download-'));
+  const session = await page.createCDPSession();
+  await session.send('Page.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+  await page.click('#download');
+  for (let t = 0; t < 100; ++t) {
+    if (readdirSync(folder).includes(name)) {
+      return readFileSync(join(folder, name), 'utf8');
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  throw new Error(`no download ${name}: ${readdirSync(folder)}`);
+}
+
+test('a first start in a tab asks about the stored game; "e" keeps it aside, a finished one goes aside',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page, context } = opened;
+  let menus = 0;
+  await play(page, answers, (shot) =>
+    shot.rows[shot.cursor.row - 1].startsWith(MENU_PROMPT) && ++menus === 2 ? 'stop' : '');
+  const menu = await snapshot(page);
+  // Saved at 21.05 on 2 January 2027 in Helsinki, as the page's tabs below see the time.
+  const SAVED_AT = Date.UTC(2027, 0, 2, 19, 5, 30);
+  const KEPT = 'ravoliiga-save-2027-01-02-2105';
+  const storage = (key) => page.evaluate((k) => localStorage.getItem(k), key);
+  const keptKeys = () => page.evaluate(() =>
+    Object.keys(localStorage).filter((k) => k.startsWith('ravoliiga-save-')).sort());
+  const newTab = async (refusing = false) => {
+    await page.evaluate((t) => localStorage.setItem('ravoliiga-saved-at', String(t)), SAVED_AT);
+    const tab = await open(browser, null, undefined, context);
+    await tab.page.emulateTimezone('Europe/Helsinki');
+    if (refusing) {
+      await tab.page.evaluateOnNewDocument(() => {
+        Storage.prototype.setItem = () => {
+          throw new DOMException('full', 'QuotaExceededError');
+        };
+      });
+    }
+    await tab.page.goto(`${server.url}?seed=${SEED}`);
+    await idle(tab.page);
+    return tab;
+  };
+  const saved = JSON.parse(await storage('ravoliiga-save')).state;
+  const question = [
+    "RAVOLIIGA'26 v0.99B", '', 'KESKENERÄINEN PELI ODOTTAA!', '',
+    `Manageri.............. ${saved.manager_name}`,
+  ];
+  const values = [
+    `Sarja................. ${saved.own_series === 1 ? 'liiga' : 'divisioona'}`,
+    `Kausi................. ${saved.season}`,
+    `Pelipäivä............. ${saved.match_day}`,
+    `Rahatilanne........... ${saved.money}`,
+    'Tallennettu........... 2.1.2027 klo 21.05', '',
+    'Uusi peli ei hävitä tätä: tallennus jää talteen päivätyllä nimellä.', '',
+    'Jatketaanko tallennettua peliä? (k/e)',
+  ];
+  const cases = [
+    // A wrong answer is asked again; "k" goes on at the menu where the game was saved.
+    { typed: ['x', 'k'], goesOn: true },
+    // A storage that takes nothing: the game stays stored and no game starts over it.
+    { typed: ['e'], refusing: true },
+    // "e": the old game kept under its date, a new game at the title.
+    { typed: ['e'], goesOn: false },
+  ];
+  for (const { typed, goesOn, refusing } of cases) {
+    const before = await storage('ravoliiga-save');
+    const tab = await newTab(refusing);
+    const asked = await snapshot(tab.page);
+    assert.deepEqual(asked.rows.slice(0, 5), question, `${typed}: the question's top`);
+    assert.deepEqual(asked.rows.slice(6, 15), values, `${typed}: the question's values`);
+    assert.equal(asked.rows[5].startsWith('Joukkue............... '), true);
+    assert.deepEqual(asked.cursor, { row: 16, col: 3 });
+    if (SHOTS && !refusing && goesOn) {
+      await tab.page.screenshot({ path: join(SHOTS, 'web-resume.png') });
+    }
+    for (const text of typed) {
+      await answer(tab.page, text);
+      if (text === 'x') {
+        const rows = (await snapshot(tab.page)).rows;
+        assert.deepEqual(rows.slice(16, 18), ['Vastaa k (jatka peliä) tai e (uusi peli).',
+                                              'Jatketaanko tallennettua peliä? (k/e)']);
+      }
+    }
+    const after = await snapshot(tab.page);
+    if (refusing) {
+      assert.equal(after.over, 'cannot keep the browser\'s save aside: storage refused');
+      assert.equal(await tab.page.$eval('#message', (m) => m.textContent), after.over);
+      assert.equal(await storage('ravoliiga-save'), before);
+      assert.deepEqual(await keptKeys(), []);
+    } else if (goesOn) {
+      assert.deepEqual(after.rows, menu.rows, 'the menu where the game was saved');
+      assert.deepEqual(after.cursor, menu.cursor);
+      assert.deepEqual(await keptKeys(), []);
+      // A reload in the same tab goes straight on.
+      await tab.page.reload();
+      await idle(tab.page);
+      assert.deepEqual((await snapshot(tab.page)).rows, menu.rows, 'the menu after a reload');
+    } else {
+      assert.equal(after.picture, true, 'the title of a new game');
+      assert.equal(await storage('ravoliiga-save'), null);
+      assert.deepEqual(await keptKeys(), [KEPT]);
+      assert.equal(await storage(KEPT), before, 'the old game kept as it was');
+      // In the page's list, and downloaded under its date.
+      const options = await tab.page.$$eval('#saves option', (list) =>
+        list.map((o) => [o.value, o.textContent]));
+      assert.deepEqual(options, [['ravoliiga-save', 'Nykyinen peli'],
+                                 [KEPT, 'Talteen 2.1.2027 klo 21.05']]);
+      await tab.page.select('#saves', KEPT);
+      assert.equal(await download(tab.page, 'ravoliiga-2027-01-02-2105.json'), before);
+    }
+    await checkClean(tab);
+    await tab.page.close();
+  }
+
+  // A finished game in the storage: kept aside (a second of the same minute numbered) and a
+  // new game started, nothing asked.
+  const finished = join(work, 'finished-aside.json');
+  const whole = plainGame(['--seed', '3', '--save', finished], returnsAnswers(3, join(work, 'a3f')),
+                          work);
+  assert.equal(whole.status, 0, whole.stderr);
+  const finishedText = readFileSync(finished, 'utf8');
+  await page.evaluate((text) => localStorage.setItem('ravoliiga-save', text), finishedText);
+  const tab = await newTab();
+  assert.equal((await snapshot(tab.page)).picture, true, 'the title of a new game');
+  assert.equal(await storage('ravoliiga-save'), null);
+  assert.deepEqual(await keptKeys(), [KEPT, `${KEPT}-2`]);
+  assert.equal(await storage(`${KEPT}-2`), finishedText);
+  await checkClean(tab);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
+test('?lang=en: the English game, read by read the plain English transcript, "y" and "n" answering',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}&lang=en`);
+  const { page } = opened;
+  const EN_MENU_PROMPT = 'YOUR CHOICE, MANAGER...';
+  const reads = [];
+  let menus = 0;
+  let first = 0;
+  await play(page, answers, (shot, index) => {
+    if (shot.rows[shot.cursor.row - 1].startsWith(EN_MENU_PROMPT) && ++menus === 2) {
+      first = index;
+      return 'stop';
+    }
+    reads.push({ shot, index });
+    return '';
+  });
+  assert.equal(menus, 2, 'the English main menu');
+  // The special measures (7): the cheering squad hired with "y", then kept with "n" to the
+  // question whether to fire it, and back to the menu.
+  const measures = ['7', '1', 'y', '1', 'n', ''];
+  const more = [];
+  await play(page, measures, (shot, index) => more.push({ shot, index: first + index }));
+  const given = answers.slice(0, first).concat(measures);
+  const plain = plainGame(['--seed', String(SEED), '--lang', 'en'], given, work);
+  assert.doesNotMatch(plain.stderr, /catalogue/, 'the terminal has its catalogue');
+  assert.deepEqual(compareWithTranscript(reads.concat(more), given, plain.transcript).slice(0, 10),
+                   []);
+  const squad = (shot) => shot.rows.find((r) => r.startsWith('1. '));
+  // At the reads of 7 (the menu), 1, y, 1, n and RETURN: hired after "y", still after "n".
+  assert.match(squad(more[0].shot), /^1\. League table/);
+  assert.deepEqual(more.slice(1).map(({ shot }) => squad(shot)),
+                   ['1. Hire a cheering squad', '1. Hire a cheering squad',
+                    '1. Fire the cheering squad', '1. Fire the cheering squad',
+                    '1. Fire the cheering squad'], 'the squad\'s line at each read');
+  assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+  assert.equal(await page.$eval('#new-game', (b) => b.textContent), 'New game');
+  // The control: Finnish loads the page again in it, on at the same menu.
+  const atMenu = await snapshot(page);
+  await Promise.all([page.waitForNavigation(), page.select('#language', 'fi')]);
+  await idle(page);
+  const finnish = await snapshot(page);
+  assert.equal(new URL(page.url()).searchParams.get('lang'), 'fi');
+  assert.ok(atMenu.rows[atMenu.cursor.row - 1].startsWith(EN_MENU_PROMPT));
+  assert.ok(finnish.rows[finnish.cursor.row - 1].startsWith(MENU_PROMPT), finnish.rows.join('\n'));
+  assert.equal(await page.$eval('#new-game', (b) => b.textContent), 'Uusi peli');
+  await checkClean(opened);
+  await opened.context.close();
+
+  // The language by the browser's unless the address names one.
+  const cases = [
+    { browserLanguage: 'en-GB', query: '', language: 'en' },
+    { browserLanguage: 'en', query: '', language: 'en' },
+    { browserLanguage: 'fi-FI', query: '', language: 'fi' },
+    { browserLanguage: 'sv-SE', query: '', language: 'fi' },
+    { browserLanguage: 'en-US', query: '?lang=fi', language: 'fi' },
+    { browserLanguage: 'fi-FI', query: '?lang=en', language: 'en' },
+    { browserLanguage: 'en-US', query: '?lang=de', language: 'en',
+      message: '?lang= takes fi or en: the page is in English' },
+  ];
+  const credits = { en: "                    RAVOLIIGA'26 - ICE HOCKEY MANAGER",
+                    fi: "                    RAVOLIIGA'26 - JÄÄKIEKKOMANAGERI" };
+  for (const { browserLanguage, query, language, message } of cases) {
+    const tab = await open(browser, `${server.url}${query}`, undefined, null, browserLanguage);
+    await idle(tab.page);
+    await tab.page.keyboard.press('Enter');
+    await idle(tab.page, 1);
+    const what = `${browserLanguage} ${query}`;
+    assert.equal((await snapshot(tab.page)).rows[1], credits[language], what);
+    assert.equal(await tab.page.$eval('#language', (l) => l.value), language, what);
+    assert.deepEqual(await tab.page.$$eval('#keys button[data-answer]', (b) => b.map((k) => k.textContent)),
+                     language === 'en' ? ['y', 'n'] : ['k', 'e'], what);
+    assert.equal(await tab.page.$eval('#message', (m) => m.textContent), message || '', what);
+    await checkClean(tab);
+    await tab.context.close();
+  }
 });
 
 test('typing: the length limit, any key at a wait, letters without keys, the touch row',

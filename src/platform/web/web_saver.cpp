@@ -9,11 +9,14 @@
 EM_JS(int, rl_web_store, (const char* text, size_t size), {
   try {
     localStorage.setItem(Module.rlSaveKey, UTF8ToString(text, size));
+    Module.rlSavedNow();
     return 1;
   } catch (e) {
     return 0;
   }
 });
+EM_JS(double, rl_web_saved_at, (), { return Module.rlSavedAt(); });
+EM_JS(int, rl_web_keep_aside, (), { return Module.rlKeepAside() ? 1 : 0; });
 EM_JS(char*, rl_web_stored, (), {
   let text = null;
   try {
@@ -43,6 +46,14 @@ std::optional<SavedGame> WebSaver::load() const {
 
 void WebSaver::restore_random(const SavedGame& saved) const {
   random_.restore(saved.info.random_state, saved.info.random_seeded);
+}
+
+std::time_t WebSaver::saved_at() const {
+  return static_cast<std::time_t>(rl_web_saved_at());
+}
+
+bool WebSaver::keep_aside() const {
+  return rl_web_keep_aside() != 0;
 }
 
 std::string WebSaver::save(const Game& g, bool finished) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ctime>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,12 @@ class WebSaver : public GameSaver {
   // that is not a good save (the storage is left as it is).
   std::optional<SavedGame> load() const;
   void restore_random(const SavedGame& saved) const;
+  // When the stored game was saved (the page keeps the time beside it), or 0 when unknown.
+  std::time_t saved_at() const;
+  // Moves the stored game aside under a key of its own, named by the date it was saved (the
+  // page's list of kept saves offers it for download). false when the storage refuses: the
+  // game is then left where it was.
+  bool keep_aside() const;
   std::string save(const Game& g, bool finished) override;
 
  private:
