@@ -33,7 +33,8 @@ namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kRestOfCharacter = 200;  // milliseconds
-constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
+constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 24 merkkiä.";
+constexpr const char* kHowToQuit = "Lopeta painamalla Ctrl-C.";
 
 // errno of the failed write, or 0.
 int write_all(int fd, std::string_view bytes) {
@@ -313,7 +314,20 @@ CursesFrontEnd::~CursesFrontEnd() {
 }
 
 bool CursesFrontEnd::too_small() const {
-  return LINES < Screen::kRows || COLS < Screen::kCols;
+  return LINES < Screen::kRows - 1 || COLS < Screen::kCols;
+}
+
+int CursesFrontEnd::shown_rows() const {
+  return std::min(LINES, Screen::kRows);
+}
+
+int CursesFrontEnd::first_shown_row(const Screen& screen) const {
+  // One row short: the top one goes where the bottom one holds text or the cursor (a list
+  // scrolling up under its question), else the bottom one, which is blank.
+  if (shown_rows() == Screen::kRows) {
+    return 0;
+  }
+  return screen.row() == Screen::kRows || !screen.row_blank(Screen::kRows) ? 1 : 0;
 }
 
 void CursesFrontEnd::present(const Screen& screen) {
@@ -330,20 +344,23 @@ void CursesFrontEnd::present(const Screen& screen) {
     erase();
   }
   curs_set(1);
-  const int cursor_row = screen.row() - 1;
+  const int rows = shown_rows();
+  const int top = first_shown_row(screen);
+  const int cursor_row = screen.row() - 1 - top;
   const int cursor_col = std::min(screen.col(), Screen::kCols) - 1;
   if (writer_) {
-    write_screen(screen, cursor_row, cursor_col);
+    write_screen(screen, cursor_row, cursor_col, top, rows);
     return;
   }
   // curses alone: what each row is to show, and the part of it that changed, into stdscr;
-  // curses sends only the cells that differ.
-  for (int r = 1; r <= Screen::kRows; ++r) {
+  // curses sends only the cells that differ. Terminal row t shows screen row top + t + 1.
+  for (int t = 0; t < rows; ++t) {
+    const int r = top + t + 1;
     // A blank shows only the black behind it: between two texts it is drawn in the colour of
     // the text left of it, so that a gap needs no colour change. Blanks before the first
     // and after the last text keep their own colour (the end of a row is then one run of
     // blanks, most often as a clear left it, that curses erases in one go).
-    auto& row = shown_[static_cast<size_t>(r - 1)];
+    auto& row = shown_[static_cast<size_t>(t)];
     int end = Screen::kCols;  // past the row's last text
     while (end > 0 && screen.cell(r, end).ch == U' ') {
       --end;
@@ -366,7 +383,7 @@ void CursesFrontEnd::present(const Screen& screen) {
       }
     }
     if (last >= first) {
-      put_part(row, r - 1, first, last);
+      put_part(row, t, first, last);
     }
   }
   shown_valid_ = true;
@@ -374,7 +391,11 @@ void CursesFrontEnd::present(const Screen& screen) {
   refresh_terminal();
 }
 
-void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int cursor_col) {
+void CursesFrontEnd::write_screen(const Screen& screen,
+                                  int cursor_row,
+                                  int cursor_col,
+                                  int top,
+                                  int rows) {
   if (!curses_took_) {
     // The first update: curses takes the terminal (the alternate screen, the keypad) and
     // clears it.
@@ -388,7 +409,8 @@ void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int curs
     }
   }
   begin_output();
-  const std::string_view bytes = writer_->update(screen, cursor_row, cursor_col, writer_may_clear_);
+  const std::string_view bytes =
+      writer_->update(screen, cursor_row, cursor_col, writer_may_clear_, top, rows);
   writer_may_clear_ = true;
   writer_wrote_ = true;
   check_output(write_all(out_fd_, bytes));
@@ -487,6 +509,9 @@ void CursesFrontEnd::draw_too_small() {
   const int width = std::max(COLS, 1);
   std::u32string message = decode_utf8(kTooSmall);
   std::vector<std::u32string> lines = wrap(message, width);
+  for (const auto& l : wrap(decode_utf8(kHowToQuit), width)) {
+    lines.push_back(l);
+  }
   lines.push_back(U"");
   for (const auto& l :
        wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."),

@@ -3,6 +3,7 @@
 #include <curses.h>
 #include <langinfo.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -269,15 +270,19 @@ std::string_view ScreenWriter::hand_back(int row, int col, std::string_view norm
 std::string_view ScreenWriter::update(const Screen& screen,
                                       int cursor_row,
                                       int cursor_col,
-                                      bool may_clear) {
+                                      bool may_clear,
+                                      int first_row,
+                                      int rows) {
+  rows = std::clamp(rows, 1, Screen::kRows);
+  first_row = std::clamp(first_row, 0, Screen::kRows - rows);
   std::array<Row, Screen::kRows> wanted;
   int rows_changed = 0;
-  for (int r = 0; r < Screen::kRows; ++r) {
+  for (int r = 0; r < rows; ++r) {
     Row& want = wanted[static_cast<size_t>(r)];
     const Row& have = state_.cells[static_cast<size_t>(r)];
     bool changed = false;
     for (int c = 0; c < Screen::kCols; ++c) {
-      const Screen::Cell cell = screen.cell(r + 1, c + 1);
+      const Screen::Cell cell = screen.cell(first_row + r + 1, c + 1);
       const char32_t ch = shown_character(cell.ch);
       Shown& w = want[static_cast<size_t>(c)];
       w.ch = ch;
@@ -292,11 +297,11 @@ std::string_view ScreenWriter::update(const Screen& screen,
                            (terminal_.erases_black || terminal_.caps.depth == ColorDepth::none);
   // A clear pays where most rows change; otherwise it is not even tried.
   if (!may_clear || !clear_black || rows_changed < 4) {
-    write_update(wanted, cursor_row, cursor_col);
+    write_update(wanted, rows, cursor_row, cursor_col);
     return out_;
   }
   const State before = state_;
-  write_update(wanted, cursor_row, cursor_col);
+  write_update(wanted, rows, cursor_row, cursor_col);
   std::string without_clear = out_;
   State after = state_;
   state_ = before;
@@ -311,7 +316,7 @@ std::string_view ScreenWriter::update(const Screen& screen,
   for (Row& r : state_.cells) {
     r.fill(Shown{U' ', kUnknown});
   }
-  write_update(wanted, cursor_row, cursor_col);
+  write_update(wanted, rows, cursor_row, cursor_col);
   if (out_.size() >= without_clear.size()) {
     out_ = std::move(without_clear);
     state_ = after;
@@ -320,9 +325,10 @@ std::string_view ScreenWriter::update(const Screen& screen,
 }
 
 void ScreenWriter::write_update(const std::array<Row, Screen::kRows>& wanted,
+                                int rows,
                                 int cursor_row,
                                 int cursor_col) {
-  for (int r = 0; r < Screen::kRows; ++r) {
+  for (int r = 0; r < rows; ++r) {
     write_row(r, wanted[static_cast<size_t>(r)]);
   }
   go_to(cursor_row, cursor_col, &wanted[static_cast<size_t>(cursor_row)]);

@@ -47,12 +47,16 @@ class ScreenWriter {
   explicit ScreenWriter(const AnsiTerminal& terminal);
 
   // The bytes that bring the terminal from what it shows to the screen, the cursor at
-  // (cursor_row, cursor_col), 0-based. may_clear: a clear of the whole screen may be among
-  // them (not after a resize, where it would flash a screen that has not changed).
+  // (cursor_row, cursor_col), 0-based on the terminal. may_clear: a clear of the whole
+  // screen may be among them (not after a resize, where it would flash a screen that has not
+  // changed). A terminal of fewer rows than the screen shows `rows` of them from screen row
+  // first_row + 1 on, at its rows 1 to `rows`.
   std::string_view update(const Screen& screen,
                           int cursor_row,
                           int cursor_col,
-                          bool may_clear = true);
+                          bool may_clear = true,
+                          int first_row = 0,
+                          int rows = Screen::kRows);
   // The terminal shows blanks on black everywhere, the cursor at (row, col), the colours in
   // use unknown (curses has just cleared it).
   void cleared(int row, int col);
@@ -83,7 +87,10 @@ class ScreenWriter {
     int ink = -1;  // the palette colour whose attributes and foreground are in use; -1: not known
   };
 
-  void write_update(const std::array<Row, Screen::kRows>& wanted, int cursor_row, int cursor_col);
+  void write_update(const std::array<Row, Screen::kRows>& wanted,
+                    int rows,
+                    int cursor_row,
+                    int cursor_col);
   void write_row(int r, const Row& want);
   // The cursor to (r, c), by a move or by writing again the cells in between.
   void go_to(int r, int c, const Row* want);
