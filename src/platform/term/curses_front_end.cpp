@@ -568,6 +568,9 @@ void CursesFrontEnd::leave_picture() {
     return;
   }
   picture_.reset();
+  // Keys typed at the picture (past the one that ended its key wait) are no answer to the
+  // question after it.
+  drop_typed_ahead_ = true;
   // A pixel picture goes with the next update, just before the text that replaces it.
   kitty_delete_due_ = kitty_used_;
   // The terminal holds the picture, not what curses believes: paint everything anew.
@@ -720,8 +723,18 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
   return Input{Key::none, false, code};
 }
 
+void CursesFrontEnd::drop_keys_typed_during_show() {
+  if (std::exchange(drop_typed_ahead_, false)) {
+    flushinp();
+    held_key_.reset();
+  }
+}
+
 std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_chars) {
   leave_picture();
+  // Keys typed while an animation ran or a picture stood are no answer to this question;
+  // from here on, while the question waits, every key counts.
+  drop_keys_typed_during_show();
   present(screen);
   std::u32string typed;
   for (;;) {
@@ -760,6 +773,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
     present(screen);
   }
   // Keys typed ahead (and terminal replies) are no answer to this wait.
+  drop_typed_ahead_ = false;
   flushinp();
   held_key_.reset();
   for (;;) {
@@ -778,6 +792,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
 void CursesFrontEnd::frame(const Screen& screen) {
   // Animations are drawn as fast as the game can; the terminal sees at most one frame per
   // display refresh, and each frame takes about a millisecond so that the animation lasts.
+  drop_typed_ahead_ = true;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_frame_ >= kFrameInterval) {
     present(screen);

@@ -90,6 +90,8 @@ class CursesFrontEnd : public FrontEnd {
   void draw_picture();
   void leave_picture();
   void forget_terminal_contents();
+  // flushinp where drop_typed_ahead_ says so.
+  void drop_keys_typed_during_show();
   // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
   void refresh_terminal();
   // Around every update: the first takes the terminal; after it, the end of the game if the
@@ -142,6 +144,9 @@ class CursesFrontEnd : public FrontEnd {
   int curses_col_ = 0;
   long writer_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
+  // An animation has run or a picture stood since the last read: the keys typed meanwhile
+  // are dropped before the next question.
+  bool drop_typed_ahead_ = false;
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;
 };

@@ -989,3 +989,73 @@ TEST_F(Pty24Rows, ResizeBetween24And25RowsRedraws) {
 
 }  // namespace
 }  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// Keys typed while an animation runs or a picture stands are dropped before the question
+// after it; keys typed once the question is up, or ahead of a question that no animation or
+// picture came before, are its answer.
+TEST_F(PtyFrontEnd, KeysTypedDuringAnAnimationOrAPictureAreNoAnswer) {
+  start();
+  const Screen a = full_screen(0);
+  const Screen b = full_screen(5);
+  Picture picture;
+  picture.palette.fill(40);
+  struct Case {
+    const char* what;
+    bool animation;
+    bool picture;
+    const char* typed_during;  // while the animation or the picture is up
+    const char* typed_after;   // once the question waits
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"animation", true, false, "abc\r", "ok\r", "ok"},
+      {"picture and its key wait", false, true, "xyz\r", "ok\r", "ok"},
+      {"animation, then a picture", true, true, "q\rw\r", "ok\r", "ok"},
+      // typed ahead of a question with nothing shown between: kept
+      {"nothing shown", false, false, "abc", "d\r", "abcd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.animation) {
+      for (int i = 0; i < 150; ++i) {
+        fe_->frame(i % 2 == 0 ? a : b);
+        if (i == 100) {
+          type(c.typed_during);
+        }
+      }
+    }
+    if (c.picture) {
+      fe_->show_picture(picture);
+      std::thread keys([this, &c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type(std::string(" ") + c.typed_during);  // the key that ends the wait, and more
+      });
+      Screen s;
+      EXPECT_TRUE(fe_->wait_key(s));
+      keys.join();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      fe_->text_mode(s);
+    }
+    if (!c.animation && !c.picture) {
+      type(c.typed_during);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::thread later([this, &c] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      type(c.typed_after);
+    });
+    Screen q;
+    q.print("KYSYMYS? ");
+    const auto got = fe_->read_line(q, 20);
+    later.join();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.answer);
+    (void)take_sent(20);
+  }
+}
+
+}  // namespace
+}  // namespace rl::term
