@@ -1,6 +1,7 @@
 #include "platform/term/curses_front_end.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -270,6 +271,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   if (options.own_writer) {
     writer_ = ScreenWriter::for_terminal(caps_);
   }
+  const char* codeset = ::nl_langinfo(CODESET);
+  single_byte_ =
+      std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
   // What curses takes for normal after every update, as it gets there from a colour pair of
   // its own: attributes off, the terminal's original colours, then the colours of curses'
   // pair 0 where they are not the terminal's defaults.
@@ -686,7 +690,8 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
 }
 
 // The bytes are decoded here rather than by wget_wch, which after one byte that is not
-// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1.
+// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1;
+// in a Latin-1 locale every byte is a character of its own.
 CursesFrontEnd::Input CursesFrontEnd::next_input() {
   const RawKey first = next_key();
   if (first.special != Key::none) {
@@ -696,6 +701,11 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
     return Input{Key::none, true, static_cast<wint_t>(first.code)};
   }
   const int lead = first.code & 0xFF;
+  if (single_byte_) {
+    // A Latin-1 terminal: each byte is a character of the locale's set (0xE4 is ä).
+    const wint_t wide = lead < 0x80 ? static_cast<wint_t>(lead) : ::btowc(lead);
+    return Input{Key::none, false, wide == WEOF ? 0 : wide};
+  }
   const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
                      : lead >= 0xE0 && lead <= 0xEF ? 3
                      : lead >= 0xF0 && lead <= 0xF4 ? 4

@@ -144,6 +144,7 @@ class CursesFrontEnd : public FrontEnd {
   int curses_col_ = 0;
   long writer_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
+  bool single_byte_ = false;        // the locale's characters are bytes (ISO-8859-1 or -15)
   // An animation has run or a picture stood since the last read: the keys typed meanwhile
   // are dropped before the next question.
   bool drop_typed_ahead_ = false;

@@ -4,6 +4,7 @@
 #include <langinfo.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 
@@ -153,7 +154,10 @@ char32_t shown_character(char32_t ch) {
 }
 
 std::optional<ScreenWriter> ScreenWriter::for_terminal(const ColorCaps& caps) {
-  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) {
+  const char* codeset = ::nl_langinfo(CODESET);
+  const bool single_byte =
+      std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
+  if (std::strcmp(codeset, "UTF-8") != 0 && !single_byte) {
     return std::nullopt;
   }
   // Writing the bottom right cell would scroll a terminal that wraps at once.
@@ -201,10 +205,19 @@ std::optional<ScreenWriter> ScreenWriter::for_terminal(const ColorCaps& caps) {
   t.erases_black = tigetflag("bce") > 0;
   t.absolute_column = expanded("hpa", 9) == "\033[10G";
   t.absolute_row = expanded("vpa", 9) == "\033[10d";
+  t.single_byte = single_byte;
   return ScreenWriter(t);
 }
 
 ScreenWriter::ScreenWriter(const AnsiTerminal& terminal) : terminal_(terminal) {
+  if (terminal_.single_byte) {
+    // The locale's own byte for each code point below U+0100 (ISO-8859-15 has the euro
+    // sign where Latin-1 has the currency sign).
+    for (int c = 0; c < 256; ++c) {
+      const int b = c < 0x80 ? c : ::wctob(static_cast<wint_t>(c));
+      single_bytes_[static_cast<size_t>(c)] = b == EOF ? '?' : static_cast<char>(b);
+    }
+  }
   const ColorCaps& caps = terminal_.caps;
   std::array<CellStyle, 16> styles;
   for (int p = 0; p < 16; ++p) {
@@ -393,15 +406,25 @@ void ScreenWriter::put_cell(const Shown& cell) {
   } else if (state_.ink != cell.ink) {
     set_ink(cell.ink);
   }
-  if (is_printable_ascii(cell.ch)) {
-    out_ += static_cast<char>(cell.ch);
-  } else {
-    append_utf8(out_, cell.ch);
-  }
+  put_char(cell.ch);
   if (++state_.col >= Screen::kCols) {
     // At the margin the cursor waits to wrap; where it stands then is best not relied on.
     state_.row = state_.col = -1;
   }
+}
+
+void ScreenWriter::put_char(char32_t ch) {
+  if (is_printable_ascii(ch)) {
+    out_ += static_cast<char>(ch);
+  } else if (terminal_.single_byte) {
+    out_ += ch < 0x100 ? single_bytes_[ch] : '?';
+  } else {
+    append_utf8(out_, ch);
+  }
+}
+
+size_t ScreenWriter::char_length(char32_t ch) const {
+  return terminal_.single_byte ? 1 : utf8_length(ch);
 }
 
 void ScreenWriter::set_ink(int ink) {
@@ -426,17 +449,12 @@ void ScreenWriter::go_to(int r, int c, const Row* want) {
     for (int k = state_.col; k < c && possible; ++k) {
       const Shown& w = (*want)[static_cast<size_t>(k)];
       possible = w.ch == U' ' || w.ink == state_.ink;
-      cost += utf8_length(w.ch);
+      cost += char_length(w.ch);
       possible = possible && cost <= limit;
     }
     if (possible) {
       for (int k = state_.col; k < c; ++k) {
-        const char32_t ch = (*want)[static_cast<size_t>(k)].ch;
-        if (is_printable_ascii(ch)) {
-          out_ += static_cast<char>(ch);
-        } else {
-          append_utf8(out_, ch);
-        }
+        put_char((*want)[static_cast<size_t>(k)].ch);
       }
       state_.col = c;
       return;

@@ -27,6 +27,9 @@ struct AnsiTerminal {
   // A line feed moves the cursor down and nothing else: no carriage return added by the
   // terminal driver (curses turns ONLCR off).
   bool line_feed = false;
+  // The locale's characters are one byte each (ISO-8859-1 or -15), not UTF-8: a character
+  // goes out as its byte there, "?" where the character set has none.
+  bool single_byte = false;
 };
 
 // Draws the game's screen on an ANSI terminal (xterm, tmux, screen, the Linux console and
@@ -41,8 +44,8 @@ struct AnsiTerminal {
 class ScreenWriter {
  public:
   // The writer for curses' current terminal, or nothing where its strings are not the ANSI
-  // ones the writer sends, or the locale's characters are not UTF-8, or writing the bottom
-  // right cell would scroll.
+  // ones the writer sends, or the locale's characters are neither UTF-8 nor Latin-1
+  // (ISO-8859-1 or -15), or writing the bottom right cell would scroll.
   static std::optional<ScreenWriter> for_terminal(const ColorCaps& caps);
   explicit ScreenWriter(const AnsiTerminal& terminal);
 
@@ -99,8 +102,12 @@ class ScreenWriter {
   size_t move_cost(int r, int c) const;
   void set_ink(int ink);
   void put_cell(const Shown& cell);
+  // A character as the terminal's character set has it, appended to out_, and its length.
+  void put_char(char32_t ch);
+  size_t char_length(char32_t ch) const;
 
   AnsiTerminal terminal_;
+  std::array<char, 256> single_bytes_{};      // where single_byte: each code point's byte
   std::array<std::uint8_t, 16> canonical_{};  // the first palette colour drawn the same
   // From ink a (16: not known) to ink b: the SGR sequence, black behind as part of it.
   std::array<std::array<std::string, 16>, 17> ink_change_;
