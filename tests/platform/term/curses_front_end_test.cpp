@@ -954,6 +954,29 @@ TEST_F(Pty24Rows, ShowsTheRowsThatHoldTheCursorAndTheNewestText) {
   }
 }
 
+// A picture in 24 rows: drawn to the window's size, every row of it inside the window.
+TEST_F(Pty24Rows, APictureFillsTheWindowOf24Rows) {
+  rows_ = 24;
+  struct winsize ws {};
+  ws.ws_row = 24;
+  ws.ws_col = 80;
+  ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+  start();
+  Picture picture;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>(i % 7);
+  }
+  picture.palette.fill(40);
+  fe_->show_picture(picture);
+  const std::string sent = take_sent();
+  for (int r = 1; r <= 24; ++r) {
+    EXPECT_TRUE(std::regex_search(sent, std::regex("\033\\[" + std::to_string(r) + ";[0-9]+H")))
+        << "row " << r;
+  }
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[25;[0-9]+H")));
+  EXPECT_FALSE(fe_->too_small());
+}
+
 // A resize from 25 rows to 24 and back while the game waits for an answer: each time the
 // terminal shows the view of its size, with what was typed.
 TEST_F(Pty24Rows, ResizeBetween24And25RowsRedraws) {
