@@ -12,6 +12,8 @@ LATIN1=fi_FI.ISO-8859-1
 mkdir loc
 localedef -i fi_FI -f ISO-8859-1 "loc/$LATIN1" 2>localedef.err ||
   fail "localedef cannot make $LATIN1: $(cat localedef.err)"
+localedef -i fi_FI@euro -f ISO-8859-15 "loc/fi_FI.ISO-8859-15@euro" 2>localedef.err ||
+  fail "localedef cannot make fi_FI.ISO-8859-15@euro: $(cat localedef.err)"
 
 # run_plain ENV...: the transcript of the answers' game, the given locale variables alone.
 run_plain() { env -u LANG -u LC_ALL -u LC_CTYPE "$@" "$BIN" --seed "$seed" --no-save <"answers$seed"; }
@@ -25,12 +27,16 @@ while read -r seed sum; do
     [ "$got" = "$sum" ] || fail "seed $seed under $envs: the transcript changed ($got)"
     [ ! -s err ] || fail "seed $seed under $envs, no terminal: said $(cat err)"
   done
-  # Latin-1: the same transcript in Latin-1.
-  run_plain LOCPATH="$WORK/loc" LANG=$LATIN1 >latin1 2>err || fail "the Latin-1 game failed"
-  run_plain LANG=C.UTF-8 | iconv -f UTF-8 -t ISO-8859-1 >expected ||
-    fail "the transcript has a letter that Latin-1 has not"
-  cmp -s expected latin1 || fail "seed $seed: the Latin-1 transcript is not the UTF-8 one in Latin-1"
-  LC_ALL=C grep -q $'J\xc4\xc4KIEKKOMANAGERI' latin1 || fail "no Latin-1 letters in the transcript"
+  # Latin-1 (and its euro variant): the same transcript in the locale's bytes.
+  for locale in $LATIN1 fi_FI.ISO-8859-15@euro; do
+    charset=${locale#*.}
+    charset=${charset%@*}
+    run_plain LOCPATH="$WORK/loc" LANG=$locale >latin1 2>err || fail "the $locale game failed"
+    run_plain LANG=C.UTF-8 | iconv -f UTF-8 -t "$charset" >expected ||
+      fail "the transcript has a letter that $charset has not"
+    cmp -s expected latin1 || fail "seed $seed: the $locale transcript is not the UTF-8 one in $charset"
+    LC_ALL=C grep -q $'J\xc4\xc4KIEKKOMANAGERI' latin1 || fail "$locale: no Latin-1 letters"
+  done
 done <"$(dirname "$0")/finnish_transcripts.md5"
 
 # A Latin-1 answer in the transcript: the name typed as M 0xE4 k i comes back so.
