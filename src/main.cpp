@@ -1,3 +1,4 @@
+#include <langinfo.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -153,6 +154,17 @@ int main(int argc, char** argv) {
   }
 
   std::setlocale(LC_ALL, "");
+  // A locale of ASCII alone (C or POSIX, no LANG set, as in containers and many ssh logins):
+  // the letters go out in UTF-8, as terminals expect today, and a player at a terminal is
+  // told once, before the screen is taken, what to set if they look wrong. The messages'
+  // locale stays as it was.
+  if (std::strcmp(::nl_langinfo(CODESET), "ANSI_X3.4-1968") == 0 &&
+      std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr && isatty(STDOUT_FILENO)) {
+    std::fputs(
+        "ravoliiga: no locale is set (LANG); the letters are written in UTF-8. If ä and "
+        "ö look wrong, set LANG=C.UTF-8 or fi_FI.UTF-8.\n",
+        stderr);
+  }
   if (!rl::set_language(language.value_or(rl::language_from_environment())) && language) {
     std::fputs("ravoliiga: the English catalogue is not installed; the game is in Finnish\n",
                stderr);

@@ -1,16 +1,20 @@
 #include "platform/plain_front_end.h"
 
+#include <langinfo.h>
 #include <poll.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <bit>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "platform/errors.h"
 #include "platform/short_copy.h"
+#include "platform/text.h"
 
 namespace rl {
 
@@ -20,6 +24,37 @@ constexpr size_t kBufferLimit = 1 << 16;
 // right of it) and its line end.
 constexpr size_t kRowRoom = Screen::kCols + Screen::kRowTextBytes + 1;
 }  // namespace
+
+PlainFrontEnd::PlainFrontEnd(std::FILE* in, std::FILE* out) : in_(in), out_(out) {
+  const char* codeset = ::nl_langinfo(CODESET);
+  single_byte_ =
+      std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
+  for (int c = 0; c < 256 && single_byte_; ++c) {
+    const int b = c < 0x80 ? c : ::wctob(static_cast<wint_t>(c));
+    single_bytes_[static_cast<size_t>(c)] = b == EOF ? '?' : static_cast<char>(b);
+  }
+}
+
+void PlainFrontEnd::to_single_bytes() {
+  size_t out = 0;
+  for (size_t i = 0; i < used_;) {
+    const auto b = static_cast<unsigned char>(buffer_[i]);
+    if (b < 0x80) {
+      buffer_[out++] = static_cast<char>(b);
+      ++i;
+      continue;
+    }
+    // A whole character of UTF-8 (the buffer holds whole ones): its code point's byte.
+    const size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+    char32_t code = n == 1 ? U'?' : static_cast<char32_t>(b & (0x7F >> n));
+    for (size_t k = 1; k < n && i + k < used_; ++k) {
+      code = code << 6 | (static_cast<unsigned char>(buffer_[i + k]) & 0x3F);
+    }
+    buffer_[out++] = code < 0x100 ? single_bytes_[code] : '?';
+    i += n;
+  }
+  used_ = out;
+}
 
 void PlainFrontEnd::put(std::string_view text) {
   if (buffer_.size() < used_ + text.size()) {
@@ -49,6 +84,9 @@ void PlainFrontEnd::flush() {
     return;
   }
   if (used_ != 0) {
+    if (single_byte_) {
+      to_single_bytes();
+    }
     std::fwrite(buffer_.data(), 1, used_, out_);
     used_ = 0;
   }
@@ -241,7 +279,13 @@ std::optional<std::string> PlainFrontEnd::read_line(Screen& screen, int max_char
       continue;
     }
     if (line.size() < keep) {
-      line += static_cast<char>(c);
+      if (single_byte_ && c >= 0x80) {
+        // A byte of the locale's Latin-1 is the game's letter in UTF-8.
+        const wint_t wide = ::btowc(c);
+        append_utf8(line, wide == WEOF ? U'?' : static_cast<char32_t>(wide));
+      } else {
+        line += static_cast<char>(c);
+      }
     } else {
       overflow = true;
     }

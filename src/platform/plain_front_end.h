@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -21,7 +22,9 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // The line a clear screen leaves in the transcript (then a line end).
   static constexpr char kClearMarker = '\f';
 
-  PlainFrontEnd(std::FILE* in, std::FILE* out) : in_(in), out_(out) {}
+  // The transcript is in UTF-8, or in the locale's Latin-1 (ISO-8859-1 or -15) where that
+  // is the locale's character set: answers are read in the same.
+  PlainFrontEnd(std::FILE* in, std::FILE* out);
 
   void attach(Screen& screen) override { screen.set_observer(this); }
   std::optional<std::string> read_line(Screen& screen, int max_chars) override;
@@ -47,6 +50,8 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // Sends what is buffered when the game is about to wait for input that is not there yet.
   void flush_before_wait();
   void flush();
+  // The buffer's UTF-8 in the locale's single bytes ("?" for a character it has not).
+  void to_single_bytes();
 
   std::FILE* in_;
   std::FILE* out_;
@@ -60,6 +65,8 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   enum class Input { unknown, file, other };
   Input input_ = Input::unknown;
   std::string error_;
+  bool single_byte_ = false;
+  std::array<char, 256> single_bytes_{};  // where single_byte_: each code point's byte
 };
 
 }  // namespace rl

@@ -35,14 +35,14 @@ fail() {
   exit 1
 }
 
-# start_pane TERM COMMAND: a fresh 80 x 25 pane running COMMAND (kept after it ends), on a
-# server of its own; the previous one is stopped.
+# start_pane TERM COMMAND [ROWS]: a fresh pane of 80 x 25 (or ROWS rows) running COMMAND
+# (kept after it ends), on a server of its own; the previous one is stopped.
 start_pane() {
   "${TM[@]}" kill-server >/dev/null 2>&1
   PANES=$((PANES + 1))
   TM=(tmux -L "$SOCK_BASE-$PANES" -f /dev/null)
   "${TM[@]}" start-server \; set-option -g default-terminal "$1" \; \
-    new-session -d -s S -x 80 -y 25 "$2" \; set-option -t S remain-on-exit on >/dev/null ||
+    new-session -d -s S -x 80 -y "${3:-25}" "$2" \; set-option -t S remain-on-exit on >/dev/null ||
     fail "cannot start tmux"
 }
 

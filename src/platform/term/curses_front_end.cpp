@@ -1,6 +1,7 @@
 #include "platform/term/curses_front_end.h"
 
 #include <curses.h>
+#include <langinfo.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
@@ -33,7 +34,8 @@ namespace {
 
 constexpr auto kFrameInterval = std::chrono::milliseconds(16);
 constexpr int kRestOfCharacter = 200;  // milliseconds
-constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 25 merkkiä.";
+constexpr const char* kTooSmall = "Ikkuna on liian pieni: RAVOLIIGA tarvitsee 80 × 24 merkkiä.";
+constexpr const char* kHowToQuit = "Lopeta painamalla Ctrl-C.";
 
 // errno of the failed write, or 0.
 int write_all(int fd, std::string_view bytes) {
@@ -269,6 +271,9 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
   if (options.own_writer) {
     writer_ = ScreenWriter::for_terminal(caps_);
   }
+  const char* codeset = ::nl_langinfo(CODESET);
+  single_byte_ =
+      std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
   // What curses takes for normal after every update, as it gets there from a colour pair of
   // its own: attributes off, the terminal's original colours, then the colours of curses'
   // pair 0 where they are not the terminal's defaults.
@@ -313,7 +318,20 @@ CursesFrontEnd::~CursesFrontEnd() {
 }
 
 bool CursesFrontEnd::too_small() const {
-  return LINES < Screen::kRows || COLS < Screen::kCols;
+  return LINES < Screen::kRows - 1 || COLS < Screen::kCols;
+}
+
+int CursesFrontEnd::shown_rows() const {
+  return std::min(LINES, Screen::kRows);
+}
+
+int CursesFrontEnd::first_shown_row(const Screen& screen) const {
+  // One row short: the top one goes where the bottom one holds text or the cursor (a list
+  // scrolling up under its question), else the bottom one, which is blank.
+  if (shown_rows() == Screen::kRows) {
+    return 0;
+  }
+  return screen.row() == Screen::kRows || !screen.row_blank(Screen::kRows) ? 1 : 0;
 }
 
 void CursesFrontEnd::present(const Screen& screen) {
@@ -330,20 +348,23 @@ void CursesFrontEnd::present(const Screen& screen) {
     erase();
   }
   curs_set(1);
-  const int cursor_row = screen.row() - 1;
+  const int rows = shown_rows();
+  const int top = first_shown_row(screen);
+  const int cursor_row = screen.row() - 1 - top;
   const int cursor_col = std::min(screen.col(), Screen::kCols) - 1;
   if (writer_) {
-    write_screen(screen, cursor_row, cursor_col);
+    write_screen(screen, cursor_row, cursor_col, top, rows);
     return;
   }
   // curses alone: what each row is to show, and the part of it that changed, into stdscr;
-  // curses sends only the cells that differ.
-  for (int r = 1; r <= Screen::kRows; ++r) {
+  // curses sends only the cells that differ. Terminal row t shows screen row top + t + 1.
+  for (int t = 0; t < rows; ++t) {
+    const int r = top + t + 1;
     // A blank shows only the black behind it: between two texts it is drawn in the colour of
     // the text left of it, so that a gap needs no colour change. Blanks before the first
     // and after the last text keep their own colour (the end of a row is then one run of
     // blanks, most often as a clear left it, that curses erases in one go).
-    auto& row = shown_[static_cast<size_t>(r - 1)];
+    auto& row = shown_[static_cast<size_t>(t)];
     int end = Screen::kCols;  // past the row's last text
     while (end > 0 && screen.cell(r, end).ch == U' ') {
       --end;
@@ -366,7 +387,7 @@ void CursesFrontEnd::present(const Screen& screen) {
       }
     }
     if (last >= first) {
-      put_part(row, r - 1, first, last);
+      put_part(row, t, first, last);
     }
   }
   shown_valid_ = true;
@@ -374,7 +395,11 @@ void CursesFrontEnd::present(const Screen& screen) {
   refresh_terminal();
 }
 
-void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int cursor_col) {
+void CursesFrontEnd::write_screen(const Screen& screen,
+                                  int cursor_row,
+                                  int cursor_col,
+                                  int top,
+                                  int rows) {
   if (!curses_took_) {
     // The first update: curses takes the terminal (the alternate screen, the keypad) and
     // clears it.
@@ -388,7 +413,8 @@ void CursesFrontEnd::write_screen(const Screen& screen, int cursor_row, int curs
     }
   }
   begin_output();
-  const std::string_view bytes = writer_->update(screen, cursor_row, cursor_col, writer_may_clear_);
+  const std::string_view bytes =
+      writer_->update(screen, cursor_row, cursor_col, writer_may_clear_, top, rows);
   writer_may_clear_ = true;
   writer_wrote_ = true;
   check_output(write_all(out_fd_, bytes));
@@ -487,6 +513,9 @@ void CursesFrontEnd::draw_too_small() {
   const int width = std::max(COLS, 1);
   std::u32string message = decode_utf8(kTooSmall);
   std::vector<std::u32string> lines = wrap(message, width);
+  for (const auto& l : wrap(decode_utf8(kHowToQuit), width)) {
+    lines.push_back(l);
+  }
   lines.push_back(U"");
   for (const auto& l :
        wrap(decode_utf8("Nyt: " + std::to_string(COLS) + " × " + std::to_string(LINES) + "."),
@@ -543,6 +572,9 @@ void CursesFrontEnd::leave_picture() {
     return;
   }
   picture_.reset();
+  // Keys typed at the picture (past the one that ended its key wait) are no answer to the
+  // question after it.
+  drop_typed_ahead_ = true;
   // A pixel picture goes with the next update, just before the text that replaces it.
   kitty_delete_due_ = kitty_used_;
   // The terminal holds the picture, not what curses believes: paint everything anew.
@@ -658,7 +690,8 @@ CursesFrontEnd::RawKey CursesFrontEnd::next_key(int timeout_ms) {
 }
 
 // The bytes are decoded here rather than by wget_wch, which after one byte that is not
-// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1.
+// UTF-8 (a Latin-1 terminal's ä) swallows every later key. Such a byte is taken as Latin-1;
+// in a Latin-1 locale every byte is a character of its own.
 CursesFrontEnd::Input CursesFrontEnd::next_input() {
   const RawKey first = next_key();
   if (first.special != Key::none) {
@@ -668,6 +701,11 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
     return Input{Key::none, true, static_cast<wint_t>(first.code)};
   }
   const int lead = first.code & 0xFF;
+  if (single_byte_) {
+    // A Latin-1 terminal: each byte is a character of the locale's set (0xE4 is ä).
+    const wint_t wide = lead < 0x80 ? static_cast<wint_t>(lead) : ::btowc(lead);
+    return Input{Key::none, false, wide == WEOF ? 0 : wide};
+  }
   const int length = lead >= 0xC2 && lead <= 0xDF   ? 2
                      : lead >= 0xE0 && lead <= 0xEF ? 3
                      : lead >= 0xF0 && lead <= 0xF4 ? 4
@@ -695,8 +733,18 @@ CursesFrontEnd::Input CursesFrontEnd::next_input() {
   return Input{Key::none, false, code};
 }
 
+void CursesFrontEnd::drop_keys_typed_during_show() {
+  if (std::exchange(drop_typed_ahead_, false)) {
+    flushinp();
+    held_key_.reset();
+  }
+}
+
 std::optional<std::string> CursesFrontEnd::read_line(Screen& screen, int max_chars) {
   leave_picture();
+  // Keys typed while an animation ran or a picture stood are no answer to this question;
+  // from here on, while the question waits, every key counts.
+  drop_keys_typed_during_show();
   present(screen);
   std::u32string typed;
   for (;;) {
@@ -735,6 +783,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
     present(screen);
   }
   // Keys typed ahead (and terminal replies) are no answer to this wait.
+  drop_typed_ahead_ = false;
   flushinp();
   held_key_.reset();
   for (;;) {
@@ -753,6 +802,7 @@ bool CursesFrontEnd::wait_key(Screen& screen) {
 void CursesFrontEnd::frame(const Screen& screen) {
   // Animations are drawn as fast as the game can; the terminal sees at most one frame per
   // display refresh, and each frame takes about a millisecond so that the animation lasts.
+  drop_typed_ahead_ = true;
   const auto now = std::chrono::steady_clock::now();
   if (now - last_frame_ >= kFrameInterval) {
     present(screen);

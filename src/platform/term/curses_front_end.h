@@ -24,7 +24,8 @@ namespace rl::term {
 
 class TerminalGuard;
 
-// The front end of a real terminal: the game's 80 x 25 screen at the top left, drawn by the
+// The front end of a real terminal: the game's 80 x 25 screen at the top left (in a window of
+// 24 rows, the 24 of them that hold the cursor and the newest text), drawn by the
 // project's own writer (ScreenWriter) where the terminal speaks ANSI, which sends only what
 // changed in the fewest bytes it finds, else by curses; curses sets the terminal up, gives it
 // back and reads the keys; chafa draws the pictures.
@@ -61,7 +62,12 @@ class CursesFrontEnd : public FrontEnd {
   const ColorCaps& caps() const { return caps_; }
   // How many updates the own writer drew rather than curses.
   long writer_updates() const { return writer_updates_; }
+  // Below 80 x 24: a message instead of the screen.
   bool too_small() const;
+  // How many of the screen's rows the terminal shows (24 in a window of 24 rows), and the
+  // first of them (0-based) for this screen.
+  int shown_rows() const;
+  int first_shown_row(const Screen& screen) const;
 
  private:
   enum class Key { none, resize, end_of_input };
@@ -84,6 +90,8 @@ class CursesFrontEnd : public FrontEnd {
   void draw_picture();
   void leave_picture();
   void forget_terminal_contents();
+  // flushinp where drop_typed_ahead_ says so.
+  void drop_keys_typed_during_show();
   // wrefresh, and a failed write to the terminal ends the game (OutputFailed).
   void refresh_terminal();
   // Around every update: the first takes the terminal; after it, the end of the game if the
@@ -94,7 +102,7 @@ class CursesFrontEnd : public FrontEnd {
   // Row r's columns first to last (0-based) of row into stdscr.
   void put_part(const Row& row, int r, int first, int last);
   // present by the own writer.
-  void write_screen(const Screen& screen, int cursor_row, int cursor_col);
+  void write_screen(const Screen& screen, int cursor_row, int cursor_col, int top, int rows);
   // Before curses draws (or ends): the cursor where curses believes it and the attributes
   // as it left them, and a clear for curses to start from.
   void hand_to_curses();
@@ -136,6 +144,10 @@ class CursesFrontEnd : public FrontEnd {
   int curses_col_ = 0;
   long writer_updates_ = 0;
   std::optional<RawKey> held_key_;  // read past a broken UTF-8 sequence, not yet used
+  bool single_byte_ = false;        // the locale's characters are bytes (ISO-8859-1 or -15)
+  // An animation has run or a picture stood since the last read: the keys typed meanwhile
+  // are dropped before the next question.
+  bool drop_typed_ahead_ = false;
   std::chrono::steady_clock::time_point last_frame_{};
   std::string error_;
 };

@@ -1,6 +1,7 @@
 #include "platform/term/picture_output.h"
 
 #include <chafa.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <cstring>
@@ -149,10 +150,16 @@ std::string render_picture(const Picture& picture,
           setup.colors == SymbolColors::none) {
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
       }
-      // Block elements are in every terminal font; sextants and braille often are not.
+      // Block elements are in every terminal font; sextants and braille often are not. A
+      // terminal of Latin-1 (ISO-8859-1 or -15) has none of them: ASCII there.
       symbols = chafa_symbol_map_new();
+      const char* codeset = ::nl_langinfo(CODESET);
+      const bool latin1 =
+          std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
       chafa_symbol_map_add_by_tags(
-          symbols, static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+          symbols,
+          static_cast<ChafaSymbolTags>((latin1 ? CHAFA_SYMBOL_TAG_ASCII : CHAFA_SYMBOL_TAG_BLOCK) |
+                                       CHAFA_SYMBOL_TAG_SPACE));
       chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_BAD);
       chafa_canvas_config_set_symbol_map(config, symbols);
       break;

@@ -3,6 +3,8 @@
 #include <curses.h>
 #include <langinfo.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <cwchar>
 
@@ -152,7 +154,10 @@ char32_t shown_character(char32_t ch) {
 }
 
 std::optional<ScreenWriter> ScreenWriter::for_terminal(const ColorCaps& caps) {
-  if (std::strcmp(::nl_langinfo(CODESET), "UTF-8") != 0) {
+  const char* codeset = ::nl_langinfo(CODESET);
+  const bool single_byte =
+      std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
+  if (std::strcmp(codeset, "UTF-8") != 0 && !single_byte) {
     return std::nullopt;
   }
   // Writing the bottom right cell would scroll a terminal that wraps at once.
@@ -200,10 +205,19 @@ std::optional<ScreenWriter> ScreenWriter::for_terminal(const ColorCaps& caps) {
   t.erases_black = tigetflag("bce") > 0;
   t.absolute_column = expanded("hpa", 9) == "\033[10G";
   t.absolute_row = expanded("vpa", 9) == "\033[10d";
+  t.single_byte = single_byte;
   return ScreenWriter(t);
 }
 
 ScreenWriter::ScreenWriter(const AnsiTerminal& terminal) : terminal_(terminal) {
+  if (terminal_.single_byte) {
+    // The locale's own byte for each code point below U+0100 (ISO-8859-15 has the euro
+    // sign where Latin-1 has the currency sign).
+    for (int c = 0; c < 256; ++c) {
+      const int b = c < 0x80 ? c : ::wctob(static_cast<wint_t>(c));
+      single_bytes_[static_cast<size_t>(c)] = b == EOF ? '?' : static_cast<char>(b);
+    }
+  }
   const ColorCaps& caps = terminal_.caps;
   std::array<CellStyle, 16> styles;
   for (int p = 0; p < 16; ++p) {
@@ -269,15 +283,19 @@ std::string_view ScreenWriter::hand_back(int row, int col, std::string_view norm
 std::string_view ScreenWriter::update(const Screen& screen,
                                       int cursor_row,
                                       int cursor_col,
-                                      bool may_clear) {
+                                      bool may_clear,
+                                      int first_row,
+                                      int rows) {
+  rows = std::clamp(rows, 1, Screen::kRows);
+  first_row = std::clamp(first_row, 0, Screen::kRows - rows);
   std::array<Row, Screen::kRows> wanted;
   int rows_changed = 0;
-  for (int r = 0; r < Screen::kRows; ++r) {
+  for (int r = 0; r < rows; ++r) {
     Row& want = wanted[static_cast<size_t>(r)];
     const Row& have = state_.cells[static_cast<size_t>(r)];
     bool changed = false;
     for (int c = 0; c < Screen::kCols; ++c) {
-      const Screen::Cell cell = screen.cell(r + 1, c + 1);
+      const Screen::Cell cell = screen.cell(first_row + r + 1, c + 1);
       const char32_t ch = shown_character(cell.ch);
       Shown& w = want[static_cast<size_t>(c)];
       w.ch = ch;
@@ -292,11 +310,11 @@ std::string_view ScreenWriter::update(const Screen& screen,
                            (terminal_.erases_black || terminal_.caps.depth == ColorDepth::none);
   // A clear pays where most rows change; otherwise it is not even tried.
   if (!may_clear || !clear_black || rows_changed < 4) {
-    write_update(wanted, cursor_row, cursor_col);
+    write_update(wanted, rows, cursor_row, cursor_col);
     return out_;
   }
   const State before = state_;
-  write_update(wanted, cursor_row, cursor_col);
+  write_update(wanted, rows, cursor_row, cursor_col);
   std::string without_clear = out_;
   State after = state_;
   state_ = before;
@@ -311,7 +329,7 @@ std::string_view ScreenWriter::update(const Screen& screen,
   for (Row& r : state_.cells) {
     r.fill(Shown{U' ', kUnknown});
   }
-  write_update(wanted, cursor_row, cursor_col);
+  write_update(wanted, rows, cursor_row, cursor_col);
   if (out_.size() >= without_clear.size()) {
     out_ = std::move(without_clear);
     state_ = after;
@@ -320,9 +338,10 @@ std::string_view ScreenWriter::update(const Screen& screen,
 }
 
 void ScreenWriter::write_update(const std::array<Row, Screen::kRows>& wanted,
+                                int rows,
                                 int cursor_row,
                                 int cursor_col) {
-  for (int r = 0; r < Screen::kRows; ++r) {
+  for (int r = 0; r < rows; ++r) {
     write_row(r, wanted[static_cast<size_t>(r)]);
   }
   go_to(cursor_row, cursor_col, &wanted[static_cast<size_t>(cursor_row)]);
@@ -387,15 +406,25 @@ void ScreenWriter::put_cell(const Shown& cell) {
   } else if (state_.ink != cell.ink) {
     set_ink(cell.ink);
   }
-  if (is_printable_ascii(cell.ch)) {
-    out_ += static_cast<char>(cell.ch);
-  } else {
-    append_utf8(out_, cell.ch);
-  }
+  put_char(cell.ch);
   if (++state_.col >= Screen::kCols) {
     // At the margin the cursor waits to wrap; where it stands then is best not relied on.
     state_.row = state_.col = -1;
   }
+}
+
+void ScreenWriter::put_char(char32_t ch) {
+  if (is_printable_ascii(ch)) {
+    out_ += static_cast<char>(ch);
+  } else if (terminal_.single_byte) {
+    out_ += ch < 0x100 ? single_bytes_[ch] : '?';
+  } else {
+    append_utf8(out_, ch);
+  }
+}
+
+size_t ScreenWriter::char_length(char32_t ch) const {
+  return terminal_.single_byte ? 1 : utf8_length(ch);
 }
 
 void ScreenWriter::set_ink(int ink) {
@@ -420,17 +449,12 @@ void ScreenWriter::go_to(int r, int c, const Row* want) {
     for (int k = state_.col; k < c && possible; ++k) {
       const Shown& w = (*want)[static_cast<size_t>(k)];
       possible = w.ch == U' ' || w.ink == state_.ink;
-      cost += utf8_length(w.ch);
+      cost += char_length(w.ch);
       possible = possible && cost <= limit;
     }
     if (possible) {
       for (int k = state_.col; k < c; ++k) {
-        const char32_t ch = (*want)[static_cast<size_t>(k)].ch;
-        if (is_printable_ascii(ch)) {
-          out_ += static_cast<char>(ch);
-        } else {
-          append_utf8(out_, ch);
-        }
+        put_char((*want)[static_cast<size_t>(k)].ch);
       }
       state_.col = c;
       return;

@@ -27,6 +27,9 @@ struct AnsiTerminal {
   // A line feed moves the cursor down and nothing else: no carriage return added by the
   // terminal driver (curses turns ONLCR off).
   bool line_feed = false;
+  // The locale's characters are one byte each (ISO-8859-1 or -15), not UTF-8: a character
+  // goes out as its byte there, "?" where the character set has none.
+  bool single_byte = false;
 };
 
 // Draws the game's screen on an ANSI terminal (xterm, tmux, screen, the Linux console and
@@ -41,18 +44,22 @@ struct AnsiTerminal {
 class ScreenWriter {
  public:
   // The writer for curses' current terminal, or nothing where its strings are not the ANSI
-  // ones the writer sends, or the locale's characters are not UTF-8, or writing the bottom
-  // right cell would scroll.
+  // ones the writer sends, or the locale's characters are neither UTF-8 nor Latin-1
+  // (ISO-8859-1 or -15), or writing the bottom right cell would scroll.
   static std::optional<ScreenWriter> for_terminal(const ColorCaps& caps);
   explicit ScreenWriter(const AnsiTerminal& terminal);
 
   // The bytes that bring the terminal from what it shows to the screen, the cursor at
-  // (cursor_row, cursor_col), 0-based. may_clear: a clear of the whole screen may be among
-  // them (not after a resize, where it would flash a screen that has not changed).
+  // (cursor_row, cursor_col), 0-based on the terminal. may_clear: a clear of the whole
+  // screen may be among them (not after a resize, where it would flash a screen that has not
+  // changed). A terminal of fewer rows than the screen shows `rows` of them from screen row
+  // first_row + 1 on, at its rows 1 to `rows`.
   std::string_view update(const Screen& screen,
                           int cursor_row,
                           int cursor_col,
-                          bool may_clear = true);
+                          bool may_clear = true,
+                          int first_row = 0,
+                          int rows = Screen::kRows);
   // The terminal shows blanks on black everywhere, the cursor at (row, col), the colours in
   // use unknown (curses has just cleared it).
   void cleared(int row, int col);
@@ -83,7 +90,10 @@ class ScreenWriter {
     int ink = -1;  // the palette colour whose attributes and foreground are in use; -1: not known
   };
 
-  void write_update(const std::array<Row, Screen::kRows>& wanted, int cursor_row, int cursor_col);
+  void write_update(const std::array<Row, Screen::kRows>& wanted,
+                    int rows,
+                    int cursor_row,
+                    int cursor_col);
   void write_row(int r, const Row& want);
   // The cursor to (r, c), by a move or by writing again the cells in between.
   void go_to(int r, int c, const Row* want);
@@ -92,8 +102,12 @@ class ScreenWriter {
   size_t move_cost(int r, int c) const;
   void set_ink(int ink);
   void put_cell(const Shown& cell);
+  // A character as the terminal's character set has it, appended to out_, and its length.
+  void put_char(char32_t ch);
+  size_t char_length(char32_t ch) const;
 
   AnsiTerminal terminal_;
+  std::array<char, 256> single_bytes_{};      // where single_byte: each code point's byte
   std::array<std::uint8_t, 16> canonical_{};  // the first palette colour drawn the same
   // From ink a (16: not known) to ink b: the SGR sequence, black behind as part of it.
   std::array<std::array<std::string, 16>, 17> ink_change_;

@@ -55,7 +55,7 @@ class PtyFrontEnd : public ::testing::Test {
     options.pictures = pictures;
     options.handle_signals = false;
     options.own_writer = own_writer;
-    shown_ = testing::VirtualTerminal{};
+    shown_ = testing::VirtualTerminal{rows_};
     fe_ = std::make_unique<CursesFrontEnd>(options);
   }
 
@@ -149,6 +149,7 @@ class PtyFrontEnd : public ::testing::Test {
   std::string sent_;
   std::unique_ptr<CursesFrontEnd> fe_;
   testing::VirtualTerminal shown_;
+  int rows_ = 25;  // of the virtual terminal that start() sets up
 };
 
 Screen full_screen(int colour_shift) {
@@ -865,6 +866,218 @@ TEST_F(PtyKinds, CursorMovesAreTheShortest) {
   fe_->present(s);
   EXPECT_EQ(take_sent(), "\033[20H");
   expect_shown(s, k, "after the moves");
+}
+
+}  // namespace
+}  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// A window of 80 x 24 (xterm's and ssh's default): the 24 rows of the screen that hide
+// nothing, rows 1 to 24 while row 25 is blank and the cursor elsewhere, else rows 2 to 25,
+// at the terminal's rows 1 to 24 with the cursor where it belongs; from one view to the other
+// and back, whether the own writer or curses draws.
+class Pty24Rows : public PtyFrontEnd {
+ protected:
+  // Screen rows first + 1 .. first + 24 at the terminal's rows, and the cursor.
+  void expect_view(const Screen& s, int first, const std::string& when) {
+    int wrong = 0;
+    for (int t = 0; t < 24 && wrong < 3; ++t) {
+      std::u32string want;
+      for (int c = 1; c <= Screen::kCols; ++c) {
+        want += shown_character(s.cell(first + t + 1, c).ch);
+      }
+      if (shown_.text(t) != want) {
+        ++wrong;
+        ADD_FAILURE() << when << ": terminal row " << t + 1 << " is \""
+                      << encode_utf8(shown_.text(t)) << "\", not screen row " << first + t + 1
+                      << " \"" << encode_utf8(want) << "\"";
+      }
+    }
+    EXPECT_EQ(shown_.row(), s.row() - 1 - first) << when;
+    EXPECT_EQ(shown_.col(), std::min(s.col(), Screen::kCols) - 1) << when;
+  }
+};
+
+// A screen of the game's kinds: lines of text on rows `from` to `to`, the cursor at (row, col).
+Screen rows_of_text(int from, int to, int row, int col) {
+  Screen s;
+  for (int r = from; r <= to; ++r) {
+    s.set_color(r % 15 + 1);
+    s.locate(r, 1);
+    s.print("Rivi " + std::to_string(r) + (r % 3 == 0 ? " äö" : " ---") + std::string(r, '.'));
+  }
+  s.locate(row, col);
+  return s;
+}
+
+TEST_F(Pty24Rows, ShowsTheRowsThatHoldTheCursorAndTheNewestText) {
+  struct Case {
+    const char* what;
+    Screen screen;
+    int first;  // the first row shown, 0-based
+  };
+  std::vector<Case> cases = {
+      // the menu: its help's hint on row 24, row 25 blank, the cursor at the choice
+      {"a menu", rows_of_text(1, 24, 20, 16), 0},
+      {"a short screen", rows_of_text(1, 5, 6, 1), 0},
+      {"the cursor on row 24", rows_of_text(1, 23, 24, 9), 0},
+      // a list of news scrolled up under its "?" on row 25
+      {"a scrolled list", rows_of_text(1, 25, 25, 2), 1},
+      {"the cursor on blank row 25", rows_of_text(1, 24, 25, 1), 1},
+      {"text on row 25, the cursor above", rows_of_text(1, 25, 12, 30), 1},
+      {"a full screen, the cursor at the end", full_screen(2), 1},
+  };
+  for (const bool own_writer : {true, false}) {
+    for (const char* term : {"xterm-256color", "tmux-256color", "screen-256color", "linux"}) {
+      SCOPED_TRACE(std::string(term) + (own_writer ? "" : ", curses alone"));
+      fe_.reset();
+      (void)take_sent(20);
+      rows_ = 24;
+      struct winsize ws {};
+      ws.ws_row = 24;
+      ws.ws_col = 80;
+      ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+      start(term, {}, own_writer);
+      ASSERT_EQ(LINES, 24);
+      // Each view after each other: every switch between the two, both ways.
+      for (const size_t i : {0, 1, 3, 2, 4, 0, 5, 6, 1, 5, 3}) {
+        const Case& c = cases[i];
+        fe_->present(c.screen);
+        (void)take_sent(15);
+        expect_view(c.screen, c.first, c.what);
+        EXPECT_EQ(fe_->first_shown_row(c.screen), c.first) << c.what;
+      }
+      EXPECT_EQ(fe_->writer_updates() > 0, own_writer);
+    }
+  }
+}
+
+// A picture in 24 rows: drawn to the window's size, every row of it inside the window.
+TEST_F(Pty24Rows, APictureFillsTheWindowOf24Rows) {
+  rows_ = 24;
+  struct winsize ws {};
+  ws.ws_row = 24;
+  ws.ws_col = 80;
+  ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+  start();
+  Picture picture;
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>(i % 7);
+  }
+  picture.palette.fill(40);
+  fe_->show_picture(picture);
+  const std::string sent = take_sent();
+  for (int r = 1; r <= 24; ++r) {
+    EXPECT_TRUE(std::regex_search(sent, std::regex("\033\\[" + std::to_string(r) + ";[0-9]+H")))
+        << "row " << r;
+  }
+  EXPECT_FALSE(std::regex_search(sent, std::regex("\033\\[25;[0-9]+H")));
+  EXPECT_FALSE(fe_->too_small());
+}
+
+// A resize from 25 rows to 24 and back while the game waits for an answer: each time the
+// terminal shows the view of its size, with what was typed.
+TEST_F(Pty24Rows, ResizeBetween24And25RowsRedraws) {
+  start();
+  Screen s = rows_of_text(1, 24, 25, 1);
+  s.print("KYSYMYS? ");
+  std::thread later([this] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("ab");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    resize(80, 24);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("c");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    resize(80, 25);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("d");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    resize(80, 24);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    type("\r");
+  });
+  const auto got = fe_->read_line(s, 20);
+  later.join();
+  ASSERT_TRUE(got.has_value());
+  EXPECT_EQ(*got, "abcd");
+  EXPECT_EQ(LINES, 24);
+  (void)take_sent();
+  // Rows 2 to 25 (the cursor is on row 25), over what the 25 rows left there.
+  EXPECT_EQ(encode_utf8(shown_.text(23)).substr(0, 14), "KYSYMYS? abcd ");
+  expect_view(s, 1, "after the resizes");
+}
+
+}  // namespace
+}  // namespace rl::term
+
+namespace rl::term {
+namespace {
+
+// Keys typed while an animation runs or a picture stands are dropped before the question
+// after it; keys typed once the question is up, or ahead of a question that no animation or
+// picture came before, are its answer.
+TEST_F(PtyFrontEnd, KeysTypedDuringAnAnimationOrAPictureAreNoAnswer) {
+  start();
+  const Screen a = full_screen(0);
+  const Screen b = full_screen(5);
+  Picture picture;
+  picture.palette.fill(40);
+  struct Case {
+    const char* what;
+    bool animation;
+    bool picture;
+    const char* typed_during;  // while the animation or the picture is up
+    const char* typed_after;   // once the question waits
+    const char* answer;
+  };
+  const Case cases[] = {
+      {"animation", true, false, "abc\r", "ok\r", "ok"},
+      {"picture and its key wait", false, true, "xyz\r", "ok\r", "ok"},
+      {"animation, then a picture", true, true, "q\rw\r", "ok\r", "ok"},
+      // typed ahead of a question with nothing shown between: kept
+      {"nothing shown", false, false, "abc", "d\r", "abcd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.animation) {
+      for (int i = 0; i < 150; ++i) {
+        fe_->frame(i % 2 == 0 ? a : b);
+        if (i == 100) {
+          type(c.typed_during);
+        }
+      }
+    }
+    if (c.picture) {
+      fe_->show_picture(picture);
+      std::thread keys([this, &c] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        type(std::string(" ") + c.typed_during);  // the key that ends the wait, and more
+      });
+      Screen s;
+      EXPECT_TRUE(fe_->wait_key(s));
+      keys.join();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      fe_->text_mode(s);
+    }
+    if (!c.animation && !c.picture) {
+      type(c.typed_during);
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::thread later([this, &c] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      type(c.typed_after);
+    });
+    Screen q;
+    q.print("KYSYMYS? ");
+    const auto got = fe_->read_line(q, 20);
+    later.join();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(*got, c.answer);
+    (void)take_sent(20);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 
 // The cells of a screen as a terminal should show it, in the form that
-// `term_screen_sequence --cells` gives a pane's capture: one line per cell of 80 x 25 (row,
+// `term_screen_sequence --cells` gives a pane's capture: one line per cell of 80 x 25 or of the
+// rows a smaller terminal shows (row,
 // column, character, the foreground (not for a blank), the background, bold or dim), the
 // cursor last.
 
@@ -41,11 +42,17 @@ inline ColorCaps caps_named(const std::string& depth, int colors) {
   return caps;
 }
 
-inline void print_expected_cells(std::ostream& out, const Screen& s, const ColorCaps& caps) {
+// The terminal's rows 1.. `rows` showing the screen's rows from first + 1 on (a terminal of
+// fewer rows than the screen), the cursor counted on the terminal.
+inline void print_expected_cells(std::ostream& out,
+                                 const Screen& s,
+                                 const ColorCaps& caps,
+                                 int first = 0,
+                                 int rows = Screen::kRows) {
   const std::string black = colour_name(background_for(caps));
-  for (int r = 1; r <= Screen::kRows; ++r) {
+  for (int r = 1; r <= rows; ++r) {
     for (int c = 1; c <= Screen::kCols; ++c) {
-      const Screen::Cell cell = s.cell(r, c);
+      const Screen::Cell cell = s.cell(first + r, c);
       const char32_t ch = shown_character(cell.ch);
       std::string text;
       append_utf8(text, ch);
@@ -56,7 +63,7 @@ inline void print_expected_cells(std::ostream& out, const Screen& s, const Color
           << '\n';
     }
   }
-  out << "cursor " << std::min(s.col(), Screen::kCols) - 1 << ' ' << s.row() - 1 << '\n';
+  out << "cursor " << std::min(s.col(), Screen::kCols) - 1 << ' ' << s.row() - 1 - first << '\n';
 }
 
 }  // namespace rl::term::testing

@@ -1,12 +1,15 @@
 #pragma once
 
-// A terminal of 80 x 25 cells for the tests, which keeps what the bytes sent to it make it
-// show, as an ANSI terminal (xterm, tmux, the Linux console) does: text in UTF-8 with the
+// A terminal of 80 x 25 cells (or fewer rows) for the tests, which keeps what the bytes sent to it
+// make it show, as an ANSI terminal (xterm, tmux, the Linux console) does: text in UTF-8 with the
 // cursor waiting at the right margin, carriage return, line feed (down only, scrolling at
-// the bottom), backspace, cursor addressing and relative moves, erases of the line and of
-// the screen with the background in use, and SGR colours and attributes. Other sequences
+// the bottom of the scrolling region), backspace, cursor addressing and relative moves,
+// erases of the line and of the screen with the background in use, the scrolling region with
+// its scrolls, index and reverse index, lines inserted and deleted, and SGR colours and
+// attributes. Other sequences
 // (modes, character sets, kitty and sixel pictures) are passed over.
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 #include <string>
@@ -32,8 +35,12 @@ struct TermCell {
 
 class VirtualTerminal {
  public:
-  static constexpr int kRows = 25;
+  static constexpr int kMaxRows = 25;
   static constexpr int kCols = 80;
+
+  explicit VirtualTerminal(int rows = kMaxRows)
+      : rows_(std::min(std::max(rows, 1), kMaxRows)), bottom_(rows_ - 1) {}
+  int rows() const { return rows_; }
 
   void feed(std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
@@ -75,9 +82,9 @@ class VirtualTerminal {
       wrap_ = false;
     } else if (b == '\n') {
       wrap_ = false;
-      if (row_ == kRows - 1) {
-        scroll_up();
-      } else {
+      if (row_ == bottom_) {
+        scroll_up(top_, bottom_);
+      } else if (row_ < rows_ - 1) {
         ++row_;
       }
     } else if (b == '\b') {
@@ -86,11 +93,19 @@ class VirtualTerminal {
     }
   }
 
-  void scroll_up() {
-    for (int r = 0; r + 1 < kRows; ++r) {
+  // Rows first..last (0-based) one up, a blank row at last.
+  void scroll_up(int first, int last) {
+    for (int r = first; r < last; ++r) {
       cells_[static_cast<size_t>(r)] = cells_[static_cast<size_t>(r + 1)];
     }
-    blank_cells(kRows - 1, 0, kCols);
+    blank_cells(last, 0, kCols);
+  }
+  // Rows first..last one down, a blank row at first.
+  void scroll_down(int first, int last) {
+    for (int r = last; r > first; --r) {
+      cells_[static_cast<size_t>(r)] = cells_[static_cast<size_t>(r - 1)];
+    }
+    blank_cells(first, 0, kCols);
   }
 
   void blank_cells(int r, int from, int to) {
@@ -144,6 +159,16 @@ class VirtualTerminal {
     if (kind == '(' || kind == ')') {
       return i + 3;
     }
+    if (kind == 'M' || kind == 'D') {  // reverse index, index
+      wrap_ = false;
+      if (kind == 'D') {
+        control('\n');
+      } else if (row_ == top_) {
+        scroll_down(top_, bottom_);
+      } else if (row_ > 0) {
+        --row_;
+      }
+    }
     return i + 2;
   }
 
@@ -166,7 +191,7 @@ class VirtualTerminal {
       return k < p.size() && p[k] != 0 ? p[k] : fallback;
     };
     const auto clamp_cursor = [this] {
-      row_ = std::min(std::max(row_, 0), kRows - 1);
+      row_ = std::min(std::max(row_, 0), rows_ - 1);
       col_ = std::min(std::max(col_, 0), kCols - 1);
       wrap_ = false;
     };
@@ -207,17 +232,43 @@ class VirtualTerminal {
       case 'J':
         if (arg(0, 0) == 0) {
           blank_cells(row_, col_, kCols);
-          for (int r = row_ + 1; r < kRows; ++r) {
+          for (int r = row_ + 1; r < rows_; ++r) {
             blank_cells(r, 0, kCols);
           }
         } else if (arg(0, 0) == 2) {
-          for (int r = 0; r < kRows; ++r) {
+          for (int r = 0; r < rows_; ++r) {
             blank_cells(r, 0, kCols);
           }
         }
         break;
       case 'm':
         sgr(p);
+        break;
+      case 'r':  // the scrolling region; the cursor goes home
+        top_ = arg(0, 1) - 1;
+        bottom_ = arg(1, rows_) - 1;
+        if (top_ < 0 || bottom_ >= rows_ || top_ >= bottom_) {
+          top_ = 0;
+          bottom_ = rows_ - 1;
+        }
+        row_ = col_ = 0;
+        wrap_ = false;
+        break;
+      case 'S':
+      case 'T':
+        for (int k = 0; k < arg(0, 1); ++k) {
+          final == 'S' ? scroll_up(top_, bottom_) : scroll_down(top_, bottom_);
+        }
+        break;
+      case 'L':
+      case 'M':
+        if (row_ >= top_ && row_ <= bottom_) {
+          for (int k = 0; k < arg(0, 1); ++k) {
+            final == 'M' ? scroll_up(row_, bottom_) : scroll_down(row_, bottom_);
+          }
+          col_ = 0;
+          wrap_ = false;
+        }
         break;
       default:
         break;
@@ -261,7 +312,10 @@ class VirtualTerminal {
     }
   }
 
-  std::array<std::array<TermCell, kCols>, kRows> cells_{};
+  std::array<std::array<TermCell, kCols>, kMaxRows> cells_{};
+  int rows_;
+  int top_ = 0;  // the scrolling region, 0-based
+  int bottom_;
   Pen pen_;
   int row_ = 0;
   int col_ = 0;
