@@ -63,7 +63,7 @@ constexpr const char* kUsage =
     "terminal, only with --save).\n"
     "\n"
     "With standard input and output on a terminal the game takes the whole screen\n"
-    "(80 x 25 at least); otherwise it reads answers line by line, writes a plain\n"
+    "(80 x 24 at least); otherwise it reads answers line by line, writes a plain\n"
     "transcript and keeps no file unless --save is given. The data files are\n"
     "looked up in the working folder, then in the installed data folder.\n"
     "RAVOLIIGA_PICTURES=symbols|sixels|kitty|iterm2 sets how the pictures are\n"
