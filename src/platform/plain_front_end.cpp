@@ -202,9 +202,14 @@ void PlainFrontEnd::frame(const Screen& screen) {
   if (!shown.any_printed()) {
     return;  // nothing drawn since the last frame: nothing to write either way
   }
-  std::string text;
+  // The frame's text in a buffer kept from frame to frame (an animation has a thousand):
+  // a blank row is an empty line without asking for its text.
+  std::string& text = frame_text_;
+  text.clear();
   for (int row = 1; row <= Screen::kRows; ++row) {
-    shown.append_row_text(text, row);
+    if (!shown.row_blank(row)) {
+      shown.append_row_text(text, row);
+    }
     text += '\n';
   }
   if (text == last_frame_) {
@@ -214,7 +219,7 @@ void PlainFrontEnd::frame(const Screen& screen) {
   }
   // Written now, as the next clear would write it.
   write_printed(shown, 0);
-  last_frame_ = std::move(text);
+  last_frame_.swap(text);
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {

@@ -62,6 +62,7 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
   // The text of the last frame written, while nothing but frames and clears came after
   // it; empty otherwise.
   std::string last_frame_;
+  std::string frame_text_;  // the frame being compared with the last one written
   enum class Input { unknown, file, other };
   Input input_ = Input::unknown;
   std::string error_;
