@@ -62,9 +62,37 @@ concept Record = requires(T& t) {
   visit_fields(t, [](auto&&...) {});
 };
 
+// Walks every field of a record down to its numbers and texts, which the leaf's fill gives
+// their values; Leaf::fill takes a float, an int or a text with its rule.
+template <typename Leaf>
+struct FieldWalker : Leaf {
+  using Leaf::fill;
+  template <typename T, std::size_t N, typename R>
+  void fill(std::array<T, N>& a, const R& r) {
+    for (T& x : a) {
+      fill(x, r);
+    }
+  }
+  template <Record T>
+  void fill(T& record) {
+    visit_fields(record, *this);
+  }
+  template <typename T, std::size_t N>
+  requires Record<T>
+  void fill(std::array<T, N>& a) {
+    for (T& x : a) {
+      fill(x);
+    }
+  }
+  template <typename T, typename... R>
+  void operator()(std::string_view, T& field, const R&... rule) {
+    fill(field, rule...);
+  }
+};
+
 // Gives every field a value of its range that differs from the default and from its
 // neighbours, fractions and letters beyond ASCII included.
-struct Filler {
+struct FillerLeaf {
   int n = 0;
   void fill(float& x, const NumberRule& r) {
     ++n;
@@ -87,27 +115,6 @@ struct Filler {
     x = static_cast<int>(f);
   }
   void fill(std::string& x, const TextRule&) { x = "Ää " + std::to_string(++n); }
-  template <typename T, std::size_t N, typename R>
-  void fill(std::array<T, N>& a, const R& r) {
-    for (T& x : a) {
-      fill(x, r);
-    }
-  }
-  template <Record T>
-  void fill(T& record, int = 0) {
-    visit_fields(record, *this);
-  }
-  template <typename T, std::size_t N>
-  requires Record<T>
-  void fill(std::array<T, N>& a) {
-    for (T& x : a) {
-      fill(x);
-    }
-  }
-  template <typename T, typename... R>
-  void operator()(std::string_view, T& field, const R&... rule) {
-    fill(field, rule...);
-  }
 };
 
 // Calls f(name, field of a, the same field of b) for every listed field of a record.
@@ -183,7 +190,7 @@ void make_consistent(GameState& s) {
 
 std::unique_ptr<GameState> filled_state() {
   auto s = std::make_unique<GameState>();
-  Filler filler;
+  FieldWalker<FillerLeaf> filler;
   visit_fields(*s, filler);
   s->season = 57;  // a season inside the game: not the finished one
   make_consistent(*s);
@@ -473,32 +480,11 @@ TEST(SaveFormat, TheLongestTextsOfTheDataFilesAreSavedAndReadBack) {
 }
 
 // Every text of a record made the same.
-struct LongestTexts {
-  const std::string& text;
-  void fill(std::string& x, const TextRule&) { x = text; }
+struct LongestTextsLeaf {
+  const std::string* text = nullptr;
+  void fill(std::string& x, const TextRule&) { x = *text; }
   void fill(float&, const NumberRule&) {}
   void fill(int&, const NumberRule&) {}
-  template <typename T, std::size_t N, typename R>
-  void fill(std::array<T, N>& a, const R& r) {
-    for (T& x : a) {
-      fill(x, r);
-    }
-  }
-  template <Record T>
-  void fill(T& record) {
-    visit_fields(record, *this);
-  }
-  template <typename T, std::size_t N>
-  requires Record<T>
-  void fill(std::array<T, N>& a) {
-    for (T& x : a) {
-      fill(x);
-    }
-  }
-  template <typename T, typename... R>
-  void operator()(std::string_view, T& field, const R&... rule) {
-    fill(field, rule...);
-  }
 };
 
 // The largest save a game can write (every text of the longest field in letters of four
@@ -511,7 +497,9 @@ TEST(SaveFormat, TheLargestSaveIsFarBelowTheLimit) {
     for (int i = 0; i < 255; ++i) {
       text += letter;
     }
-    visit_fields(*s, LongestTexts{text});
+    FieldWalker<LongestTextsLeaf> longest;
+    longest.text = &text;
+    visit_fields(*s, longest);
     EXPECT_EQ(s->season_record[100].outcome, text);
     largest = std::max(largest, write_save(*s, {}).size());
   }

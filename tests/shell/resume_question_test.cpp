@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/errors.h"
+#include "support/resume_fixture.h"
 #include "support/test_game.h"
 
 namespace rl {
@@ -11,28 +12,10 @@ namespace {
 using test::TestGame;
 
 GameState saved_game() {
-  TestGame t;
-  t.load_data();
-  GameState s = t.s();
-  s.manager_name = "Maija";
-  s.own_series = kLeague;
-  s.own_slot = 3;
-  s.season = 12;
-  s.match_day = 17;
-  s.money = 1250000;
-  return s;
+  return test::saved_game(kLeague);
 }
 
-std::time_t local_time(int year, int month, int day, int hour, int minute) {
-  std::tm when{};
-  when.tm_year = year - 1900;
-  when.tm_mon = month - 1;
-  when.tm_mday = day;
-  when.tm_hour = hour;
-  when.tm_min = minute;
-  when.tm_isdst = -1;
-  return std::mktime(&when);
-}
+using test::local_time;
 
 TEST(ResumeQuestion, NamesTheSavedGameAndAsksUntilKOrE) {
   const GameState saved = saved_game();
