@@ -153,7 +153,11 @@ int main(int argc, char** argv) {
     return usage_error("--save and --no-save do not go together");
   }
 
-  std::setlocale(LC_ALL, "");
+  // Only the locale's parts the game uses: the character set (and with it the terminal's)
+  // and the messages' language. Numbers always take a point and dates are written in
+  // figures, so the rest is never read; each part is a file of its own to load at start.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   // A locale of ASCII alone (C or POSIX, no LANG set, as in containers and many ssh logins):
   // the letters go out in UTF-8, as terminals expect today, and a player at a terminal is
   // told once, before the screen is taken, what to set if they look wrong. The messages'

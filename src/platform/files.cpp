@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -50,7 +51,7 @@ namespace {
 }
 }  // namespace
 
-std::string FileLocator::read(const std::string& name) const {
+std::string FileLocator::read(const std::string& name, size_t limit) const {
   auto path = find(name);
   if (!path) {
     throw DataFileError(name, "File not found");
@@ -73,10 +74,16 @@ std::string FileLocator::read(const std::string& name) const {
     }
     throw DataFileError(path->string(), "Cannot read the file (not a regular file)");
   }
-  std::string content;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  // Straight into the text, as large as the file is now and a byte more, so that its end
+  // is seen by the next read; a file that grows meanwhile is still read to its end.
+  const auto size_now = static_cast<size_t>(std::max<off_t>(st.st_size, 0));
+  std::string content(size_now < limit ? size_now + 1 : limit, '\0');
+  size_t used = 0;
+  while (used < limit) {
+    if (used == content.size()) {
+      content.resize(std::min(limit, std::max<size_t>(2 * content.size(), 4096)));
+    }
+    const ssize_t n = ::read(fd, content.data() + used, content.size() - used);
     if (n < 0 && errno == EINTR) {
       continue;
     }
@@ -88,8 +95,9 @@ std::string FileLocator::read(const std::string& name) const {
     if (n == 0) {
       break;
     }
-    content.append(buffer, static_cast<size_t>(n));
+    used += static_cast<size_t>(n);
   }
+  content.resize(used);
   ::close(fd);
   return content;
 }

@@ -17,7 +17,9 @@ class FileLocator {
   std::optional<std::filesystem::path> find(const std::string& name) const;
   // The whole file as bytes; DataFileError "File not found" when no folder has it, and
   // "Cannot read the file (reason)" naming its path when the first one found cannot be read.
-  std::string read(const std::string& name) const;
+  // With a limit, only the file's first limit bytes (all of it when it is shorter), the
+  // same checks made.
+  std::string read(const std::string& name, size_t limit = std::string::npos) const;
   const std::vector<std::filesystem::path>& folders() const { return folders_; }
 
  private:

@@ -46,17 +46,25 @@ std::array<std::uint8_t, 768> parse_palette(const std::string& file, const std::
   return palette;
 }
 
-void parse_image(const std::string& file, const std::string& bytes, Picture& picture) {
-  if (bytes.size() < 7 || static_cast<unsigned char>(bytes[0]) != 0xFD) {
+namespace {
+constexpr size_t kImageHeader = 7;
+
+void check_image_header(const std::string& file, const std::string& bytes) {
+  if (bytes.size() < kImageHeader || static_cast<unsigned char>(bytes[0]) != 0xFD) {
     throw DataFileError(file, "Not a memory image (no 7-byte header)");
   }
+}
+}  // namespace
+
+void parse_image(const std::string& file, const std::string& bytes, Picture& picture) {
+  check_image_header(file, bytes);
   const size_t length = static_cast<unsigned char>(bytes[5]) |
                         (static_cast<size_t>(static_cast<unsigned char>(bytes[6])) << 8);
   // The header's length field is 16 bits; a full screen's 64000 bytes fit in it.
-  const size_t available = bytes.size() - 7;
+  const size_t available = bytes.size() - kImageHeader;
   const size_t count = std::min({length, available, picture.pixels.size()});
   // Each byte is a pixel's colour number as it stands.
-  std::memcpy(picture.pixels.data(), bytes.data() + 7, count);
+  std::memcpy(picture.pixels.data(), bytes.data() + kImageHeader, count);
 }
 
 Picture load_picture(const FileLocator& files, const std::string& base) {
@@ -67,6 +75,13 @@ Picture load_picture(const FileLocator& files, const std::string& base) {
   picture.palette = parse_palette(pal, files.read(pal));
   parse_image(kuv, files.read(kuv), picture);
   return picture;
+}
+
+void check_picture(const FileLocator& files, const std::string& base) {
+  const std::string pal = base + ".pal";
+  const std::string kuv = base + ".kuv";
+  parse_palette(pal, files.read(pal));
+  check_image_header(kuv, files.read(kuv, kImageHeader));
 }
 
 }  // namespace rl

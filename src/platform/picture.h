@@ -30,5 +30,8 @@ void parse_image(const std::string& file, const std::string& bytes, Picture& pic
 
 // Loads base + ".pal" and base + ".kuv" through the locator.
 Picture load_picture(const FileLocator& files, const std::string& base);
+// What load_picture checks, for a front end that shows no pictures: the same errors for the
+// same files, without reading the pixels.
+void check_picture(const FileLocator& files, const std::string& base);
 
 }  // namespace rl

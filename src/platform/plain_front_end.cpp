@@ -130,6 +130,7 @@ void PlainFrontEnd::flush_before_wait() {
 }
 
 void PlainFrontEnd::write_printed(Screen& screen, int open_row) {
+  unprinted_blank_ = false;  // rows written here are settled, not blank
   const std::uint32_t printed = screen.printed_rows();
   if (printed == 0) {
     // Nothing new to write, and the prompt row holds nothing printed.
@@ -204,14 +205,24 @@ void PlainFrontEnd::frame(const Screen& screen) {
   }
   // The frame's text in a buffer kept from frame to frame (an animation has a thousand):
   // a blank row is an empty line without asking for its text.
+  // After a clear, a row not printed on since is blank without a look at it.
+  constexpr std::uint32_t kAllRows = (std::uint32_t{1} << Screen::kRows) - 1;
+  const std::uint32_t looked_at = unprinted_blank_ ? shown.printed_rows() : kAllRows;
+  unprinted_blank_ = false;  // the frame's rows are settled below, whatever they hold
   std::string& text = frame_text_;
   text.clear();
-  for (int row = 1; row <= Screen::kRows; ++row) {
+  // Each row is its text (none when blank) and a line end; ended: the rows whose line end
+  // is in the text.
+  size_t ended = 0;
+  for (std::uint32_t rows = looked_at; rows != 0; rows &= rows - 1) {
+    const int row = std::countr_zero(rows) + 1;
     if (!shown.row_blank(row)) {
+      text.append(static_cast<size_t>(row - 1) - ended, '\n');
+      ended = static_cast<size_t>(row - 1);
       shown.append_row_text(text, row);
     }
-    text += '\n';
   }
+  text.append(Screen::kRows - ended, '\n');
   if (text == last_frame_) {
     // Written already: the frame's rows count as written, and its clear leaves no marker.
     shown.settle_all();
@@ -223,6 +234,7 @@ void PlainFrontEnd::frame(const Screen& screen) {
 }
 
 void PlainFrontEnd::row_lost(Screen& screen, int row) {
+  unprinted_blank_ = false;
   last_frame_.clear();
   put_rows(screen, std::uint32_t{1} << (row - 1));
   flush_if_full();
@@ -241,6 +253,8 @@ void PlainFrontEnd::cleared(Screen& screen) {
     put(std::string_view(kClearLine, sizeof kClearLine));
     written_since_clear_ = false;
   }
+  // The screen blanks every row once this returns.
+  unprinted_blank_ = true;
 }
 
 void PlainFrontEnd::finish(const Screen& screen) {

@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/front_end.h"
 
@@ -55,10 +56,36 @@ class PlainFrontEnd : public FrontEnd, private Screen::Observer {
 
   std::FILE* in_;
   std::FILE* out_;
+  // Bytes that grow without being filled first: a page of them is touched only when the
+  // transcript reaches it (a start writes a few hundred bytes before its first question).
+  class Bytes {
+   public:
+    char* data() { return data_.get(); }
+    size_t size() const { return size_; }
+    // Larger, keeping what it holds; never smaller.
+    void resize(size_t size) {
+      if (size > size_) {
+        std::unique_ptr<char[]> larger(new char[size]);
+        if (size_ != 0) {
+          std::memcpy(larger.get(), data_.get(), size_);
+        }
+        data_ = std::move(larger);
+        size_ = size;
+      }
+    }
+    char& operator[](size_t i) { return data_[i]; }
+
+   private:
+    std::unique_ptr<char[]> data_;
+    size_t size_ = 0;
+  };
   // The transcript not yet written, sent in large pieces: used_ bytes of buffer_.
-  std::vector<char> buffer_;
+  Bytes buffer_;
   size_t used_ = 0;
   bool written_since_clear_ = false;
+  // True from a clear on while no row has been settled since: a row not printed on since
+  // the clear is then blank.
+  bool unprinted_blank_ = false;
   // The text of the last frame written, while nothing but frames and clears came after
   // it; empty otherwise.
   std::string last_frame_;

@@ -38,4 +38,22 @@ for c in "${cases[@]}"; do
   [ "$(cat "$WORK/status")" != 0 ] || fail "$file (terminal): exit status 0"
   cmp -s "$WORK/before" "$WORK/after" || fail "$file (terminal): terminal modes changed"
 done
+
+# Through pipes no picture is shown, but a broken one stops the game all the same, before
+# the first question. (file, its contents, the report)
+pictures=(
+  $'ravo26.pal\t1,2,3\tInput past end of file'
+  $'ravo26.kuv\tabc\tNot a memory image'
+)
+for c in "${pictures[@]}"; do
+  IFS=$'\t' read -r file contents problem <<<"$c"
+  rm -f "$WORK"/*
+  printf '%s' "$contents" >"$WORK/$file"
+  (cd "$WORK" && printf 'Manageri\n' | "$BIN" >"$WORK/out" 2>"$WORK/err")
+  status=$?
+  [ "$status" != 0 ] || fail "$file (pipes): exit status 0"
+  grep -qF "$problem" "$WORK/err" || fail "$file (pipes): no error report: $(cat "$WORK/err")"
+  grep -qF "$file" "$WORK/err" || fail "$file (pipes): the report does not name the file"
+  ! grep -q "Kirjoita nimesi" "$WORK/out" || fail "$file (pipes): the game went on to its questions"
+done
 echo "ok"

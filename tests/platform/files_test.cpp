@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/errors.h"
@@ -209,6 +211,83 @@ TEST_F(FileLocatorTest, AFileThatIsThereButCannotBeReadIsReportedNotSkipped) {
     } catch (const DataFileError& e) {
       EXPECT_EQ(e.problem(), problem);
       EXPECT_EQ(e.file(), (root_ / "first" / name).string());
+    }
+  }
+}
+
+TEST_F(FileLocatorTest, ReadsWholeFilesOfAnySizeOrOnlyTheirStart) {
+  // Sizes around the reader's first guess (the file's size and a byte) and its growth.
+  for (size_t size : {size_t{0}, size_t{1}, size_t{7}, size_t{4095}, size_t{4096}, size_t{64000},
+                      size_t{65537}, size_t{200000}}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) {
+      bytes[i] = static_cast<char>(i * 7 % 251);
+    }
+    write("first", "data.bin", bytes);
+    const FileLocator files({root_ / "first"});
+    EXPECT_EQ(files.read("data.bin"), bytes) << size;
+    for (size_t limit : {size_t{0}, size_t{7}, size, size + 1}) {
+      EXPECT_EQ(files.read("data.bin", limit), bytes.substr(0, limit)) << size << " " << limit;
+    }
+  }
+  // A device is no file to read from, with a limit too, and a missing file is missing.
+  std::filesystem::create_symlink("/dev/zero", root_ / "first" / "zero.bin");
+  const FileLocator files({root_ / "first"});
+  for (const char* name : {"zero.bin", "none.bin"}) {
+    EXPECT_THROW(files.read(name, 7), DataFileError) << name;
+  }
+}
+
+TEST_F(FileLocatorTest, APictureIsCheckedWithoutItsPixelsAsItIsLoaded) {
+  // Whatever refuses a picture refuses it both ways, with the same words; a picture that
+  // loads passes the check.
+  std::string palette;
+  for (int i = 0; i < 768; ++i) {
+    palette += "1\r\n";
+  }
+  const std::string header = {'\xFD', '\x00', '\xA0', '\x00', '\x00', '\x00', '\xFA'};
+  struct Case {
+    const char* what;
+    std::optional<std::string> pal;  // nullopt: no such file
+    std::optional<std::string> kuv;
+  };
+  const Case cases[] = {
+      {"a whole picture", palette, header + std::string(64000, '\x05')},
+      {"only the header", palette, header},
+      {"no palette", std::nullopt, header},
+      {"a short palette", "1,2,3", header},
+      {"a palette value that is no number", "x\r\n" + palette, header},
+      {"no image", palette, std::nullopt},
+      {"an empty image", palette, ""},
+      {"an image shorter than its header", palette, header.substr(0, 6)},
+      {"an image of another kind", palette, "\x89PNG\r\n\x1a\n" + std::string(100, 'x')},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(root_ / "first");
+    std::filesystem::create_directories(root_ / "first");
+    if (c.pal) {
+      write("first", "kuva.pal", *c.pal);
+    }
+    if (c.kuv) {
+      write("first", "kuva.kuv", *c.kuv);
+    }
+    const FileLocator files({root_ / "first"});
+    std::string loaded = "loaded";
+    std::string checked = "checked";
+    try {
+      load_picture(files, "kuva");
+    } catch (const DataFileError& e) {
+      loaded = e.file() + ": " + e.problem();
+    }
+    try {
+      check_picture(files, "kuva");
+    } catch (const DataFileError& e) {
+      checked = e.file() + ": " + e.problem();
+    }
+    if (loaded == "loaded") {
+      EXPECT_EQ(checked, "checked") << c.what;
+    } else {
+      EXPECT_EQ(checked, loaded) << c.what;
     }
   }
 }

@@ -526,6 +526,30 @@ TEST(PlainFrontEnd, AnAnimationWritesEachFrameOnlyWhenItShowsSomethingNew) {
     EXPECT_EQ(t.transcript(),
               "a\n? \n" + kClear + "a\n" + kClear + "väli\n" + kClear + "a\n" + kClear);
   }
+  {
+    // Frames drawn over the last one without a clear: the rows left standing count as the
+    // frame's, so a row printed again as it was makes no new frame, a changed one does.
+    Plain t("");
+    for (int i = 0; i < 2; ++i) {
+      t.con.cls();
+      t.con.print_line("otsikko");
+      t.con.print_line("a");
+      t.con.frame();
+    }
+    for (const char* text : {"a", "a", "b"}) {
+      t.con.locate(2, 1);
+      t.con.print(text);
+      t.con.frame();
+    }
+    // A clear, then a frame whose rows are one lower: the same text in other rows is new.
+    t.con.cls();
+    t.con.print_line();
+    t.con.print_line("otsikko");
+    t.con.print_line("b");
+    t.con.frame();
+    t.con.cls();
+    EXPECT_EQ(t.transcript(), "otsikko\na\nb\n" + kClear + "\notsikko\nb\n" + kClear);
+  }
 }
 
 }  // namespace
