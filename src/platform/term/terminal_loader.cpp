@@ -4,10 +4,16 @@
 #include <dlfcn.h>
 
 #include <cstdio>
+#include <exception>
 #include <filesystem>
+#include <new>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/errors.h"
+#include "platform/term/module_edge.h"
 #include "platform/term/terminal.h"
 
 #ifndef RAVOLIIGA_TERMINAL_MODULE
@@ -35,7 +41,81 @@ std::vector<std::filesystem::path> module_candidates() {
   return out;
 }
 
+// The game's side of the module's edge (module_edge.h).
+class RethrowingFrontEnd final : public FrontEnd {
+ public:
+  explicit RethrowingFrontEnd(std::unique_ptr<EdgeFrontEnd> inner) : inner_(std::move(inner)) {
+    inner_->on_wait([this] {
+      try {
+        before_wait();
+      } catch (...) {
+        hook_failure_ = std::current_exception();
+        inner_->hook_failed();
+      }
+    });
+  }
+
+  std::optional<std::string> read_line(Screen& screen, int max_chars) override {
+    std::optional<std::string> line = inner_->read_line(screen, max_chars);
+    last_answer_cut_ = inner_->last_answer_cut();
+    rethrow();
+    return line;
+  }
+  bool wait_key(Screen& screen) override {
+    const bool key = inner_->wait_key(screen);
+    rethrow();
+    return key;
+  }
+  void frame(const Screen& screen) override {
+    inner_->frame(screen);
+    rethrow();
+  }
+  void show_picture(const Picture& picture) override {
+    inner_->show_picture(picture);
+    rethrow();
+  }
+  void text_mode(const Screen& screen) override {
+    inner_->text_mode(screen);
+    rethrow();
+  }
+  void finish(const Screen& screen) override {
+    inner_->finish(screen);
+    rethrow();
+  }
+  void attach(Screen& screen) override {
+    inner_->attach(screen);
+    rethrow();
+  }
+  std::string output_error() const override { return inner_->output_error(); }
+  bool is_plain() const override { return inner_->is_plain(); }
+
+ private:
+  void rethrow() {
+    if (hook_failure_) {
+      std::rethrow_exception(std::exchange(hook_failure_, nullptr));
+    }
+    std::string what;
+    switch (inner_->take_failure(what)) {
+      case EdgeFrontEnd::Failure::none:
+        return;
+      case EdgeFrontEnd::Failure::output:
+        throw OutputFailed(what);
+      case EdgeFrontEnd::Failure::memory:
+        throw std::bad_alloc();
+      case EdgeFrontEnd::Failure::other:
+        throw std::runtime_error(what);
+    }
+  }
+
+  std::unique_ptr<EdgeFrontEnd> inner_;
+  std::exception_ptr hook_failure_;
+};
+
 }  // namespace
+
+std::unique_ptr<FrontEnd> rethrow_from_edge(std::unique_ptr<EdgeFrontEnd> module_front_end) {
+  return std::make_unique<RethrowingFrontEnd>(std::move(module_front_end));
+}
 
 std::unique_ptr<FrontEnd> make_terminal_front_end() {
   std::string errors;
@@ -53,12 +133,13 @@ std::unique_ptr<FrontEnd> make_terminal_front_end() {
     }
     // Kept loaded to the end: the front end's code lives in it.
     const auto make =
-        reinterpret_cast<FrontEnd* (*)()>(::dlsym(module, "ravoliiga_terminal_front_end"));
+        reinterpret_cast<EdgeFrontEnd* (*)()>(::dlsym(module, "ravoliiga_terminal_front_end"));
     if (make == nullptr) {
       errors += std::string(errors.empty() ? "" : "; ") + path.string() + ": no front end in it";
       continue;
     }
-    return std::unique_ptr<FrontEnd>(make());
+    std::unique_ptr<EdgeFrontEnd> made(make());
+    return made ? rethrow_from_edge(std::move(made)) : nullptr;
   }
   std::fprintf(stderr, "ravoliiga: the terminal front end cannot be loaded (%s): plain mode\n",
                errors.empty() ? "module " RAVOLIIGA_TERMINAL_MODULE " not found" : errors.c_str());
