@@ -548,8 +548,7 @@ TEST(PlainFrontEnd, AnAnimationWritesEachFrameOnlyWhenItShowsSomethingNew) {
     t.con.print_line("b");
     t.con.frame();
     t.con.cls();
-    EXPECT_EQ(t.transcript(),
-              "otsikko\na\n" + kClear + "b\n" + kClear + "\notsikko\nb\n" + kClear);
+    EXPECT_EQ(t.transcript(), "otsikko\na\n" + kClear + "b\n" + kClear + "\notsikko\nb\n" + kClear);
   }
 }
 
