@@ -55,6 +55,9 @@ echo "== start-up to the first question in plain mode, against a C hello world"
 # first question and stops at the end of its input (hyperfine gives it none: standard input
 # is /dev/null; the exit status is 1 by design). No shell for either (-N).
 hyperfine -N --warmup 5 --runs 200 -i -n plain "$BIN --seed 1" -n hello "$BUILD/bench/hello"
+# The same two started in turns, 600 times each (the machine's speed drifts from one moment
+# to the next; hyperfine runs all of one before the other).
+"$BUILD/bench/in_turns" 600 "$BIN" --seed 1 -- "$BUILD/bench/hello"
 # What the dynamic loader does for it: the objects it loads and its relocations (the
 # game's own exit status, 1 at the end of its input, is no failure here).
 { LD_DEBUG=statistics "$BIN" --seed 1 </dev/null 2>&1 >/dev/null || true; } |

@@ -41,7 +41,9 @@ std::optional<std::filesystem::path> find_catalogue(
 // folders; without one the texts stay Finnish and the result is false.
 bool set_language(Language language, const std::vector<std::filesystem::path>& folders);
 inline bool set_language(Language language) {
-  return set_language(language, locale_folders());
+  // Finnish, the game's own texts, looks for no catalogue.
+  return set_language(language, language == Language::finnish ? std::vector<std::filesystem::path>{}
+                                                              : locale_folders());
 }
 
 namespace i18n_detail {
