@@ -77,6 +77,11 @@ TEST(ModuleEdge, TheGamesHookRunsOnItsSideAndItsFailureEndsTheCall) {
 
 TEST(ModuleEdgeDeathTest, WithoutTheEdgeTheModulesExceptionEndsTheProgram) {
   // What the edge is for: the two unwinders cannot hand one exception over.
+#ifdef EDGE_TEST_SANITIZED
+  // The sanitizers' runtime brings the shared unwinder into the program and the handover
+  // may then work: the edge does not depend on it either way.
+  GTEST_SKIP() << "the sanitizers' runtime changes the program's unwinding";
+#endif
   auto* bare = entry<FrontEnd*()>("edge_test_bare_front_end");
   EXPECT_DEATH(
       {
