@@ -26,9 +26,13 @@ class ReturnsPlayer : public rl::FrontEnd {
  public:
   std::optional<std::string> read_line(rl::Screen& screen, int max_chars) override {
     ++answers;
-    // FNV-1a over the prompt's row: cheap, and any difference in the game shows.
-    for (const char c : screen.row_text(screen.row())) {
-      digest = (digest ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    // FNV-1a over the prompt's row: cheap, and any difference in the game shows. The row is
+    // read into a buffer here, not a string: the player's own work stays small beside the
+    // game's.
+    char row[rl::Screen::kRowTextBytes];
+    const size_t size = screen.write_row_text(screen.row(), row);
+    for (size_t i = 0; i < size; ++i) {
+      digest = (digest ^ static_cast<unsigned char>(row[i])) * 1099511628211ull;
     }
     return rl::echo_answer(screen, rl::test::cautious_answer(screen).value_or(""), max_chars);
   }

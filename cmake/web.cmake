@@ -34,8 +34,9 @@ list(APPEND WEB_CORE_SOURCES ${WEB_I18N_SOURCES})
 
 # -O3 with link-time optimisation, and the WebAssembly features every browser of the last
 # years has: float-to-int conversions without range checks around each, memory.fill and
-# memory.copy, sign extension. The in-memory game of bench/ takes about 2.0 times the
-# native game's time under Node with them, 2.6 at plain -O2 (doc/web.md).
+# memory.copy, sign extension. The in-memory game of bench/ takes about 1.65 times the
+# native game's time under Node with them (2.0 before the game's hot paths were kept free of
+# pending destructors, see doc/web.md), 2.6 at plain -O2 then.
 set(RAVOLIIGA_WEB_OPT "-O3;-flto;-mnontrapping-fptoint;-mbulk-memory;-msign-ext" CACHE STRING
     "The web build's optimisation flags")
 # clang 14 takes an explicit specialization of a variable template, used through the

@@ -89,7 +89,7 @@ void say(Game& g, std::initializer_list<Piece> pieces) {
 }
 
 void say_message(Game& g, std::string_view message, std::initializer_list<Piece> args) {
-  for (const MessagePart& part : message_parts(message)) {
+  for_each_message_part(message, [&](const MessagePart& part) {
     if (part.index < 0) {
       g.con.print(part.text);
     } else if (static_cast<size_t>(part.index) < args.size()) {
@@ -100,7 +100,7 @@ void say_message(Game& g, std::string_view message, std::initializer_list<Piece>
         g.con.print(p.text);
       }
     }
-  }
+  });
   g.con.newline();
 }
 

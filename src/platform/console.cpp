@@ -37,7 +37,7 @@ void Console::print_number_message(const NumberMessage& message, float value) {
 }
 
 void Console::print_message(std::string_view message, std::initializer_list<PrintArg> args) {
-  for (const MessagePart& part : message_parts(message)) {
+  for_each_message_part(message, [&](const MessagePart& part) {
     if (part.index < 0) {
       screen_.print(part.text);
     } else if (static_cast<size_t>(part.index) < args.size()) {
@@ -48,7 +48,7 @@ void Console::print_message(std::string_view message, std::initializer_list<Prin
         screen_.print(arg.text);
       }
     }
-  }
+  });
 }
 
 bool Console::print_fitting(std::string_view text, bool ascii) {

@@ -114,54 +114,19 @@ bool is_no(std::string_view answer) {
 
 std::vector<MessagePart> message_parts(std::string_view message) {
   std::vector<MessagePart> parts;
-  int next_index = 0;
-  size_t run = 0;
-  const auto end_run = [&](size_t at) {
-    if (at > run) {
-      parts.push_back({message.substr(run, at - run), -1});
-    }
-  };
-  for (size_t i = 0; i < message.size(); ++i) {
-    if (message[i] != '%' || i + 1 >= message.size()) {
-      continue;
-    }
-    if (message[i + 1] == '%') {
-      end_run(i + 1);  // the first '%' ends the run, the second starts the next
-      run = i + 2;
-      ++i;
-      continue;
-    }
-    size_t j = i + 1;
-    int index = 0;
-    while (j < message.size() && message[j] >= '0' && message[j] <= '9') {
-      index = index * 10 + (message[j] - '0');
-      ++j;
-    }
-    if (j > i + 1 && j + 1 < message.size() && message[j] == '$' && message[j + 1] == 's') {
-      end_run(i);
-      parts.push_back({{}, index - 1});
-      run = j + 2;
-      i = j + 1;
-    } else if (j == i + 1 && message[j] == 's') {
-      end_run(i);
-      parts.push_back({{}, next_index++});
-      run = j + 1;
-      i = j;
-    }
-  }
-  end_run(message.size());
+  for_each_message_part(message, [&parts](const MessagePart& part) { parts.push_back(part); });
   return parts;
 }
 
 std::string format_message(std::string_view message, std::initializer_list<std::string_view> args) {
   std::string out;
-  for (const MessagePart& part : message_parts(message)) {
+  for_each_message_part(message, [&](const MessagePart& part) {
     if (part.index < 0) {
       out += part.text;
     } else if (static_cast<size_t>(part.index) < args.size()) {
       out += args.begin()[part.index];
     }
-  }
+  });
   return out;
 }
 

@@ -95,6 +95,48 @@ struct MessagePart {
   std::string_view text;  // a text run, when index < 0
   int index = -1;
 };
+// The parts one after another, each handed to part (a callable taking a MessagePart), without
+// a list of them: a message printed part by part holds nothing that needs a destructor
+// while it prints (which the web build's exceptions would wrap every print for).
+template <typename Part>
+void for_each_message_part(std::string_view message, Part&& part) {
+  int next_index = 0;
+  size_t run = 0;
+  const auto end_run = [&](size_t at) {
+    if (at > run) {
+      part(MessagePart{message.substr(run, at - run), -1});
+    }
+  };
+  for (size_t i = 0; i < message.size(); ++i) {
+    if (message[i] != '%' || i + 1 >= message.size()) {
+      continue;
+    }
+    if (message[i + 1] == '%') {
+      end_run(i + 1);  // the first '%' ends the run, the second starts the next
+      run = i + 2;
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    int index = 0;
+    while (j < message.size() && message[j] >= '0' && message[j] <= '9') {
+      index = index * 10 + (message[j] - '0');
+      ++j;
+    }
+    if (j > i + 1 && j + 1 < message.size() && message[j] == '$' && message[j + 1] == 's') {
+      end_run(i);
+      part(MessagePart{{}, index - 1});
+      run = j + 2;
+      i = j + 1;
+    } else if (j == i + 1 && message[j] == 's') {
+      end_run(i);
+      part(MessagePart{{}, next_index++});
+      run = j + 1;
+      i = j;
+    }
+  }
+  end_run(message.size());
+}
 std::vector<MessagePart> message_parts(std::string_view message);
 // The message with its arguments put in.
 std::string format_message(std::string_view message, std::initializer_list<std::string_view> args);

@@ -707,9 +707,9 @@ size_t Screen::write_row_text(int row, char* out) const {
 }
 
 std::string Screen::row_text(int row) const {
-  std::string out;
-  append_row_text(out, row);
-  return out;
+  // Made whole from the row's bytes: no string is alive (to be destroyed) while it is filled.
+  char text[kRowTextBytes];
+  return std::string(text, write_row_text(row, text));
 }
 
 }  // namespace rl

@@ -140,11 +140,14 @@ void append_utf8(std::string& out, char32_t c) {
 }
 
 std::string encode_utf8(std::u32string_view text) {
-  std::string out;
-  out.reserve(text.size());
+  // Room for the longest form first, then the bytes written in place: no call that may throw
+  // while the string is alive.
+  std::string out(4 * text.size(), '\0');
+  size_t n = 0;
   for (char32_t c : text) {
-    append_utf8(out, c);
+    n += put_utf8(out.data() + n, c);
   }
+  out.resize(n);
   return out;
 }
 

@@ -175,9 +175,17 @@ void rank_division(Game& g) {
   rank(g.s.division);
 }
 
+namespace {
+// Compared as a view: libc++'s comparison of a string with a literal calls a compare that may
+// throw, and the web build's exceptions wrap that call for every table drawn.
+bool menu_choice_is_6(const Game& g) {
+  return std::string_view(g.s.menu_choice) == "6";
+}
+}  // namespace
+
 void show_league_table(Game& g) {
   rank_league(g);
-  if (g.s.menu_choice == "6") {
+  if (menu_choice_is_6(g)) {
     return;
   }
   // TRANSLATORS: %1$s is the number of match days played, with a blank on each side.
@@ -186,7 +194,7 @@ void show_league_table(Game& g) {
 
 void show_division_table(Game& g) {
   rank_division(g);
-  if (g.s.menu_choice == "6") {
+  if (menu_choice_is_6(g)) {
     return;
   }
   // TRANSLATORS: %1$s is the number of match days played, with a blank on each side.

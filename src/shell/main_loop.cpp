@@ -168,7 +168,7 @@ constexpr int kHelpHintRow = 24;
 
 // The hint leaves the cursor where the menu left it, for the prompt. A plain transcript
 // stays the menu's own: a script or a screen reader gets the help by asking for it.
-void print_help_hint(Game& g) {
+[[gnu::noinline]] void print_help_hint(Game& g) {
   if (g.con.front_end().is_plain()) {
     return;
   }
@@ -312,7 +312,7 @@ void run_game_over(Game& g, const LoopSteps& steps) {
   end_program(g, 0);
 }
 
-void draw_main_menu(Game& g, const LoopSteps& steps) {
+[[gnu::noinline]] void draw_main_menu(Game& g, const LoopSteps& steps) {
   GameState& s = g.s;
   // With "6" the table screens only bring the positions up to date.
   s.menu_choice = "6";
@@ -371,6 +371,22 @@ void draw_main_menu(Game& g, const LoopSteps& steps) {
   g.con.print_line();
 }
 
+namespace {
+// The game saved, the menu drawn, a failure of the save told on it, the help's hint. The
+// failure's text is the one object here that needs a destructor: the loop and the menu's
+// many prints (the menu and the hint are not inlined here) are kept out of its scope, as the
+// web build's exceptions wrap every call made where a destructor is pending.
+[[gnu::noinline]] void save_and_draw_menu(Game& g, const LoopSteps& steps) {
+  const std::string save_failure = save_game(g, false);
+  g.con.cls();
+  draw_main_menu(g, steps);
+  if (!save_failure.empty()) {
+    print_save_failure(g, save_failure);
+  }
+  print_help_hint(g);
+}
+}  // namespace
+
 void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
   for (;;) {
     if (!at_menu) {
@@ -392,13 +408,7 @@ void run_main_loop(Game& g, const LoopSteps& steps, bool at_menu) {
         }
       }
       at_menu = false;
-      const std::string save_failure = save_game(g, false);
-      g.con.cls();
-      draw_main_menu(g, steps);
-      if (!save_failure.empty()) {
-        print_save_failure(g, save_failure);
-      }
-      print_help_hint(g);
+      save_and_draw_menu(g, steps);
       g.con.color(7);
       g.s.menu_choice = read_menu_choice(g);
       g.con.color(8);

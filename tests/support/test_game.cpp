@@ -1,6 +1,7 @@
 #include "support/test_game.h"
 
 #include <chrono>
+#include <string_view>
 
 #include "platform/errors.h"
 #include "shell/data_files.h"
@@ -8,24 +9,30 @@
 
 namespace rl::test {
 
+namespace {
+// The player reads a row or two of the screen at every question of a whole game: each read
+// into a buffer of the caller's, not into a string of its own.
+std::string_view read_row(const Screen& screen, int row, char* buffer) {
+  return {buffer, screen.write_row_text(row, buffer)};
+}
+}  // namespace
+
 std::optional<std::string> event_answer(const Screen& screen) {
-  if (screen.row() < 2 || screen.row_text(screen.row()) != "?") {
+  char prompt_row[Screen::kRowTextBytes];
+  if (screen.row() < 2 || read_row(screen, screen.row(), prompt_row) != "?") {
     return std::nullopt;
   }
-  const std::string question = screen.row_text(screen.row() - 1);
-  const auto ends_with = [&question](std::string_view end) {
-    return question.size() >= end.size() &&
-           question.compare(question.size() - end.size(), end.size(), end) == 0;
-  };
+  char question_row[Screen::kRowTextBytes];
+  const std::string_view question = read_row(screen, screen.row() - 1, question_row);
   for (const std::string_view end : {"(k,e)", "(k/e)", "k,e ...?"}) {
-    if (ends_with(end)) {
+    if (question.ends_with(end)) {
       return "e";
     }
   }
-  if (ends_with("(p)elikielto 3 ottelun ajaksi ??")) {
+  if (question.ends_with("(p)elikielto 3 ottelun ajaksi ??")) {
     return "s";
   }
-  if (ends_with("maksat hänen vieroituksensa ja oikeudenkäyntinsä.")) {
+  if (question.ends_with("maksat hänen vieroituksensa ja oikeudenkäyntinsä.")) {
     return "3";
   }
   // The hoax plane crash waits for RETURN before it tells the joke.
@@ -36,7 +43,9 @@ std::optional<std::string> event_answer(const Screen& screen) {
 }
 
 std::optional<std::string> cautious_answer(const Screen& screen) {
-  if (screen.row_text(1) == "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!") {
+  char top_row[Screen::kRowTextBytes];
+  if (read_row(screen, 1, top_row) ==
+      "On kesä, ja aika määrätä mihin joukkue ajoittaa huippukuntonsa!") {
     return "3";
   }
   return event_answer(screen);
