@@ -76,6 +76,12 @@ chafa --size 80x25 --symbols block+space --colors 240 title.png >title.txt
 hyperfine --warmup 3 --runs 30 -n game "bash '$HERE/startup_tmux.sh' '$BIN --no-save'" \
   -n chafa "bash '$HERE/startup_tmux.sh' 'chafa --size 80x25 --symbols block+space --colors 240 $WORK/title.png; sleep 30'" \
   -n "cat (floor)" "bash '$HERE/startup_tmux.sh' 'cat $WORK/title.txt; sleep 30'"
+# The same three with the screen read every 2 ms through one control-mode client
+# (startup_tmux_control.sh): startup_tmux.sh reads it every 9 to 10 ms (5 ms of sleep and a
+# new tmux client each time), so that a change of a few milliseconds may not show there.
+hyperfine --warmup 3 --runs 30 -n game "bash '$HERE/startup_tmux_control.sh' '$BIN --no-save'" \
+  -n chafa "bash '$HERE/startup_tmux_control.sh' 'chafa --size 80x25 --symbols block+space --colors 240 $WORK/title.png; sleep 30'" \
+  -n "cat (floor)" "bash '$HERE/startup_tmux_control.sh' 'cat $WORK/title.txt; sleep 30'"
 
 echo "== a save after 100 seasons"
 # A cautious player on RETURNs, with the answers the same seeded game gave in memory.
