@@ -177,6 +177,21 @@ test('a seeded game in the page shows, read by read, the plain transcript\'s tex
                    { hidden: false, seen: ['rgb(0, 0, 0)', place.colour].sort(), blinking: true,
                      col: last.cursor.col, row: last.cursor.row });
   assert.notEqual(place.colour, 'rgb(0, 0, 0)');
+  // The picture's lit frame (a canvas draws an animated picture's first) has a row for each of
+  // the 16 colours, in the palette's order.
+  const rows = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 1;
+    canvas.height = 16;
+    const context = canvas.getContext('2d');
+    context.drawImage(document.querySelector('#cursor img'), 0, 0);
+    const data = context.getImageData(0, 0, 1, 16).data;
+    return Array.from({ length: 16 }, (_, r) => Array.from(data.subarray(4 * r, 4 * r + 4))
+      .map((v) => v.toString(16).padStart(2, '0')).join(''));
+  });
+  assert.deepEqual(rows, ['000000', '0000aa', '00aa00', '00aaaa', 'aa0000', 'aa00aa', 'aa5500',
+                          'aaaaaa', '555555', '5555ff', '55ff55', '55ffff', 'ff5555', 'ff55ff',
+                          'ffff55', 'ffffff'].map((c) => `${c}ff`));
   await checkClean(opened);
   await opened.context.close();
 });
