@@ -4,9 +4,9 @@
 //   - a full-screen update in the page (every cell changed, drawn on the canvas) against the
 //     same drawn by xterm.js 6 in the same browser: main-thread time per update, from
 //     Chromium's own TaskDuration, and the script's wall time;
-//   - the processor time of every Chromium process while the game waits for an answer, against
-//     the native game waiting on a pipe.
-// Usage: node web_bench.mjs WEB-BUILD NATIVE-BUILD
+//   - the processor time of every Chromium process while the game waits for an answer (and of
+//     this browser's threads to the nanosecond), against the native game waiting on a pipe.
+// Usage: node web_bench.mjs WEB-BUILD NATIVE-BUILD [waiting]  (waiting: that part alone)
 import { spawn, spawnSync } from 'node:child_process';
 import { readFileSync, readdirSync, statSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
@@ -15,7 +15,8 @@ import { fileURLToPath } from 'node:url';
 import { idle, launch, open } from '../tests/web/driver.mjs';
 import { serve } from '../tests/web/server.mjs';
 
-const [WEB, NATIVE] = process.argv.slice(2).map((p) => resolve(p));
+const [WEB, NATIVE] = process.argv.slice(2, 4).map((p) => resolve(p));
+const ALL = process.argv[4] !== 'waiting';
 const HERE = dirname(fileURLToPath(import.meta.url));
 const XTERM = join(HERE, '../tests/web/node_modules/@xterm/xterm');
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
@@ -31,114 +32,117 @@ const server = await serve(WEB, {
 });
 const browser = await launch();
 
-// ---- sizes ----
-const size = (f) => statSync(join(WEB, f)).size;
-const program = size('ravoliiga.wasm') + size('ravoliiga.js');
-console.log(`page: ravoliiga.wasm ${size('ravoliiga.wasm')} + ravoliiga.js ${size('ravoliiga.js')} ` +
-            `= ${program} bytes (${fixed(program / 1048576)} MiB); ravoliiga.data ` +
-            `${size('ravoliiga.data')}, page.js ${size('page.js')}, font ` +
-            `${size('DejaVuSansMono.ttf')}; xterm.js would add ${statSync(join(XTERM, 'lib/xterm.js')).size}`);
-
-// ---- page load to the title picture ----
-const nativeStart = [];
-for (let i = 0; i < 15; ++i) {
-  const t = process.hrtime.bigint();
-  spawnSync(join(NATIVE, 'ravoliiga'), ['--seed', '1'], { input: '', cwd: NATIVE,
-                                                         env: { ...process.env, LANG: 'C.UTF-8' } });
-  nativeStart.push(Number(process.hrtime.bigint() - t) / 1e6);
-}
-const loads = [];
-for (let i = 0; i < 15; ++i) {
-  const opened = await open(browser, null);
-  await opened.page.goto(`${server.url}?seed=1`);
-  await idle(opened.page);
-  loads.push(await opened.page.evaluate(() => window.ravoliiga.titleShownAt));
-  await opened.context.close();
-}
-console.log(`page load to the title picture: median ${fixed(median(loads), 1)} ms of 15 ` +
-            `(fastest ${fixed(Math.min(...loads), 1)}); native start-up to the first question ` +
-            `(plain): median ${fixed(median(nativeStart), 1)} ms; ratio ` +
-            `${fixed(median(loads) / median(nativeStart), 1)} ×`);
-
-// ---- a full-screen update ----
-const UPDATES = 400;
 async function taskMs(page) {
   const m = await page.metrics();
   return m.TaskDuration * 1000;
 }
-async function canvasUpdates() {
-  const opened = await open(browser, `${server.url}?seed=1`);
-  const { page } = opened;
-  await idle(page);
-  await page.keyboard.press('Enter');  // from the title to the text screen
-  await idle(page, 1);
-  const before = await taskMs(page);
-  const wall = await page.evaluate(async (n) => {
-    // Two screens in which every cell differs: letters and colours shifted.
-    const screens = [0, 1].map((k) => Uint32Array.from({ length: 2000 },
-        (_, i) => ((65 + (i + k * 7) % 26) << 4) | (1 + (i + k) % 15)));
-    const canvas = document.getElementById('screen').getContext('2d');
-    let spent = 0;
-    for (let i = 0; i < n; ++i) {
-      const t = performance.now();
-      window.Module.rlPresent(screens[i % 2], 25, 1, 1);
-      canvas.getImageData(0, 0, 1, 1);  // the drawing done, not only recorded
-      spent += performance.now() - t;
-      await new Promise((r) => requestAnimationFrame(r));
-    }
-    return spent / n;
-  }, UPDATES);
-  const task = (await taskMs(page) - before) / UPDATES;
-  await opened.context.close();
-  return { wall, task };
-}
-async function xtermUpdates() {
-  const opened = await open(browser, `${server.url}xterm_bench.html`);
-  const { page } = opened;
-  await page.evaluate(async () => {
-    await document.fonts.load('16px RavoMono');
-    window.term = new window.Terminal({ cols: 80, rows: 25, fontFamily: 'RavoMono',
-                                        fontSize: 26, allowProposedApi: true });
-    window.term.open(document.getElementById('term'));
-  });
-  const before = await taskMs(page);
-  const wall = await page.evaluate(async (n) => {
-    const screens = [0, 1].map((k) => {
-      let s = '\x1b[H';
-      for (let i = 0; i < 2000; ++i) {
-        const c = 1 + (i + k) % 15;
-        s += `\x1b[${c < 8 ? 30 + c : 90 + c - 8}m${String.fromCharCode(65 + (i + k * 7) % 26)}`;
+
+if (ALL) {
+  // ---- sizes ----
+  const size = (f) => statSync(join(WEB, f)).size;
+  const program = size('ravoliiga.wasm') + size('ravoliiga.js');
+  console.log(`page: ravoliiga.wasm ${size('ravoliiga.wasm')} + ravoliiga.js ${size('ravoliiga.js')} ` +
+              `= ${program} bytes (${fixed(program / 1048576)} MiB); ravoliiga.data ` +
+              `${size('ravoliiga.data')}, page.js ${size('page.js')}, font ` +
+              `${size('DejaVuSansMono.ttf')}; xterm.js would add ${statSync(join(XTERM, 'lib/xterm.js')).size}`);
+
+  // ---- page load to the title picture ----
+  const nativeStart = [];
+  for (let i = 0; i < 15; ++i) {
+    const t = process.hrtime.bigint();
+    spawnSync(join(NATIVE, 'ravoliiga'), ['--seed', '1'], { input: '', cwd: NATIVE,
+                                                           env: { ...process.env, LANG: 'C.UTF-8' } });
+    nativeStart.push(Number(process.hrtime.bigint() - t) / 1e6);
+  }
+  const loads = [];
+  for (let i = 0; i < 15; ++i) {
+    const opened = await open(browser, null);
+    await opened.page.goto(`${server.url}?seed=1`);
+    await idle(opened.page);
+    loads.push(await opened.page.evaluate(() => window.ravoliiga.titleShownAt));
+    await opened.context.close();
+  }
+  console.log(`page load to the title picture: median ${fixed(median(loads), 1)} ms of 15 ` +
+              `(fastest ${fixed(Math.min(...loads), 1)}); native start-up to the first question ` +
+              `(plain): median ${fixed(median(nativeStart), 1)} ms; ratio ` +
+              `${fixed(median(loads) / median(nativeStart), 1)} ×`);
+
+  // ---- a full-screen update ----
+  const UPDATES = 400;
+  async function canvasUpdates() {
+    const opened = await open(browser, `${server.url}?seed=1`);
+    const { page } = opened;
+    await idle(page);
+    await page.keyboard.press('Enter');  // from the title to the text screen
+    await idle(page, 1);
+    const before = await taskMs(page);
+    const wall = await page.evaluate(async (n) => {
+      // Two screens in which every cell differs: letters and colours shifted.
+      const screens = [0, 1].map((k) => Uint32Array.from({ length: 2000 },
+          (_, i) => ((65 + (i + k * 7) % 26) << 4) | (1 + (i + k) % 15)));
+      const canvas = document.getElementById('screen').getContext('2d');
+      let spent = 0;
+      for (let i = 0; i < n; ++i) {
+        const t = performance.now();
+        window.Module.rlPresent(screens[i % 2], 25, 1, 1);
+        canvas.getImageData(0, 0, 1, 1);  // the drawing done, not only recorded
+        spent += performance.now() - t;
+        await new Promise((r) => requestAnimationFrame(r));
       }
-      return s;
+      return spent / n;
+    }, UPDATES);
+    const task = (await taskMs(page) - before) / UPDATES;
+    await opened.context.close();
+    return { wall, task };
+  }
+  async function xtermUpdates() {
+    const opened = await open(browser, `${server.url}xterm_bench.html`);
+    const { page } = opened;
+    await page.evaluate(async () => {
+      await document.fonts.load('16px RavoMono');
+      window.term = new window.Terminal({ cols: 80, rows: 25, fontFamily: 'RavoMono',
+                                          fontSize: 26, allowProposedApi: true });
+      window.term.open(document.getElementById('term'));
     });
-    let spent = 0;
-    for (let i = 0; i < n; ++i) {
-      const t = performance.now();
-      const rendered = new Promise((r) => {
-        const d = window.term.onRender(() => {
-          d.dispose();
-          r();
-        });
+    const before = await taskMs(page);
+    const wall = await page.evaluate(async (n) => {
+      const screens = [0, 1].map((k) => {
+        let s = '\x1b[H';
+        for (let i = 0; i < 2000; ++i) {
+          const c = 1 + (i + k) % 15;
+          s += `\x1b[${c < 8 ? 30 + c : 90 + c - 8}m${String.fromCharCode(65 + (i + k * 7) % 26)}`;
+        }
+        return s;
       });
-      window.term.write(screens[i % 2]);
-      await rendered;
-      spent += performance.now() - t;
-    }
-    return spent / n;
-  }, UPDATES);
-  const task = (await taskMs(page) - before) / UPDATES;
-  const cells = await page.evaluate(() => window.term.buffer.active.getLine(0).translateToString());
-  await opened.context.close();
-  return { wall, task, check: cells.slice(0, 5) };
+      let spent = 0;
+      for (let i = 0; i < n; ++i) {
+        const t = performance.now();
+        const rendered = new Promise((r) => {
+          const d = window.term.onRender(() => {
+            d.dispose();
+            r();
+          });
+        });
+        window.term.write(screens[i % 2]);
+        await rendered;
+        spent += performance.now() - t;
+      }
+      return spent / n;
+    }, UPDATES);
+    const task = (await taskMs(page) - before) / UPDATES;
+    const cells = await page.evaluate(() => window.term.buffer.active.getLine(0).translateToString());
+    await opened.context.close();
+    return { wall, task, check: cells.slice(0, 5) };
+  }
+  const canvas = await canvasUpdates();
+  const xterm = await xtermUpdates();
+  console.log(`full-screen update, every cell changed (${UPDATES} updates, one a frame): ` +
+              `canvas ${fixed(canvas.task, 3)} ms main-thread time each (${fixed(canvas.wall, 3)} ms ` +
+              `in the script), xterm.js 6 ${fixed(xterm.task, 3)} ms (${fixed(xterm.wall, 3)} ms ` +
+              `from write to its render, a frame's wait included; row 1 "${xterm.check}..."); ` +
+              `xterm.js / canvas ${fixed(xterm.task / canvas.task, 1)} ×`);
+  console.log(`WEB_CANVAS_UPDATE_MS=${fixed(canvas.task, 4)}`);
 }
-const canvas = await canvasUpdates();
-const xterm = await xtermUpdates();
-console.log(`full-screen update, every cell changed (${UPDATES} updates, one a frame): ` +
-            `canvas ${fixed(canvas.task, 3)} ms main-thread time each (${fixed(canvas.wall, 3)} ms ` +
-            `in the script), xterm.js 6 ${fixed(xterm.task, 3)} ms (${fixed(xterm.wall, 3)} ms ` +
-            `from write to its render, a frame's wait included; row 1 "${xterm.check}..."); ` +
-            `xterm.js / canvas ${fixed(xterm.task / canvas.task, 1)} ×`);
-console.log(`WEB_CANVAS_UPDATE_MS=${fixed(canvas.task, 4)}`);
 
 // ---- the processor while the game waits ----
 function chromiumTicks() {
@@ -156,6 +160,33 @@ function chromiumTicks() {
   }
   return ticks;
 }
+// The same to the nanosecond (the scheduler's run time of every thread, /proc/PID/task/*/
+// schedstat), of this browser's own processes alone: a thread that ended meanwhile is missed,
+// none while a page waits.
+function browserThreadsNs() {
+  const children = new Map();
+  for (const pid of readdirSync('/proc').filter((p) => /^[0-9]+$/.test(p))) {
+    try {
+      const parent = Number(readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ')[1]);
+      children.set(parent, [...(children.get(parent) || []), Number(pid)]);
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  let ns = 0;
+  for (const todo = [browser.process().pid]; todo.length > 0;) {
+    const pid = todo.pop();
+    todo.push(...(children.get(pid) || []));
+    try {
+      for (const task of readdirSync(`/proc/${pid}/task`)) {
+        ns += Number(readFileSync(`/proc/${pid}/task/${task}/schedstat`, 'utf8').split(' ')[0]);
+      }
+    } catch (e) {
+      // gone meanwhile
+    }
+  }
+  return ns;
+}
 function processTicks(pid) {
   const fields = readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
   return Number(fields[11]) + Number(fields[12]);
@@ -164,10 +195,12 @@ const WAIT_S = 10;
 const TICK_MS = 1000 / 100;  // USER_HZ
 async function waitingCost(page) {
   const t0 = chromiumTicks();
+  const n0 = browserThreadsNs();
   const m0 = await taskMs(page);
   await new Promise((r) => setTimeout(r, WAIT_S * 1000));
   return { main: (await taskMs(page) - m0) / WAIT_S,
-           all: (chromiumTicks() - t0) * TICK_MS / WAIT_S };
+           all: (chromiumTicks() - t0) * TICK_MS / WAIT_S,
+           threads: (browserThreadsNs() - n0) / 1e6 / WAIT_S };
 }
 {
   // The browser alone with an empty page: its own housekeeping, the anchor of the rest.
@@ -195,7 +228,8 @@ async function waitingCost(page) {
   const native = (processTicks(game.pid) - n0) * TICK_MS / WAIT_S;
   game.kill();
   const line = (what, c) => `${what}: the page's main thread ${fixed(c.main, 3)} ms a second ` +
-                            `(TaskDuration), every Chromium process ${fixed(c.all, 1)} ms a second`;
+                            `(TaskDuration), every Chromium process ${fixed(c.all, 1)} ms a second ` +
+                            `(this browser's threads ${fixed(c.threads, 1)})`;
   console.log(`waiting for an answer, ${WAIT_S} s each (/proc in ${TICK_MS} ms ticks):`);
   console.log(`  ${line('an empty page (the anchor)', idleBrowser)}`);
   console.log(`  ${line('the first 10 s, the cursor blinking', blinking)}`);

@@ -69,7 +69,7 @@ set_property(TARGET ravoliiga APPEND PROPERTY LINK_DEPENDS
              ${RAVOLIIGA_WEB_LOCALE}/en/LC_MESSAGES/ravoliiga.mo)
 
 # The page's own files beside the program, the font and the licences of what is bundled.
-set(WEB_PAGE_FILES index.html page.js page.css)
+set(WEB_PAGE_FILES index.html page.js page.css cursor.gif)
 foreach(f ${WEB_PAGE_FILES})
   configure_file(${CMAKE_SOURCE_DIR}/web/${f} ${CMAKE_BINARY_DIR}/${f} COPYONLY)
 endforeach()

@@ -59,6 +59,7 @@
   const screenCanvas = document.getElementById('screen');
   const pictureCanvas = document.getElementById('picture');
   const cursorBox = document.getElementById('cursor');
+  const blinkPicture = cursorBox.querySelector('img');
   const touchInput = document.getElementById('touch');
   const messageLine = document.getElementById('message');
   const context = screenCanvas.getContext('2d', { alpha: false });
@@ -172,33 +173,34 @@
     placeCursor();
   }
 
-  // The cursor blinks by a timer twice a second (a CSS animation would make the browser work
-  // at every frame) and, as GTK's cursors do, stops blinking and stays shown ten seconds
-  // after the last key: from then on a waiting game costs the page nothing at all.
+  // The cursor blinks by an animated picture, cursor.gif: a column of the 16 colours, then
+  // nothing, half a second each, for ever. The browser's compositor changes its frame at those
+  // times by itself, so a blinking cursor costs the page's own thread nothing (a timer that
+  // toggled a class cost a restyle, a paint and a commit at each change; a CSS animation of
+  // the opacity, though on the compositor too, made it draw every frame). The picture keeps
+  // its own phase: a key shows the cursor steady, and the blink comes back half a second
+  // after the last one. As GTK's cursors do, it stops, the cursor shown, ten seconds after the
+  // last key: from then on a waiting game costs the page nothing at all.
   const TOUCH = window.matchMedia('(pointer: coarse)');
-  const BLINK_MS = 500;
+  const BLINK_AFTER_MS = 500;
   const BLINK_FOR_MS = 10000;
-  let blinkTimer = 0;
-  let blinkUntil = 0;
-  function blink() {
-    if (performance.now() >= blinkUntil || cursorBox.hidden) {
-      cursorBox.classList.remove('off');
-      clearInterval(blinkTimer);
-      blinkTimer = 0;
-      // The hidden field's own caret blinks too while it has the focus: a keyboard's next
-      // key gives it back (a phone keeps it, or its keyboard would close).
-      if (!TOUCH.matches && document.activeElement === touchInput) {
-        touchInput.blur();
-      }
-      return;
-    }
-    cursorBox.classList.toggle('off');
-  }
+  let blinkTimer = 0;  // the blink's next step, its start or its end
   function restartBlink() {
-    blinkUntil = performance.now() + BLINK_FOR_MS;
-    cursorBox.classList.remove('off');
-    if (!blinkTimer) {
-      blinkTimer = setInterval(blink, BLINK_MS);
+    clearTimeout(blinkTimer);
+    cursorBox.classList.remove('blinking');
+    blinkTimer = setTimeout(() => {
+      cursorBox.classList.toggle('blinking', !cursorBox.hidden);
+      blinkTimer = setTimeout(endBlink, BLINK_FOR_MS - BLINK_AFTER_MS);
+    }, BLINK_AFTER_MS);
+  }
+  function endBlink() {
+    blinkTimer = 0;
+    cursorBox.classList.remove('blinking');
+    // The hidden field's own caret blinks too while it has the focus, even unseen, and every
+    // blink of it redraws the page: a keyboard's next key gives the focus back (a phone keeps
+    // it, or its keyboard would close).
+    if (!TOUCH.matches && document.activeElement === touchInput) {
+      touchInput.blur();
     }
   }
   state.blinking = () => blinkTimer !== 0;
@@ -212,10 +214,12 @@
     // In the colour of what is typed there: the cell's, or the prompt's left of it.
     const at = (cursorRow - 1) * COLS + col - 1;
     const from = (cells[at] >>> 4) !== 32 || col === 1 ? at : at - 1;
-    cursorBox.style.background = PALETTE[(cells[from] & 15) || 7];
-    if (!cursorBox.hidden) {
-      restartBlink();
-    }
+    const colour = (cells[from] & 15) || 7;
+    cursorBox.style.backgroundColor = PALETTE[colour];
+    // The blink's picture at its row of that colour (its rows are the cursor's height).
+    blinkPicture.style.top = `${-colour * Math.max(2, Math.round(cellHeight / 8)) / ratio}px`;
+    // Hidden too (a picture, a key wait without it), as the field's caret blinks then.
+    restartBlink();
   }
 
   function showPicture(rgb) {

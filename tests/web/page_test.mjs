@@ -8,6 +8,7 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { inflateSync } from 'node:zlib';
 
 import {
   answer, compareWithTranscript, idle, isHelpHint, launch, open, plainGame, play, returnsAnswers, snapshot,
@@ -39,6 +40,27 @@ async function checkClean(opened) {
   assert.deepEqual(opened.log.errors, [], 'errors in the page');
   const outside = opened.log.requests.filter((u) => !u.startsWith(server.url));
   assert.deepEqual(outside, [], 'requests outside the page\'s folder');
+}
+
+// The colour on the screen at (x, y) in CSS pixels, as 'rgb(r, g, b)': a screenshot of that
+// pixel alone (within the viewport: a larger capture would resize the page).
+async function screenPixel(page, x, y) {
+  const png = Buffer.from(await page.screenshot({ clip: { x, y, width: 1, height: 1 },
+                                                  captureBeyondViewport: false }));
+  const data = [];
+  for (let at = 8; at < png.length;) {
+    const length = png.readUInt32BE(at);
+    const type = png.toString('latin1', at + 4, at + 8);
+    if (type === 'IHDR') {
+      assert.equal(png[at + 16], 8, 'eight bits a channel');
+    } else if (type === 'IDAT') {
+      data.push(png.subarray(at + 8, at + 8 + length));
+    }
+    at += 12 + length;
+  }
+  // One pixel: whatever the row's filter, its bytes follow the filter's byte as they are.
+  const [r, g, b] = inflateSync(Buffer.concat(data)).subarray(1, 4);
+  return `rgb(${r}, ${g}, ${b})`;
 }
 
 // The texts of the games kept aside in the page's storage, by their keys.
@@ -132,24 +154,44 @@ test('a seeded game in the page shows, read by read, the plain transcript\'s tex
   assert.ok(menus.length >= 3, `${menus.length} main menus`);
   assert.ok(reads.some(({ shot }) => shot.rows.some((r) => r.includes('TULOKSET'))),
             'a match day\'s results');
-  // The cursor blinks where the game reads: on and off within a second, in the cell after
-  // the prompt.
-  const cursor = await page.evaluate(async () => {
+  // The cursor blinks where the game reads, in the colour it was given: as a player sees it,
+  // on the screen (its blink is a picture's, which no style tells), on and off within two
+  // seconds, in the cell after the prompt.
+  const place = await page.evaluate(() => {
     const c = document.getElementById('cursor');
-    const phases = new Set();
-    for (let i = 0; i < 12; ++i) {
-      phases.add(getComputedStyle(c).visibility);
-      await new Promise((r) => setTimeout(r, 100));
-    }
     const box = c.getBoundingClientRect();
     const screen = document.getElementById('screen').getBoundingClientRect();
-    return { hidden: c.hidden, phases: [...phases].sort(), blinking: window.ravoliiga.blinking(),
+    return { hidden: c.hidden, colour: c.style.backgroundColor,
+             x: Math.floor(box.left + box.width / 2), y: Math.floor(box.top + box.height / 2),
              col: Math.round((box.left - screen.left) / (screen.width / 80)) + 1,
              row: Math.ceil((box.bottom - screen.top) / (screen.height / 25)) };
   });
+  const seen = new Set();
+  for (let i = 0; i < 20; ++i) {
+    seen.add(await screenPixel(page, place.x, place.y));
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  const blinking = await page.evaluate(() => window.ravoliiga.blinking());
   const last = await snapshot(page);
-  assert.deepEqual(cursor, { hidden: false, phases: ['hidden', 'visible'], blinking: true,
-                             col: last.cursor.col, row: last.cursor.row });
+  assert.deepEqual({ hidden: place.hidden, seen: [...seen].sort(), blinking, col: place.col, row: place.row },
+                   { hidden: false, seen: ['rgb(0, 0, 0)', place.colour].sort(), blinking: true,
+                     col: last.cursor.col, row: last.cursor.row });
+  assert.notEqual(place.colour, 'rgb(0, 0, 0)');
+  // The picture's lit frame (a canvas draws an animated picture's first) has a row for each of
+  // the 16 colours, in the palette's order.
+  const rows = await page.evaluate(() => {
+    const canvas = document.createElement('canvas');
+    canvas.width = 1;
+    canvas.height = 16;
+    const context = canvas.getContext('2d');
+    context.drawImage(document.querySelector('#cursor img'), 0, 0);
+    const data = context.getImageData(0, 0, 1, 16).data;
+    return Array.from({ length: 16 }, (_, r) => Array.from(data.subarray(4 * r, 4 * r + 4))
+      .map((v) => v.toString(16).padStart(2, '0')).join(''));
+  });
+  assert.deepEqual(rows, ['000000', '0000aa', '00aa00', '00aaaa', 'aa0000', 'aa00aa', 'aa5500',
+                          'aaaaaa', '555555', '5555ff', '55ff55', '55ffff', 'ff5555', 'ff55ff',
+                          'ffff55', 'ffffff'].map((c) => `${c}ff`));
   await checkClean(opened);
   await opened.context.close();
 });

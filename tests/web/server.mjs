@@ -16,6 +16,7 @@ const TYPES = {
   '.data': 'application/octet-stream',
   '.ttf': 'font/ttf',
   '.png': 'image/png',
+  '.gif': 'image/gif',
   '.json': 'application/json',
   '.LICENSE': 'text/plain; charset=utf-8',
 };
