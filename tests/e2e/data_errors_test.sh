@@ -4,6 +4,19 @@
 # through pipes; the terminal is given back first.
 source "$(dirname "$0")/lib.sh" "$1"
 
+# The file alone in the working folder, with the contents given; through pipes the game
+# stops before its first question with the report, naming the file, and a failing status.
+stops_through_pipes() {
+  local file=$1 contents=$2 problem=$3
+  rm -f "$WORK"/*
+  printf '%s' "$contents" >"$WORK/$file"
+  (cd "$WORK" && printf 'Manageri\n' | "$BIN" >"$WORK/out" 2>"$WORK/err")
+  [ "$?" != 0 ] || fail "$file (pipes): exit status 0"
+  grep -qF "$problem" "$WORK/err" || fail "$file (pipes): no error report: $(cat "$WORK/err")"
+  grep -qF "$file" "$WORK/err" || fail "$file (pipes): the report does not name the file"
+  ! grep -q "Kirjoita nimesi" "$WORK/out" || fail "$file (pipes): the game went on to its questions"
+}
+
 # file, then its short contents
 cases=(
   $'teams.lge\tKiekko  \r\nPallo   \r\nMaila   \r\n'
@@ -14,15 +27,7 @@ cases=(
 for c in "${cases[@]}"; do
   file=${c%%$'\t'*}
   contents=${c#*$'\t'}
-  rm -f "$WORK"/*
-  printf '%s' "$contents" >"$WORK/$file"
-
-  # Through pipes.
-  (cd "$WORK" && printf 'Manageri\n' | "$BIN" >"$WORK/out" 2>"$WORK/err")
-  status=$?
-  [ "$status" != 0 ] || fail "$file (pipes): exit status 0"
-  grep -q "Input past end of file" "$WORK/err" || fail "$file (pipes): no error report: $(cat "$WORK/err")"
-  grep -qF "$file" "$WORK/err" || fail "$file (pipes): the report does not name the file"
+  stops_through_pipes "$file" "$contents" "Input past end of file"
 
   # In a terminal: past the title picture, then the report on the normal screen.
   start_pane tmux-256color "$(wrapped "'$BIN'")"
@@ -47,13 +52,6 @@ pictures=(
 )
 for c in "${pictures[@]}"; do
   IFS=$'\t' read -r file contents problem <<<"$c"
-  rm -f "$WORK"/*
-  printf '%s' "$contents" >"$WORK/$file"
-  (cd "$WORK" && printf 'Manageri\n' | "$BIN" >"$WORK/out" 2>"$WORK/err")
-  status=$?
-  [ "$status" != 0 ] || fail "$file (pipes): exit status 0"
-  grep -qF "$problem" "$WORK/err" || fail "$file (pipes): no error report: $(cat "$WORK/err")"
-  grep -qF "$file" "$WORK/err" || fail "$file (pipes): the report does not name the file"
-  ! grep -q "Kirjoita nimesi" "$WORK/out" || fail "$file (pipes): the game went on to its questions"
+  stops_through_pipes "$file" "$contents" "$problem"
 done
 echo "ok"
