@@ -39,7 +39,8 @@
       askRemove: (date, time) => `Poistetaanko peli, joka jäi talteen ${date} klo ${time}? ` +
                                  'Poistettua ei saa takaisin; Lataa tallennus tekee siitä tiedoston.',
       askRoom: (date, time) => 'Selaimeen ei mahdu enää tallennusta. Poistetaanko vanhin ' +
-                               `talteen jäänyt peli (${date} klo ${time}), jotta käynnissä oleva mahtuu talteen?`,
+                               `talteen jäänyt peli (${date} klo ${time}), ` +
+                               'jotta käynnissä oleva mahtuu talteen?',
       removed: (date, time) => `Talteen ${date} klo ${time} jäänyt peli poistettiin.`,
       askOpen: 'Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.',
       noSave: 'Selaimessa ei ole tallennusta.', refused: 'Selain ei ota tallennusta vastaan.',

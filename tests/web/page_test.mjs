@@ -601,7 +601,8 @@ test('"Poista tallennus" deletes the kept game chosen, after a question, and nev
      async () => {
   const texts = {
     fi: { button: 'Poista tallennus', running: 'Nykyinen peli',
-          kept: ['Talteen 2.1.2027 klo 21.05 (2)', 'Talteen 2.1.2027 klo 21.05', 'Talteen 31.12.2026 klo 23.59'],
+          kept: ['Talteen 2.1.2027 klo 21.05 (2)', 'Talteen 2.1.2027 klo 21.05',
+                 'Talteen 31.12.2026 klo 23.59'],
           ask: (when) => `Poistetaanko peli, joka jäi talteen ${when}? Poistettua ei saa takaisin; ` +
                          'Lataa tallennus tekee siitä tiedoston.',
           told: (when) => `Talteen ${when} jäänyt peli poistettiin.`,
@@ -722,7 +723,8 @@ test('"Uusi peli" with a full storage: the oldest kept games deleted one by one 
   // another program's small ones, so that less than a kilobyte is free.
   const fill = (filler) => page.evaluate((text, kept) => {
     const two = (n) => String(n).padStart(2, '0');
-    const key = (n) => kept ? `ravoliiga-save-2020-01-01-${two(Math.floor(n / 60))}${two(n % 60)}` : `other-${n}`;
+    const key = (n) => (kept ? `ravoliiga-save-2020-01-01-${two(Math.floor(n / 60))}${two(n % 60)}`
+                             : `other-${n}`);
     const fillWith = (name, value) => {
       for (let n = 0; n < 1000; ++n) {
         try {
@@ -787,8 +789,8 @@ test('"Uusi peli" with a full storage: the oldest kept games deleted one by one 
     const after = await storageNow(page);
     // The oldest ones gone, all else kept as it was.
     const gone = Object.keys(before).filter((k) => !(k in after));
-    const expectedGone = filler === 'kept' ? Object.keys(before).filter((k) => k.startsWith('ravoliiga-save-'))
-      .slice(0, deleted) : [];
+    const expectedGone = filler !== 'kept' ? [] : Object.keys(before)
+      .filter((k) => k.startsWith('ravoliiga-save-')).slice(0, deleted);
     if (!newGame) {
       assert.deepEqual(gone, expectedGone, what);
       assert.deepEqual((await snapshot(page)).rows, menu.rows, `${what}: the game goes on`);
