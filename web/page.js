@@ -30,22 +30,35 @@
   const TEXTS = {
     fi: {
       newGame: 'Uusi peli', download: 'Lataa tallennus', open: 'Avaa tallennus',
+      remove: 'Poista tallennus',
       saves: 'Tallennukset', language: 'Kieli', screen: 'Pelin ruutu', keyboard: 'Näppäimistö',
       keys: 'Näppäimet', running: 'Nykyinen peli',
       kept: (date, time) => `Talteen ${date} klo ${time}`,
       askNew: 'Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.',
       askThrow: 'Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?',
+      askRemove: (date, time) => `Poistetaanko peli, joka jäi talteen ${date} klo ${time}? ` +
+                                 'Poistettua ei saa takaisin; Lataa tallennus tekee siitä tiedoston.',
+      askRoom: (date, time) => 'Selaimeen ei mahdu enää tallennusta. Poistetaanko vanhin ' +
+                               `talteen jäänyt peli (${date} klo ${time}), ` +
+                               'jotta käynnissä oleva mahtuu talteen?',
+      removed: (date, time) => `Talteen ${date} klo ${time} jäänyt peli poistettiin.`,
       askOpen: 'Jatketaanko tallennuksesta? Käynnissä oleva peli jää talteen listaan.',
       noSave: 'Selaimessa ei ole tallennusta.', refused: 'Selain ei ota tallennusta vastaan.',
       over: 'Peli päättyi. Uusi peli alkaa napista.', yes: 'k', no: 'e',
     },
     en: {
       newGame: 'New game', download: 'Download save', open: 'Open save',
+      remove: 'Delete save',
       saves: 'Saves', language: 'Language', screen: 'The game\'s screen', keyboard: 'Keyboard',
       keys: 'Keys', running: 'Current game',
       kept: (date, time) => `Kept ${date} at ${time}`,
       askNew: 'Start a new game? The current one is kept in the list.',
       askThrow: 'The browser has no room left for a save. Throw the game away?',
+      askRemove: (date, time) => `Delete the game kept ${date} at ${time}? ` +
+                                 'It cannot be brought back; Download save makes a file of it.',
+      askRoom: (date, time) => 'The browser has no room left for a save. Delete the oldest ' +
+                               `kept game (${date} at ${time}) to make room for the current one?`,
+      removed: (date, time) => `The game kept ${date} at ${time} was deleted.`,
       askOpen: 'Go on from this save? The current game is kept in the list.',
       noSave: 'There is no save in the browser.', refused: 'The browser does not take the save.',
       over: 'The game is over. The button starts a new one.', yes: 'y', no: 'n',
@@ -386,35 +399,91 @@
     return key;
   }
 
-  // The list beside "Lataa tallennus": the running game's save and the kept ones.
+  // A kept game's date and time as the page shows them ("2.1.2027", "21.05", or "21.05 (2)"
+  // for a second one of that minute).
+  function keptWhen(key) {
+    const [, year, month, day, hour, minute, n] = KEPT_KEY.exec(key);
+    return [`${Number(day)}.${Number(month)}.${year}`,
+            `${hour}.${minute}` + (n ? ` (${n.slice(1)})` : '')];
+  }
+
+  // The list beside "Lataa tallennus": the running game's save and the kept ones. "Poista
+  // tallennus" beside it is there with the list and takes a kept game only.
   const savesList = document.getElementById('saves');
+  const removeButton = document.getElementById('remove');
   function listKept() {
     const chosen = savesList.value;
     savesList.replaceChildren(new Option(T.running, SAVE_KEY));
     for (const key of keptKeys()) {
-      const [, year, month, day, hour, minute, n] = KEPT_KEY.exec(key);
-      const label = T.kept(`${Number(day)}.${Number(month)}.${year}`, `${hour}.${minute}`) +
-                    (n ? ` (${n.slice(1)})` : '');
-      savesList.add(new Option(label, key));
+      savesList.add(new Option(T.kept(...keptWhen(key)), key));
     }
     savesList.value = chosen;
     if (savesList.selectedIndex < 0) {
       savesList.selectedIndex = 0;
     }
     savesList.hidden = savesList.length < 2;
+    showRemovable();
+  }
+  function showRemovable() {
+    removeButton.hidden = savesList.hidden;
+    removeButton.disabled = !KEPT_KEY.test(savesList.value);
+  }
+  savesList.addEventListener('change', showRemovable);
+
+  // Removes a kept game (never the running game's save, whose key is no kept one's).
+  // Returns whether the storage let it go.
+  function removeKept(key) {
+    if (!KEPT_KEY.test(key)) {
+      return false;
+    }
+    try {
+      localStorage.removeItem(key);
+    } catch (e) {
+      return false;  // no storage
+    }
+    listKept();
+    return true;
+  }
+
+  removeButton.addEventListener('click', () => {
+    const key = savesList.value;
+    if (!KEPT_KEY.test(key) || !window.confirm(T.askRemove(...keptWhen(key)))) {
+      return;
+    }
+    if (removeKept(key)) {
+      say(T.removed(...keptWhen(key)));
+    }
+  });
+
+  // Keeps the stored game aside. When the storage has no room for that, offers to delete the
+  // oldest kept games one at a time, each named and asked about, until the game fits; throws
+  // when it still does not (the player said no, or nothing kept is left).
+  function keepAsideMakingRoom() {
+    for (;;) {
+      try {
+        return keepAside();
+      } catch (e) {
+        const oldest = keptKeys().pop();
+        if (oldest === undefined || !window.confirm(T.askRoom(...keptWhen(oldest))) ||
+            !removeKept(oldest)) {
+          throw e;
+        }
+      }
+    }
   }
 
   document.getElementById('new-game').addEventListener('click', () => {
     if (state.over !== null ||
         window.confirm(T.askNew)) {
       try {
-        keepAside();
+        keepAsideMakingRoom();
       } catch (e) {
         if (!window.confirm(T.askThrow)) {
           return;
         }
         try {
           localStorage.removeItem(SAVE_KEY);
+          localStorage.removeItem(SAVED_AT_KEY);
         } catch (e2) {
           // nothing stored, nothing to remove
         }
@@ -578,6 +647,7 @@
     document.documentElement.lang = LANGUAGE;
     document.getElementById('new-game').textContent = T.newGame;
     document.getElementById('download').textContent = T.download;
+    removeButton.textContent = T.remove;
     document.querySelector('label[for="open-file"]').textContent = T.open;
     savesList.setAttribute('aria-label', T.saves);
     languageList.setAttribute('aria-label', T.language);

@@ -556,6 +556,263 @@ test('a first start in a tab asks about the stored game; "e" keeps it aside, a f
   await opened.context.close();
 });
 
+// Answers the page's questions (window.confirm) in turn, true accepting, and keeps what they
+// asked; a question beyond the replies is refused and kept too, so that it shows in the checks.
+function answerQuestions(page, replies) {
+  const asked = [];
+  const reply = (dialog) => {
+    asked.push(dialog.message());
+    return replies.shift() ? dialog.accept() : dialog.dismiss();
+  };
+  page.on('dialog', reply);
+  return { asked, stop: () => page.off('dialog', reply) };
+}
+
+// Everything in the page's storage, by key.
+function storageNow(page) {
+  return page.evaluate(() => Object.fromEntries(Object.keys(localStorage).sort()
+    .map((k) => [k, localStorage.getItem(k)])));
+}
+
+// The controls beside the list: its entries, the one chosen, and the delete button.
+function savesControls(page) {
+  return page.evaluate(() => {
+    const list = document.getElementById('saves');
+    const button = document.getElementById('remove');
+    return { options: [...list.options].map((o) => [o.value, o.textContent]), chosen: list.value,
+             listShown: !list.hidden, button: button.textContent, buttonShown: !button.hidden,
+             enabled: !button.disabled, tag: button.tagName,
+             message: document.getElementById('message').textContent };
+  });
+}
+
+// A new game to the main menu of its first match day, in Helsinki's time zone.
+async function toFirstMenu(lang) {
+  const opened = await open(browser, null, undefined, null, lang === 'en' ? 'en-GB' : 'fi-FI');
+  await opened.page.emulateTimezone('Europe/Helsinki');
+  await opened.page.goto(`${server.url}?seed=${SEED}&lang=${lang}`);
+  const prompt = lang === 'en' ? 'YOUR CHOICE, MANAGER...' : MENU_PROMPT;
+  await play(opened.page, answers, (shot) =>
+    shot.rows[shot.cursor.row - 1].startsWith(prompt) ? 'stop' : '');
+  return opened;
+}
+
+test('"Poista tallennus" deletes the kept game chosen, after a question, and never the running game',
+     async () => {
+  const texts = {
+    fi: { button: 'Poista tallennus', running: 'Nykyinen peli',
+          kept: ['Talteen 2.1.2027 klo 21.05 (2)', 'Talteen 2.1.2027 klo 21.05',
+                 'Talteen 31.12.2026 klo 23.59'],
+          ask: (when) => `Poistetaanko peli, joka jäi talteen ${when}? Poistettua ei saa takaisin; ` +
+                         'Lataa tallennus tekee siitä tiedoston.',
+          told: (when) => `Talteen ${when} jäänyt peli poistettiin.`,
+          when: ['2.1.2027 klo 21.05 (2)', '2.1.2027 klo 21.05', '31.12.2026 klo 23.59'] },
+    en: { button: 'Delete save', running: 'Current game',
+          kept: ['Kept 2.1.2027 at 21.05 (2)', 'Kept 2.1.2027 at 21.05', 'Kept 31.12.2026 at 23.59'],
+          ask: (when) => `Delete the game kept ${when}? It cannot be brought back; Download save ` +
+                         'makes a file of it.',
+          told: (when) => `The game kept ${when} was deleted.`,
+          when: ['2.1.2027 at 21.05 (2)', '2.1.2027 at 21.05', '31.12.2026 at 23.59'] },
+  };
+  const KEPT = ['ravoliiga-save-2027-01-02-2105-2', 'ravoliiga-save-2027-01-02-2105',
+                'ravoliiga-save-2026-12-31-2359'];
+  for (const lang of ['fi', 'en']) {
+    const t = texts[lang];
+    const opened = await toFirstMenu(lang);
+    const { page } = opened;
+    // Nothing kept: neither the list nor the button, which is a real button all the same.
+    assert.deepEqual(await savesControls(page), {
+      options: [['ravoliiga-save', t.running]], chosen: 'ravoliiga-save', listShown: false,
+      button: t.button, buttonShown: false, enabled: false, tag: 'BUTTON', message: '' }, lang);
+    // Three kept games (two of the same minute) and another program's key on the origin; the
+    // reload goes on at the menu with them in the list.
+    await page.evaluate((keys) => {
+      keys.forEach((k, i) => localStorage.setItem(k, `kept game ${i}`));
+      localStorage.setItem('another-program', 'its own');
+    }, KEPT);
+    await page.reload();
+    await idle(page);
+    const menu = await snapshot(page);
+    const before = await storageNow(page);
+    const controls = { options: [['ravoliiga-save', t.running], ...KEPT.map((k, i) => [k, t.kept[i]])],
+                       chosen: 'ravoliiga-save', listShown: true, button: t.button, buttonShown: true,
+                       enabled: false, tag: 'BUTTON', message: '' };
+    assert.deepEqual(await savesControls(page), controls, `${lang}: the running game chosen`);
+
+    // The running game's entry: the button takes no click, and one forced on it (the
+    // disabled mark taken off) deletes nothing either.
+    const questions = answerQuestions(page, []);
+    await page.click('#remove');
+    await page.$eval('#remove', (b) => { b.disabled = false; b.click(); b.disabled = true; });
+    questions.stop();
+    assert.deepEqual(questions.asked, [], `${lang}: nothing asked for the running game`);
+    assert.deepEqual(await storageNow(page), before);
+
+    // The middle one chosen: asked, refused, nothing deleted; asked, agreed, that one gone.
+    await page.select('#saves', KEPT[1]);
+    assert.equal((await savesControls(page)).enabled, true, `${lang}: a kept game chosen`);
+    const replies = answerQuestions(page, [false, true]);
+    await page.click('#remove');
+    assert.deepEqual(await storageNow(page), before, `${lang}: refused`);
+    assert.deepEqual(await savesControls(page), { ...controls, chosen: KEPT[1], enabled: true });
+    await page.click('#remove');
+    replies.stop();
+    assert.deepEqual(replies.asked, [t.ask(t.when[1]), t.ask(t.when[1])]);
+    const left = { ...before };
+    delete left[KEPT[1]];
+    assert.deepEqual(await storageNow(page), left, `${lang}: only the chosen one deleted`);
+    // The list without it, the running game chosen again and the button off, and the deletion
+    // told in the status line.
+    assert.deepEqual(await savesControls(page), {
+      ...controls, options: controls.options.filter(([k]) => k !== KEPT[1]), message: t.told(t.when[1]) });
+
+    // From the keyboard: the button focused and Enter; the Enter is the button's, not the
+    // game's, and the game's keys then go to the game again.
+    await page.select('#saves', KEPT[0]);
+    const keyed = answerQuestions(page, [true]);
+    await page.focus('#remove');
+    await page.keyboard.press('Enter');
+    keyed.stop();
+    assert.deepEqual(keyed.asked, [t.ask(t.when[0])]);
+    delete left[KEPT[0]];
+    assert.deepEqual(await storageNow(page), left, `${lang}: deleted from the keyboard`);
+    assert.deepEqual(await snapshot(page), menu, `${lang}: the game had no key`);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'touch');
+    await page.keyboard.type('9');
+    await idle(page);
+    const typed = await snapshot(page);
+    assert.deepEqual([[...typed.rows[typed.cursor.row - 1]][menu.cursor.col - 1], typed.cursor],
+                     ['9', { row: menu.cursor.row, col: menu.cursor.col + 1 }], `${lang}: typed at the game`);
+    await page.keyboard.press('Backspace');
+    await idle(page);
+
+    // The last kept one: the list and the button go; the running game's save and the other
+    // program's key are as they were.
+    await page.select('#saves', KEPT[2]);
+    const last = answerQuestions(page, [true]);
+    await page.click('#remove');
+    last.stop();
+    assert.deepEqual(last.asked, [t.ask(t.when[2])]);
+    delete left[KEPT[2]];
+    assert.deepEqual(await storageNow(page), left);
+    assert.deepEqual(Object.keys(left), ['another-program', 'ravoliiga-save', 'ravoliiga-saved-at']);
+    assert.deepEqual(await savesControls(page), {
+      options: [['ravoliiga-save', t.running]], chosen: 'ravoliiga-save', listShown: false,
+      button: t.button, buttonShown: false, enabled: false, tag: 'BUTTON', message: t.told(t.when[2]) });
+    await checkClean(opened);
+    await opened.context.close();
+  }
+});
+
+test('"Uusi peli" with a full storage: the oldest kept games deleted one by one if the player agrees',
+     async () => {
+  const opened = await toFirstMenu('fi');
+  const { page } = opened;
+  const save = await page.evaluate(() => localStorage.getItem('ravoliiga-save'));
+  // Saved at 21.05 on 2 January 2027 in Helsinki: kept under that time.
+  const SAVED_AT = Date.UTC(2027, 0, 2, 19, 5, 30);
+  const KEPT = 'ravoliiga-save-2027-01-02-2105';
+  const askNew = 'Aloitetaanko uusi peli? Käynnissä oleva jää talteen listaan.';
+  const askThrow = 'Selaimeen ei mahdu enää tallennusta. Heitetäänkö peli pois?';
+  const askRoom = (when) => 'Selaimeen ei mahdu enää tallennusta. Poistetaanko vanhin talteen ' +
+                            `jäänyt peli (${when}), jotta käynnissä oleva mahtuu talteen?`;
+  const askRoomEn = (when) => 'The browser has no room left for a save. Delete the oldest kept ' +
+                              `game (${when}) to make room for the current one?`;
+  // The origin's real quota (about 5 MB) filled with kept games as large as the running
+  // game's save, a minute apart, or with another program's keys; what is left of it then with
+  // another program's small ones, so that less than a kilobyte is free.
+  const fill = (filler) => page.evaluate((text, kept) => {
+    const two = (n) => String(n).padStart(2, '0');
+    const key = (n) => (kept ? `ravoliiga-save-2020-01-01-${two(Math.floor(n / 60))}${two(n % 60)}`
+                             : `other-${n}`);
+    const fillWith = (name, value) => {
+      for (let n = 0; n < 1000; ++n) {
+        try {
+          localStorage.setItem(name(n), value);
+        } catch (e) {
+          return n;
+        }
+      }
+      return -1;
+    };
+    return [fillWith(key, text), fillWith((n) => `other-small-${n}`, 'x'.repeat(1000))];
+  }, save, filler === 'kept');
+  const cases = [
+    // Refused room and no throwing away: nothing changes.
+    { filler: 'kept', replies: [true, false, false],
+      asked: [askNew, askRoom('1.1.2020 klo 00.00'), askThrow], deleted: 0, newGame: false },
+    // The oldest deleted, the running game kept in its room, a new game.
+    { filler: 'kept', replies: [true, true], asked: [askNew, askRoom('1.1.2020 klo 00.00')],
+      deleted: 1, newGame: true },
+    // In English, a save larger than one kept game: the two oldest, each asked about.
+    { filler: 'kept', lang: 'en', larger: true, replies: [true, true, true],
+      asked: ['Start a new game? The current one is kept in the list.',
+              askRoomEn('1.1.2020 at 00.00'), askRoomEn('1.1.2020 at 00.01')],
+      deleted: 2, newGame: true },
+    // The second refused: the oldest, agreed to, is gone; the running game stays unless
+    // thrown away, and here it is not.
+    { filler: 'kept', larger: true, replies: [true, true, false, false],
+      asked: [askNew, askRoom('1.1.2020 klo 00.00'), askRoom('1.1.2020 klo 00.01'), askThrow],
+      deleted: 1, newGame: false },
+    // Another program's keys fill it: none of them offered; thrown away, a new game.
+    { filler: 'other', replies: [true, true], asked: [askNew, askThrow], deleted: 0, newGame: true,
+      thrown: true },
+  ];
+  for (const { filler, lang = 'fi', larger, replies, asked, deleted, newGame, thrown } of cases) {
+    const what = JSON.stringify(asked.slice(1));
+    await page.evaluate((text) => {
+      localStorage.clear();
+      localStorage.setItem('ravoliiga-save', text);
+    }, save);
+    // The same tab goes straight on at the menu.
+    await page.goto(`${server.url}?seed=${SEED}&lang=${lang}`);
+    await idle(page);
+    const menu = await snapshot(page);
+    assert.equal(menu.picture, false, what);
+    // Larger by half: one kept game deleted is not room enough for it.
+    await page.evaluate((t, pad) => {
+      localStorage.setItem('ravoliiga-saved-at', String(t));
+      localStorage.setItem('ravoliiga-save', localStorage.getItem('ravoliiga-save') + ' '.repeat(pad));
+    }, SAVED_AT, larger ? Math.floor(save.length / 2) : 0);
+    const [games, small] = await fill(filler);
+    assert.ok(games > 20 && small >= 0, `${what}: ${games} saves and ${small} small keys fill the storage`);
+    const before = await storageNow(page);
+    const questions = answerQuestions(page, replies);
+    if (newGame) {
+      await Promise.all([page.waitForNavigation(), page.click('#new-game')]);
+    } else {
+      await page.click('#new-game');
+    }
+    await idle(page);
+    questions.stop();
+    assert.deepEqual(questions.asked, asked, what);
+    const after = await storageNow(page);
+    // The oldest ones gone, all else kept as it was.
+    const gone = Object.keys(before).filter((k) => !(k in after));
+    const expectedGone = filler !== 'kept' ? [] : Object.keys(before)
+      .filter((k) => k.startsWith('ravoliiga-save-')).slice(0, deleted);
+    if (!newGame) {
+      assert.deepEqual(gone, expectedGone, what);
+      assert.deepEqual((await snapshot(page)).rows, menu.rows, `${what}: the game goes on`);
+    } else if (thrown) {
+      assert.deepEqual(gone, ['ravoliiga-save', 'ravoliiga-saved-at'], what);
+    } else {
+      assert.deepEqual(gone, [...expectedGone, 'ravoliiga-save', 'ravoliiga-saved-at'].sort(), what);
+      assert.equal(after[KEPT], before['ravoliiga-save'], `${what}: the running game kept aside`);
+    }
+    for (const [key, text] of Object.entries(after)) {
+      if (key !== KEPT) {
+        assert.equal(text, before[key], `${what}: ${key} as it was`);
+      }
+    }
+    if (newGame) {
+      assert.equal((await snapshot(page)).picture, true, `${what}: the title of a new game`);
+    }
+  }
+  await checkClean(opened);
+  await opened.context.close();
+});
+
 test('?lang=en: the English game, read by read the plain English transcript, "y" and "n" answering',
      async () => {
   const opened = await open(browser, `${server.url}?seed=${SEED}&lang=en`);
