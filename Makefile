@@ -15,10 +15,12 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 # tests too, so GoogleTest is needed to play.
 PLAY_PACKAGES := cmake g++ make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev \
                  nlohmann-json3-dev gettext libfmt-dev
-# The page (make web): Emscripten, and the font it bundles. Its tests and benchmark run in
-# Debian's Chromium through puppeteer-core from npm (tests/web/package.json; npm comes with
-# Debian's nodejs as a package of its own, or inside another vendor's nodejs).
-WEB_PACKAGES := $(PLAY_PACKAGES) emscripten fonts-dejavu-core python3
+# The page (make web): Emscripten, and the font it bundles, cut at build time to the
+# characters the page can show by fontTools' pyftsubset and written as WOFF2 (Brotli). Its
+# tests and benchmark run in Debian's Chromium through puppeteer-core from npm
+# (tests/web/package.json; npm comes with Debian's nodejs as a package of its own, or inside
+# another vendor's nodejs).
+WEB_PACKAGES := $(PLAY_PACKAGES) emscripten fonts-dejavu-core python3 fonttools python3-brotli
 WEB_TEST_PACKAGES := $(WEB_PACKAGES) chromium nodejs
 TEST_PACKAGES := $(PLAY_PACKAGES) $(WEB_TEST_PACKAGES) tmux locales groff-base
 # The Finnish screens are checked under a Finnish locale too.

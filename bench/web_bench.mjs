@@ -44,7 +44,7 @@ if (ALL) {
   console.log(`page: ravoliiga.wasm ${size('ravoliiga.wasm')} + ravoliiga.js ${size('ravoliiga.js')} ` +
               `= ${program} bytes (${fixed(program / 1048576)} MiB); ravoliiga.data ` +
               `${size('ravoliiga.data')}, page.js ${size('page.js')}, font ` +
-              `${size('DejaVuSansMono.ttf')}; xterm.js would add ${statSync(join(XTERM, 'lib/xterm.js')).size}`);
+              `${size('DejaVuSansMono.woff2')}; xterm.js would add ${statSync(join(XTERM, 'lib/xterm.js')).size}`);
 
   // ---- page load to the title picture ----
   const nativeStart = [];

@@ -75,7 +75,27 @@ foreach(f ${WEB_PAGE_FILES})
 endforeach()
 set(RAVOLIIGA_WEB_FONT /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf CACHE FILEPATH
     "The page's monospace font (Debian's fonts-dejavu-core)")
-configure_file(${RAVOLIIGA_WEB_FONT} ${CMAKE_BINARY_DIR}/DejaVuSansMono.ttf COPYONLY)
+# The font cut to the characters the page can show (tools/web_font_characters.py says which),
+# its hinting, metrics and names kept, as WOFF2: 27 kB instead of the whole font's 343 kB
+# (doc/web.md). Its layout tables stay (without them it would be 0.1 kB smaller).
+find_program(PYTHON3_PROGRAM python3 REQUIRED)
+find_program(PYFTSUBSET_PROGRAM pyftsubset REQUIRED)
+file(GLOB_RECURSE WEB_FONT_TEXTS CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.h ${CMAKE_SOURCE_DIR}/po/en.po
+     ${CMAKE_SOURCE_DIR}/data/*.lge ${CMAKE_SOURCE_DIR}/data/*.div ${CMAKE_SOURCE_DIR}/data/*.lst
+     ${CMAKE_SOURCE_DIR}/web/*.html ${CMAKE_SOURCE_DIR}/web/*.js ${CMAKE_SOURCE_DIR}/web/*.css)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/DejaVuSansMono.woff2
+  COMMAND ${PYTHON3_PROGRAM} ${CMAKE_SOURCE_DIR}/tools/web_font_characters.py
+          ${CMAKE_BINARY_DIR}/CMakeFiles/web_font_characters.txt ${CMAKE_SOURCE_DIR}
+  COMMAND ${PYFTSUBSET_PROGRAM} ${RAVOLIIGA_WEB_FONT}
+          --unicodes-file=${CMAKE_BINARY_DIR}/CMakeFiles/web_font_characters.txt
+          --name-IDs=* --name-languages=* --drop-tables+=FFTM --flavor=woff2
+          --output-file=${CMAKE_BINARY_DIR}/DejaVuSansMono.woff2
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/web_font_characters.py ${RAVOLIIGA_WEB_FONT} ${WEB_FONT_TEXTS}
+  COMMENT "The page's font: the characters it can show"
+  VERBATIM)
+add_custom_target(web_font ALL DEPENDS ${CMAKE_BINARY_DIR}/DejaVuSansMono.woff2)
 configure_file(${RAVOLIIGA_WEB_ICON} ${CMAKE_BINARY_DIR}/ravoliiga.png COPYONLY)
 configure_file(/usr/share/doc/fonts-dejavu-core/copyright ${CMAKE_BINARY_DIR}/DejaVuSansMono.LICENSE
                COPYONLY)

@@ -122,6 +122,35 @@ test('the page shows the title picture at 320 x 200 in its own palette', async (
   await opened.context.close();
 });
 
+test('the bundled font loads under the page\'s policy, with the metrics the screen is laid out by',
+     async () => {
+  const opened = await open(browser, `${server.url}?seed=${SEED}`);
+  const { page } = opened;
+  await idle(page);
+  const font = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const faces = [...document.fonts].map((f) => ({ family: f.family, status: f.status }));
+    const context = document.createElement('canvas').getContext('2d');
+    // At 1000 px, as Chromium gives the ascent and descent in whole pixels.
+    context.font = '1000px RavoMono';
+    // A digit, a Finnish letter, a letter of Latin Extended-A, a box-drawing line.
+    const widths = ['0', 'ä', 'Ő', '─'].map((c) => context.measureText(c).width);
+    const m = context.measureText('M');
+    return { faces, widths, ascent: m.fontBoundingBoxAscent, descent: m.fontBoundingBoxDescent };
+  });
+  assert.deepEqual(font.faces, [{ family: 'RavoMono', status: 'loaded' }]);
+  assert.ok(opened.log.requests.some((u) => u.endsWith(`${PREFIX}DejaVuSansMono.woff2`)),
+            'the font asked for from the page\'s folder');
+  // page.js: an advance of 0.602 em, an ascent of 0.928 em and a descent of 0.236 em.
+  for (const w of font.widths) {
+    assert.ok(Math.abs(w - 602) <= 0.5, `advance ${w} px at 1000 px`);
+  }
+  assert.ok(Math.abs(font.ascent - 928) <= 0.5, `ascent ${font.ascent} px at 1000 px`);
+  assert.ok(Math.abs(font.descent - 236) <= 0.5, `descent ${font.descent} px at 1000 px`);
+  await checkClean(opened);
+  await opened.context.close();
+});
+
 test('a seeded game in the page shows, read by read, the plain transcript\'s texts', async () => {
   const count = 2500;
   const given = answers.slice(0, count);
