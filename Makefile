@@ -50,10 +50,13 @@ FUZZ_TARGETS := $(basename $(notdir $(wildcard fuzz/*_fuzz.cpp)))
 play: deps-play build
 	./$(BUILD)/ravoliiga
 
-# The page's tests are registered where they can run: make test builds the page first.
-WEB_TESTS ?= OFF
+# The page's tests are registered where they can run: make test builds the page first. Set
+# (ON or OFF) it is passed on; unset, the build folder keeps what it had (off in a new one),
+# so that make web or make play after make test leaves the page's tests registered.
+WEB_TESTS ?=
 build:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRAVOLIIGA_WEB_TESTS=$(WEB_TESTS) \
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		$(if $(WEB_TESTS),-DRAVOLIIGA_WEB_TESTS=$(WEB_TESTS)) \
 		-DRAVOLIIGA_WEB_BUILD=$(abspath $(BUILD_WEB))
 	cmake --build $(BUILD) -j $(JOBS)
 
