@@ -153,7 +153,8 @@ CursesFrontEnd::CursesFrontEnd(const Options& options)
     : out_(options.out),
       out_fd_(fileno(options.out)),
       in_fd_(fileno(options.in)),
-      pictures_(options.pictures) {
+      pictures_(options.pictures),
+      prerendered_(options.prerendered) {
   if (options.handle_signals) {
     // Before curses starts, so that curses leaves SIGINT and SIGTERM to the guard. On the
     // output, as curses: standard input may be open for reading only (< /dev/tty).
@@ -556,7 +557,10 @@ void CursesFrontEnd::draw_picture() {
   const PictureArea area = fit_picture(COLS, rows, cell_w, cell_h);
   // Rendered before the screen is cleared, so that the picture follows the clear at once:
   // the terminal shows no empty screen while the picture is being made.
-  const std::string picture = render_picture(*picture_, pictures_, area);
+  bool prerendered = false;
+  const std::string picture =
+      render_or_take(*picture_, pictures_, area, prerendered_, &prerendered);
+  prerendered_shown_ += prerendered ? 1 : 0;
   curs_set(0);
   werase(stdscr);
   kitty_delete_due_ = kitty_used_;  // a pixel picture shown before goes with the clear

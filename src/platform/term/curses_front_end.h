@@ -40,6 +40,8 @@ class CursesFrontEnd : public FrontEnd {
     // draws every update (for tests that compare the two).
     bool own_writer = true;
     PictureSetup pictures;
+    // Pictures drawn at build time, taken instead of drawing them where one fits.
+    std::span<const PrerenderedPicture> prerendered;
   };
 
   // Throws std::runtime_error when curses cannot use the terminal.
@@ -62,6 +64,9 @@ class CursesFrontEnd : public FrontEnd {
   const ColorCaps& caps() const { return caps_; }
   // How many updates the own writer drew rather than curses.
   long writer_updates() const { return writer_updates_; }
+  // The pictures as this terminal gets them, and how many were taken ready-drawn.
+  const PictureSetup& picture_setup() const { return pictures_; }
+  long prerendered_shown() const { return prerendered_shown_; }
   // Below 80 x 24: a message instead of the screen.
   bool too_small() const;
   // How many of the screen's rows the terminal shows (24 in a window of 24 rows), and the
@@ -122,6 +127,8 @@ class CursesFrontEnd : public FrontEnd {
   // curses' narrow characters carry them.
   std::array<std::uint32_t, 16> narrow_cells_{};
   PictureSetup pictures_;
+  std::span<const PrerenderedPicture> prerendered_;
+  long prerendered_shown_ = 0;
 
   const Screen* last_screen_ = nullptr;  // for redraws after a resize
   // What curses holds now (curses drawing alone): the screen's cells, each blank in the

@@ -49,7 +49,83 @@ ChafaTermInfo* make_term_info() {
   return info;
 }
 
+// A terminal of Latin-1 (ISO-8859-1 or -15) has no block symbols: ASCII there.
+bool locale_is_latin1() {
+  const char* codeset = ::nl_langinfo(CODESET);
+  return std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
+}
+
+// FNV-1a, over 64-bit words where the data is long (a picture's pixels).
+class KeyHash {
+ public:
+  void add(std::uint64_t word) { hash_ = (hash_ ^ word) * 0x100000001b3ULL; }
+  void add(std::string_view bytes) {
+    add(bytes.size());
+    size_t i = 0;
+    for (; i + 8 <= bytes.size(); i += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, bytes.data() + i, 8);
+      add(word);
+    }
+    for (; i < bytes.size(); ++i) {
+      add(static_cast<unsigned char>(bytes[i]));
+    }
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 0xcbf29ce484222325ULL;
+};
+
 }  // namespace
+
+std::uint64_t render_key(const Picture& picture,
+                         const PictureSetup& setup,
+                         const PictureArea& area) {
+  KeyHash h;
+  h.add((static_cast<std::uint64_t>(CHAFA_MAJOR_VERSION) << 32) |
+        (static_cast<std::uint64_t>(CHAFA_MINOR_VERSION) << 16) | CHAFA_MICRO_VERSION);
+  h.add(static_cast<std::uint64_t>(setup.mode));
+  h.add(static_cast<std::uint64_t>(setup.colors));
+  for (const int n :
+       {area.top, area.left, area.cols, area.rows, area.cell_width, area.cell_height}) {
+    h.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(n)));
+  }
+  h.add(locale_is_latin1() ? 1 : 0);
+  ChafaTermInfo* info = make_term_info();
+  for (int seq = 0; seq < CHAFA_TERM_SEQ_MAX; ++seq) {
+    const gchar* text = chafa_term_info_get_seq(info, static_cast<ChafaTermSeq>(seq));
+    h.add(text != nullptr ? std::string_view(text) : std::string_view("\xff", 1));
+  }
+  chafa_term_info_unref(info);
+  h.add(std::string_view(reinterpret_cast<const char*>(picture.palette.data()),
+                         picture.palette.size()));
+  h.add(std::string_view(reinterpret_cast<const char*>(picture.pixels.data()),
+                         picture.pixels.size()));
+  return h.value();
+}
+
+std::string render_or_take(const Picture& picture,
+                           const PictureSetup& setup,
+                           const PictureArea& area,
+                           std::span<const PrerenderedPicture> prerendered,
+                           bool* found) {
+  if (found != nullptr) {
+    *found = false;
+  }
+  if (setup.mode == PictureMode::symbols && !prerendered.empty()) {
+    const std::uint64_t key = render_key(picture, setup, area);
+    for (const PrerenderedPicture& p : prerendered) {
+      if (p.key == key) {
+        if (found != nullptr) {
+          *found = true;
+        }
+        return std::string(p.bytes);
+      }
+    }
+  }
+  return render_picture(picture, setup, area);
+}
 
 const char* mode_name(PictureMode mode) {
   switch (mode) {
@@ -150,16 +226,12 @@ std::string render_picture(const Picture& picture,
           setup.colors == SymbolColors::none) {
         chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_ORDERED);
       }
-      // Block elements are in every terminal font; sextants and braille often are not. A
-      // terminal of Latin-1 (ISO-8859-1 or -15) has none of them: ASCII there.
+      // Block elements are in every terminal font; sextants and braille often are not.
       symbols = chafa_symbol_map_new();
-      const char* codeset = ::nl_langinfo(CODESET);
-      const bool latin1 =
-          std::strcmp(codeset, "ISO-8859-1") == 0 || std::strcmp(codeset, "ISO-8859-15") == 0;
       chafa_symbol_map_add_by_tags(
-          symbols,
-          static_cast<ChafaSymbolTags>((latin1 ? CHAFA_SYMBOL_TAG_ASCII : CHAFA_SYMBOL_TAG_BLOCK) |
-                                       CHAFA_SYMBOL_TAG_SPACE));
+          symbols, static_cast<ChafaSymbolTags>(
+                       (locale_is_latin1() ? CHAFA_SYMBOL_TAG_ASCII : CHAFA_SYMBOL_TAG_BLOCK) |
+                       CHAFA_SYMBOL_TAG_SPACE));
       chafa_symbol_map_remove_by_tags(symbols, CHAFA_SYMBOL_TAG_BAD);
       chafa_canvas_config_set_symbol_map(config, symbols);
       break;

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace rl {
 struct Picture;
@@ -45,6 +48,29 @@ PictureArea fit_picture(int term_cols, int term_rows, int cell_width, int cell_h
 std::string render_picture(const Picture& picture,
                            const PictureSetup& setup,
                            const PictureArea& area);
+
+// What render_picture's bytes depend on, in one number: the picture's colours and pixels,
+// the setup and the area, the sequences of the terminal as chafa knows it (from the
+// environment), whether the locale can show block symbols, and chafa's version. Two
+// renders of the same key give the same bytes.
+std::uint64_t render_key(const Picture& picture,
+                         const PictureSetup& setup,
+                         const PictureArea& area);
+
+// A picture drawn at build time for one terminal, one setup and one area (tools/
+// make_prerendered.cpp): the bytes render_picture gives for that key.
+struct PrerenderedPicture {
+  std::uint64_t key = 0;
+  std::string_view bytes;
+};
+
+// render_picture's bytes, taken from the drawn-ahead pictures when one has the key (only
+// symbols are drawn ahead: the pixel protocols depend on the cell size); found tells which.
+std::string render_or_take(const Picture& picture,
+                           const PictureSetup& setup,
+                           const PictureArea& area,
+                           std::span<const PrerenderedPicture> prerendered,
+                           bool* found = nullptr);
 
 // Removes kitty images from the screen (they stay over the text otherwise).
 inline constexpr const char* kKittyDeleteAll = "\033_Ga=d,q=2\033\\";

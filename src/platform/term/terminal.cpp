@@ -5,6 +5,7 @@
 #include "platform/term/curses_front_end.h"
 #include "platform/term/module_edge.h"
 #include "platform/term/picture_output.h"
+#include "platform/term/prerendered.h"
 
 extern char** environ;
 
@@ -15,6 +16,7 @@ extern "C" __attribute__((visibility("default"))) rl::EdgeFrontEnd* ravoliiga_te
   try {
     rl::term::CursesFrontEnd::Options options;
     options.pictures = rl::term::choose_picture_setup(environ);
+    options.prerendered = rl::term::prerendered_pictures();
     return rl::catch_at_edge(std::make_unique<rl::term::CursesFrontEnd>(options)).release();
   } catch (...) {
     return nullptr;

@@ -20,7 +20,9 @@
 #include <thread>
 
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/picture.h"
+#include "platform/term/prerendered.h"
 #include "virtual_terminal.h"
 
 namespace rl::term {
@@ -55,6 +57,7 @@ class PtyFrontEnd : public ::testing::Test {
     options.pictures = pictures;
     options.handle_signals = false;
     options.own_writer = own_writer;
+    options.prerendered = prerendered_;
     shown_ = testing::VirtualTerminal{rows_};
     fe_ = std::make_unique<CursesFrontEnd>(options);
   }
@@ -149,7 +152,8 @@ class PtyFrontEnd : public ::testing::Test {
   std::string sent_;
   std::unique_ptr<CursesFrontEnd> fe_;
   testing::VirtualTerminal shown_;
-  int rows_ = 25;  // of the virtual terminal that start() sets up
+  int rows_ = 25;                                    // of the virtual terminal that start() sets up
+  std::span<const PrerenderedPicture> prerendered_;  // for start()
 };
 
 Screen full_screen(int colour_shift) {
@@ -951,6 +955,74 @@ TEST_F(Pty24Rows, ShowsTheRowsThatHoldTheCursorAndTheNewestText) {
       }
       EXPECT_EQ(fe_->writer_updates() > 0, own_writer);
     }
+  }
+}
+
+// The title as the build drew it ahead: taken, not drawn, on the terminals it was drawn for,
+// in 25 rows and in a window of 24, and the same bytes as chafa draws now.
+TEST_F(Pty24Rows, TheTitleComesReadyDrawnOnTheCommonTerminals) {
+  struct Kind {
+    const char* term;
+    const char* colorterm;
+    bool in_tmux;
+  };
+  const Kind kinds[] = {
+      {"tmux-256color", nullptr, true},
+      {"screen-256color", nullptr, true},
+      {"xterm-256color", "truecolor", false},
+      {"xterm-256color", nullptr, false},
+      {"xterm", nullptr, false},
+  };
+  const Picture title = load_picture(FileLocator(), "ravo26");
+  prerendered_ = prerendered_pictures();
+  const char* term_before = std::getenv("TERM");
+  const std::optional<std::string> old_term =
+      term_before ? std::optional<std::string>(term_before) : std::nullopt;
+  for (const int rows : {25, 24}) {
+    for (const Kind& k : kinds) {
+      SCOPED_TRACE(std::string(k.term) + (k.colorterm ? " COLORTERM=truecolor" : "") + ", " +
+                   std::to_string(rows) + " rows");
+      fe_.reset();
+      (void)take_sent(20);
+      rows_ = rows;
+      struct winsize ws {};
+      ws.ws_row = static_cast<unsigned short>(rows);
+      ws.ws_col = 80;
+      ASSERT_EQ(::ioctl(master_, TIOCSWINSZ, &ws), 0);
+      // As the terminal's program would see it.
+      ::setenv("TERM", k.term, 1);
+      if (k.colorterm != nullptr) {
+        ::setenv("COLORTERM", k.colorterm, 1);
+      }
+      if (k.in_tmux) {
+        ::setenv("TMUX", "/tmp/tmux-1000/default,4242,0", 1);
+        ::setenv("TERM_PROGRAM", "tmux", 1);
+      }
+      start(k.term, choose_picture_setup(environ));
+      fe_->show_picture(title);
+      const std::string sent = take_sent();
+      EXPECT_EQ(fe_->prerendered_shown(), 1);
+      const std::string drawn_now =
+          render_picture(title, fe_->picture_setup(), fit_picture(80, rows, 8, 16));
+      EXPECT_NE(sent.find(drawn_now), std::string::npos);
+      ::unsetenv("COLORTERM");
+      ::unsetenv("TMUX");
+      ::unsetenv("TERM_PROGRAM");
+    }
+  }
+  // Any other picture is drawn now.
+  fe_.reset();
+  (void)take_sent(20);
+  start("tmux-256color");
+  Picture changed = title;
+  changed.pixels[320 * 100 + 160] ^= 1;
+  fe_->show_picture(changed);
+  (void)take_sent();
+  EXPECT_EQ(fe_->prerendered_shown(), 0);
+  if (old_term) {
+    ::setenv("TERM", old_term->c_str(), 1);
+  } else {
+    ::unsetenv("TERM");
   }
 }
 

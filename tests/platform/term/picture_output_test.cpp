@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -102,6 +106,108 @@ TEST(TermPictures, SymbolRowsArePlacedOneByOneWithoutNewlines) {
   const std::string sixels =
       render_picture(picture, {PictureMode::sixels, SymbolColors::truecolor}, area);
   EXPECT_NE(sixels.find("\033P"), std::string::npos);
+}
+
+// The environment variable for one test, put back as it was afterwards.
+class EnvironmentValue {
+ public:
+  EnvironmentValue(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    if (old != nullptr) {
+      old_ = old;
+    }
+    set(value);
+  }
+  ~EnvironmentValue() { set(old_ ? old_->c_str() : nullptr); }
+  void set(const char* value) {
+    if (value != nullptr) {
+      ::setenv(name_, value, 1);
+    } else {
+      ::unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+Picture gradient() {
+  Picture picture;
+  for (int i = 0; i < 768; ++i) {
+    picture.palette[i] = static_cast<std::uint8_t>((i * 7) % 64);
+  }
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = static_cast<std::uint8_t>((i % 320 + i / 320) % 256);
+  }
+  return picture;
+}
+
+// A drawing made ahead is only good for exactly what it was drawn for: every input of the
+// drawing changes the key, and a key that is not in the table is drawn now.
+TEST(TermPictures, ADrawingIsTakenReadyOnlyUnderItsOwnKey) {
+  EnvironmentValue term("TERM", "tmux-256color");
+  EnvironmentValue colorterm("COLORTERM", nullptr);
+  EnvironmentValue vte("VTE_VERSION", nullptr);
+  const Picture base = gradient();
+  const PictureSetup setup{PictureMode::symbols, SymbolColors::indexed240};
+  const PictureArea area = fit_picture(80, 25, 8, 16);
+  const std::uint64_t key = render_key(base, setup, area);
+  EXPECT_EQ(render_key(base, setup, area), key);
+
+  struct Variation {
+    const char* what;
+    std::function<std::uint64_t()> key;
+  };
+  const Variation variations[] = {
+      {"one pixel",
+       [&] {
+         Picture p = base;
+         p.pixels[64000 - 1] ^= 1;
+         return render_key(p, setup, area);
+       }},
+      {"one palette value",
+       [&] {
+         Picture p = base;
+         p.palette[767] ^= 1;
+         return render_key(p, setup, area);
+       }},
+      {"true colour",
+       [&] {
+         return render_key(base, {PictureMode::symbols, SymbolColors::truecolor}, area);
+       }},
+      {"sixels",
+       [&] {
+         return render_key(base, {PictureMode::sixels, SymbolColors::indexed240}, area);
+       }},
+      {"24 rows", [&] { return render_key(base, setup, fit_picture(80, 24, 8, 16)); }},
+      {"a wider terminal", [&] { return render_key(base, setup, fit_picture(100, 25, 8, 16)); }},
+      // chafa speaks to a VTE terminal in sequences of its own
+      {"another terminal",
+       [&] {
+         term.set("xterm-256color");
+         vte.set("7000");
+         const std::uint64_t k = render_key(base, setup, area);
+         vte.set(nullptr);
+         term.set("tmux-256color");
+         return k;
+       }},
+  };
+  std::set<std::uint64_t> keys{key};
+  for (const Variation& v : variations) {
+    EXPECT_TRUE(keys.insert(v.key()).second) << v.what;
+  }
+
+  const PrerenderedPicture ready[] = {{key, "READY"}};
+  bool found = false;
+  EXPECT_EQ(render_or_take(base, setup, area, ready, &found), "READY");
+  EXPECT_TRUE(found);
+  Picture other = base;
+  other.pixels[0] ^= 1;
+  EXPECT_EQ(render_or_take(other, setup, area, ready, &found), render_picture(other, setup, area));
+  EXPECT_FALSE(found);
+  EXPECT_EQ(render_or_take(base, setup, area, {}, &found), render_picture(base, setup, area));
+  EXPECT_FALSE(found);
 }
 
 }  // namespace
