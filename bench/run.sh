@@ -90,6 +90,14 @@ hyperfine --warmup 3 --runs 30 -n game "bash '$HERE/startup_tmux.sh' '$BIN --no-
 hyperfine --warmup 3 --runs 30 -n game "bash '$HERE/startup_tmux_control.sh' '$BIN --no-save'" \
   -n chafa "bash '$HERE/startup_tmux_control.sh' 'chafa --size 80x25 --symbols block+space --colors 240 $WORK/title.png; sleep 30'" \
   -n "cat (floor)" "bash '$HERE/startup_tmux_control.sh' 'cat $WORK/title.txt; sleep 30'"
+# The same three started in turns, 60 times each, for their medians (a run that happens to
+# start while the machine is slower then weighs on all three alike): the game, the floor,
+# and chafa last, which the first two are given against.
+BASH=$(command -v bash)
+"$BUILD/bench/in_turns" 60 "$BASH" "$HERE/startup_tmux_control.sh" "$BIN --no-save" \
+  -- "$BASH" "$HERE/startup_tmux_control.sh" "cat $WORK/title.txt; sleep 30" \
+  -- "$BASH" "$HERE/startup_tmux_control.sh" \
+  "chafa --size 80x25 --symbols block+space --colors 240 $WORK/title.png; sleep 30"
 
 echo "== a save after 100 seasons"
 # A cautious player on RETURNs, with the answers the same seeded game gave in memory.

@@ -2,6 +2,7 @@
 
 #include <chafa.h>
 #include <langinfo.h>
+#include <link.h>
 
 #include <algorithm>
 #include <cstring>
@@ -79,12 +80,53 @@ class KeyHash {
 
 }  // namespace
 
+std::string_view chafa_library_id() {
+  static const std::string id = [] {
+    std::string found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, size_t, void* out) -> int {
+          if (object->dlpi_name == nullptr ||
+              std::strstr(object->dlpi_name, "libchafa") == nullptr) {
+            return 0;
+          }
+          for (int i = 0; i < object->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& header = object->dlpi_phdr[i];
+            if (header.p_type != PT_NOTE) {
+              continue;
+            }
+            const char* note = reinterpret_cast<const char*>(object->dlpi_addr + header.p_vaddr);
+            const char* const end = note + header.p_memsz;
+            while (note + sizeof(ElfW(Nhdr)) <= end) {
+              ElfW(Nhdr) n;
+              std::memcpy(&n, note, sizeof n);
+              const char* name = note + sizeof n;
+              const char* desc = name + ((n.n_namesz + 3) & ~3U);
+              if (desc + n.n_descsz > end) {
+                break;
+              }
+              if (n.n_type == NT_GNU_BUILD_ID && n.n_namesz == 4 &&
+                  std::memcmp(name, "GNU", 4) == 0) {
+                static_cast<std::string*>(out)->assign(desc, n.n_descsz);
+                return 1;
+              }
+              note = desc + ((n.n_descsz + 3) & ~3U);
+            }
+          }
+          return 0;
+        },
+        &found);
+    return found;
+  }();
+  return id;
+}
+
 std::uint64_t render_key(const Picture& picture,
                          const PictureSetup& setup,
                          const PictureArea& area) {
   KeyHash h;
   h.add((static_cast<std::uint64_t>(CHAFA_MAJOR_VERSION) << 32) |
         (static_cast<std::uint64_t>(CHAFA_MINOR_VERSION) << 16) | CHAFA_MICRO_VERSION);
+  h.add(chafa_library_id());
   h.add(static_cast<std::uint64_t>(setup.mode));
   h.add(static_cast<std::uint64_t>(setup.colors));
   for (const int n :

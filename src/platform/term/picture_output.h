@@ -51,11 +51,15 @@ std::string render_picture(const Picture& picture,
 
 // What render_picture's bytes depend on, in one number: the picture's colours and pixels,
 // the setup and the area, the sequences of the terminal as chafa knows it (from the
-// environment), whether the locale can show block symbols, and chafa's version. Two
-// renders of the same key give the same bytes.
+// environment), whether the locale can show block symbols, and the chafa library loaded
+// (its version and build ID: a newer one may draw differently). Two renders of the same
+// key give the same bytes.
 std::uint64_t render_key(const Picture& picture,
                          const PictureSetup& setup,
                          const PictureArea& area);
+
+// The build ID of the chafa library in the process (empty when it has none).
+std::string_view chafa_library_id();
 
 // A picture drawn at build time for one terminal, one setup and one area (tools/
 // make_prerendered.cpp): the bytes render_picture gives for that key.

@@ -193,6 +193,8 @@ TEST(TermPictures, ADrawingIsTakenReadyOnlyUnderItsOwnKey) {
          return k;
        }},
   };
+  // A chafa of another build may draw otherwise: the key knows the library loaded.
+  EXPECT_GE(chafa_library_id().size(), 16U);
   std::set<std::uint64_t> keys{key};
   for (const Variation& v : variations) {
     EXPECT_TRUE(keys.insert(v.key()).second) << v.what;
