@@ -10,10 +10,9 @@ namespace rl {
 // The edge between the game and the terminal's module (ravoliiga-terminal.so). The game and
 // the module each link an unwinder of their own in (a sanitizer build's module the shared
 // one), and an exception that one of them starts cannot be unwound by the other: so none
-// crosses the edge. On the
-// module's side a call into the front end catches what it throws and keeps it; on the game's
-// side every call asks for it afterwards and throws it again there. The hook the game sets
-// with on_wait runs on the game's side in the same way.
+// crosses the edge. On the module's side a call into the front end catches what it throws
+// and keeps it; on the game's side every call asks for it afterwards and throws it again
+// there. The hook the game sets with on_wait runs on the game's side in the same way.
 class EdgeFrontEnd : public FrontEnd {
  public:
   enum class Failure { none, output, memory, other };
