@@ -1,6 +1,7 @@
 #include "platform/term/colors.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace rl::term {
@@ -14,11 +15,11 @@ constexpr std::uint32_t kVga[16] = {
 // The levels of the cube's six steps.
 constexpr int kCube[6] = {0, 95, 135, 175, 215, 255};
 
-int channel(std::uint32_t rgb, int shift) {
+constexpr int channel(std::uint32_t rgb, int shift) {
   return static_cast<int>((rgb >> shift) & 0xFF);
 }
 
-int distance(std::uint32_t a, std::uint32_t b) {
+constexpr int distance(std::uint32_t a, std::uint32_t b) {
   int sum = 0;
   for (int shift : {16, 8, 0}) {
     const int d = channel(a, shift) - channel(b, shift);
@@ -27,7 +28,7 @@ int distance(std::uint32_t a, std::uint32_t b) {
   return sum;
 }
 
-std::uint32_t entry_rgb(int index) {
+constexpr std::uint32_t entry_rgb(int index) {
   if (index >= 232) {
     const auto level = static_cast<std::uint32_t>(8 + 10 * (index - 232));
     return level << 16 | level << 8 | level;
@@ -38,17 +39,7 @@ std::uint32_t entry_rgb(int index) {
          static_cast<std::uint32_t>(kCube[i % 6]);
 }
 
-}  // namespace
-
-short terminal_base_color(int palette_color) {
-  return kBase[std::clamp(palette_color, 0, 7)];
-}
-
-std::uint32_t vga_rgb(int palette_color) {
-  return kVga[std::clamp(palette_color, 0, 15)];
-}
-
-short nearest_256(std::uint32_t rgb) {
+constexpr short nearest_entry(std::uint32_t rgb) {
   int best = 16;
   int best_distance = distance(rgb, entry_rgb(16));
   for (int index = 17; index < 256; ++index) {
@@ -61,6 +52,30 @@ short nearest_256(std::uint32_t rgb) {
   return static_cast<short>(best);
 }
 
+// The palette's colours as the 256-colour entries nearest them, found once by the compiler
+// (the search is 240 comparisons, and a terminal start asks for each colour many times).
+constexpr std::array<short, 16> kVgaNearest = [] {
+  std::array<short, 16> table{};
+  for (int c = 0; c < 16; ++c) {
+    table[static_cast<size_t>(c)] = nearest_entry(kVga[c]);
+  }
+  return table;
+}();
+
+}  // namespace
+
+short terminal_base_color(int palette_color) {
+  return kBase[std::clamp(palette_color, 0, 7)];
+}
+
+std::uint32_t vga_rgb(int palette_color) {
+  return kVga[std::clamp(palette_color, 0, 15)];
+}
+
+short nearest_256(std::uint32_t rgb) {
+  return nearest_entry(rgb);
+}
+
 CellStyle style_for(int palette_color, const ColorCaps& caps) {
   const int c = std::clamp(palette_color, 0, 15);
   CellStyle style;
@@ -71,10 +86,10 @@ CellStyle style_for(int palette_color, const ColorCaps& caps) {
     case ColorDepth::direct:
       style.direct = true;
       style.rgb = vga_rgb(c);
-      style.fg = nearest_256(style.rgb);
+      style.fg = kVgaNearest[static_cast<size_t>(c)];
       return style;
     case ColorDepth::cube:
-      style.fg = nearest_256(vga_rgb(c));
+      style.fg = kVgaNearest[static_cast<size_t>(c)];
       return style;
     case ColorDepth::own:
       break;
