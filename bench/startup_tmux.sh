@@ -4,11 +4,7 @@
 # by run.sh through hyperfine, for the game (its title picture, at its first key wait) and
 # for chafa drawing the same picture. The command is run by the pane's shell.
 set -u
-SOCK="ravoliiga-bench-$$"
-TM=(tmux -L "$SOCK" -f /dev/null)
-trap '"${TM[@]}" kill-server >/dev/null 2>&1' EXIT
-"${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "$1" || exit 1
+source "$(dirname "$0")/tmux_pane.sh"
 deadline=$((SECONDS + 10))
 while ((SECONDS < deadline)); do
   rows=$("${TM[@]}" capture-pane -t S -p | LC_ALL=C grep -c $'\xe2\x96[\x80-\x9f]')

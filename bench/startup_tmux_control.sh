@@ -5,11 +5,7 @@
 # client every 5 ms plus that client's own start: startup_tmux.sh sees the screen only every
 # 9 to 10 ms here, so that its figures come in steps of that size.
 set -u
-SOCK="ravoliiga-bench-$$"
-TM=(tmux -L "$SOCK" -f /dev/null)
-trap '"${TM[@]}" kill-server >/dev/null 2>&1' EXIT
-"${TM[@]}" start-server \; set-option -g default-terminal tmux-256color \; \
-  new-session -d -s S -x 80 -y 25 "$1" || exit 1
+source "$(dirname "$0")/tmux_pane.sh"
 # A write to a client that has gone fails instead of ending this script.
 trap '' PIPE
 coproc CLIENT { "${TM[@]}" -C attach -t S 2>/dev/null; }
